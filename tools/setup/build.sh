@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (only those missing), then configures and builds
+# a Release build in build/. Shared by run.sh and test.sh.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+packages=(g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev
+  qt6-speech-speechd-plugin qt6-speech-flite-plugin
+  libsqlcipher-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+if [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+fi
+cmake --build build --parallel
