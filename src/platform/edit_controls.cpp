@@ -1,0 +1,63 @@
+#include "edit_controls.h"
+
+#include "platform/vb_keys.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    int code = VbKey::KeyCode(*event);
+    if (code != 0) {
+        Q_EMIT KeyDown(code, VbKey::Shift(event->modifiers()));
+        if (code == 0)
+            return;
+    }
+    const int typed = VbKey::KeyAscii(*event);
+    if (typed >= VbKey::kSpace) {
+        int ascii = typed;
+        Q_EMIT KeyPress(ascii);
+        if (ascii == 0)
+            return;
+        if (ascii != typed) { // the handler put another character in its place
+            insert(QString(QChar(ascii)));
+            return;
+        }
+    } else if (typed != 0) {
+        int ascii = typed;
+        Q_EMIT KeyPress(ascii);
+        if (ascii == 0)
+            return;
+    }
+    // Enter and Esc belong to the page (they move or abandon the edit), not to a dialog's buttons.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
+        return;
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason) // its own pop-up takes the focus only for a moment
+        Q_EMIT LostFocus();
+}
+
+void DropList::keyPressEvent(QKeyEvent *event)
+{
+    int code = VbKey::KeyCode(*event);
+    if (code != 0) {
+        Q_EMIT KeyDown(code, VbKey::Shift(event->modifiers()));
+        if (code == 0)
+            return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
+        return;
+    QComboBox::keyPressEvent(event);
+}
+
+void DropList::focusOutEvent(QFocusEvent *event)
+{
+    QComboBox::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        Q_EMIT LostFocus();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The text box and the drop-down list that pages float over grid cells and type into: a line edit
+// and a combo box that raise the key and focus events the page handlers are written against.
+
+#include <QComboBox>
+#include <QLineEdit>
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+Q_SIGNALS:
+    // Key-down code (see VbKey); a handler that sets it to 0 swallows the key.
+    void KeyDown(int &keyCode, int shift);
+    // Typed character code; a handler that sets it to 0 drops it, another code replaces it.
+    void KeyPress(int &keyAscii);
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};
+
+class DropList : public QComboBox {
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+
+Q_SIGNALS:
+    // Key-down code (see VbKey); a handler that sets it to 0 swallows the key.
+    void KeyDown(int &keyCode, int shift);
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// One running copy per user. The first copy listens on a per-user local socket; a later copy that
+// reaches it asks it to bring its main window to the front and then ends. A copy that finds no
+// answer (no copy runs, or a stale socket of one that crashed) becomes the running copy itself.
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SingleInstance(QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when another copy runs and took the request: this copy must end without starting up.
+    // False when this copy is now the running one.
+    bool ActivatePrevInstance();
+
+    // The socket name of this user's running copy.
+    static QString ServerName();
+
+Q_SIGNALS:
+    // A later copy asks this one to restore and raise its main window.
+    void ActivateRequested();
+
+private:
+    bool AskRunningCopy();
+    bool Listen();
+
+    QLocalServer *server_ = nullptr;
+};
