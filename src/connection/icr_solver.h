@@ -1,0 +1,117 @@
+#pragma once
+// The instantaneous-centre search that bolt and weld groups share: the trial centre starts on the
+// load frame's x' axis and moves by the force residuals times a step factor until both residuals are
+// within the tolerance. Some groups make the undamped update alternate between two centres for ever;
+// when an attempt stops improving, the search starts again from the centroid with the step halved.
+
+#include <cmath>
+#include <functional>
+
+namespace Icr {
+
+enum class Status { Converged, NotConverged, Stopped, InvalidInput };
+
+// Called at every point where a long computation may let the window work; returns true once the
+// caller wants the computation to stop. The request is honoured at the top of the next cycle.
+using YieldCallback = std::function<bool()>;
+
+class Yielder {
+public:
+    explicit Yielder(const YieldCallback &callback) : callback_(callback) {}
+    void operator()()
+    {
+        if (callback_ && callback_())
+            stop_ = true;
+    }
+    bool StopRequested() const { return stop_; }
+
+private:
+    const YieldCallback &callback_;
+    bool stop_ = false;
+};
+
+// What one cycle found at the trial centre (x0, y0).
+struct Cycle {
+    double eps1 = 0;       // moment load less force along the load
+    double eps2 = 0;       // force across the load, negated
+    double stepFactor = 0; // J / (count * M)
+    double load = 0;       // (Pm + Fy) / 2
+};
+
+struct Limits {
+    double tolerance = 0;
+    int stallCycles = 300;  // cycles without a smaller residual before the step is halved
+    int maxRestarts = 8;    // halvings before the group is given up
+    long long maxCycles = 0; // all attempts together
+};
+
+struct Outcome {
+    Status status = Status::NotConverged;
+    double load = 0;     // of the last completed cycle; 0 when none completed
+    int cycles = 0;      // completed cycles, all attempts
+    int restarts = 0;
+    double x0 = 0;       // trial centre after the last move (the centre a stopped search resumes from)
+    double lastX0 = 0;   // centre of the last completed cycle
+    double lastY0 = 0;
+};
+
+// `cycle(x0, y0)` computes one cycle; it may call `yield` as it goes.
+template <class CycleFn>
+Outcome Solve(double startX0, const Limits &limits, Yielder &yield, CycleFn &&cycle)
+{
+    Outcome out;
+    double damping = 1;
+    double x0 = startX0;
+    double y0 = 0;
+    for (int attempt = 0; attempt <= limits.maxRestarts; ++attempt) {
+        double best = HUGE_VAL;
+        int sinceBest = 0;
+        for (;;) {
+            if (yield.StopRequested()) {
+                out.status = Status::Stopped;
+                out.x0 = std::isfinite(x0) ? x0 : 0;
+                return out;
+            }
+            if (out.cycles >= limits.maxCycles) {
+                out.x0 = std::isfinite(x0) ? x0 : 0;
+                return out;
+            }
+            const Cycle c = cycle(x0, y0);
+            ++out.cycles;
+            const double residual = std::fmax(std::fabs(c.eps1), std::fabs(c.eps2));
+            if (!std::isfinite(residual) || !std::isfinite(c.load))
+                break;
+            out.load = c.load;
+            out.lastX0 = x0;
+            out.lastY0 = y0;
+            const bool converged = std::fabs(c.eps1) <= limits.tolerance && std::fabs(c.eps2) <= limits.tolerance;
+            if (converged) {
+                out.status = Status::Converged;
+                out.x0 = x0;
+                return out;
+            }
+            const double k = c.stepFactor * damping;
+            if (!std::isfinite(k))
+                break;
+            x0 -= c.eps1 * k;
+            y0 -= c.eps2 * k;
+            if (residual < best) {
+                best = residual;
+                sinceBest = 0;
+            } else if (++sinceBest >= limits.stallCycles) {
+                break;
+            }
+            yield();
+        }
+        if (attempt == limits.maxRestarts)
+            break;
+        ++out.restarts;
+        damping *= 0.5;
+        x0 = 0;
+        y0 = 0;
+    }
+    out.x0 = std::isfinite(x0) ? x0 : 0;
+    return out;
+}
+
+} // namespace Icr

@@ -1,0 +1,94 @@
+#include "connection/weld_configs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace WeldFunctions {
+
+namespace {
+
+double EffectiveK(int config, double kL) { return config == 1 ? 0 : kL; }
+
+} // namespace
+
+double Weld_ScaleFactor(double L, double kL)
+{
+    if (!std::isfinite(L) || !std::isfinite(kL) || !(L > 0) || kL < 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    const double s = kL != 0 ? 100 / std::min(L, kL) : (L > 100 ? 1 : 100 / L);
+    return std::isfinite(s) ? s : std::numeric_limits<double>::quiet_NaN();
+}
+
+std::vector<WeldElement> WeldGroup_Lines(int config, double L, double K)
+{
+    auto line = [](double x1, double y1, double x2, double y2) { return WeldElement{x1, y1, x2, y2}; };
+    const bool noK = K == 0;
+    switch (config) {
+    case 1:
+    case 2:
+        return {line(0, 0, 0, L), line(K, 0, K, L)};
+    case 3:
+        return {line(0, 0, L, 0), line(0, K, L, K)};
+    case 4:
+        return {line(0, 0, K, 0), line(K, 0, K, L), line(0, L, K, L), line(0, 0, 0, L)};
+    case 5:
+        return {line(0, 0, L, 0), line(L, 0, L, K), line(0, K, L, K), line(0, 0, 0, K)};
+    case 6:
+        if (noK)
+            return {line(0, 0, 0, L)};
+        return {line(0, 0, K, 0), line(0, 0, 0, L), line(0, L, K, L)};
+    case 7:
+        if (noK)
+            return {line(0, 0, 0, L)};
+        return {line(0, 0, K, 0), line(K, 0, K, L), line(0, L, K, L)};
+    case 8:
+        if (noK)
+            return {line(0, 0, 0, L)};
+        return {line(0, 0, 0, L), line(0, L, K, L)};
+    case 9:
+        if (noK)
+            return {line(0, 0, 0, L)};
+        return {line(0, L, K, L), line(K, 0, K, L)};
+    default:
+        return {};
+    }
+}
+
+WeldCentroid WeldGroup_Centroid(int config, double L, double kL)
+{
+    WeldCentroid out;
+    kL = EffectiveK(config, kL);
+    const double s = Weld_ScaleFactor(L, kL);
+    if (config < 1 || config > kWeldConfigCount || std::isnan(s))
+        return out;
+    const double K = s * kL;
+    const std::vector<WeldElement> lines = WeldGroup_Lines(config, s * L, K);
+    const double x = Weld_CentroidX(lines);
+    out.xL = (config == 7 || config == 9 ? K - x : x) / s;
+    out.yL = (config == 8 || config == 9 ? Weld_CentroidYFromTop(lines) : Weld_CentroidY(lines)) / s;
+    out.valid = true;
+    return out;
+}
+
+WeldGroupResult WeldGroup_Coefficient(int config, double L, double kL, double aL, double angle_deg,
+                                      const WeldIcrOptions &options, const WeldHooks &hooks)
+{
+    WeldGroupResult out;
+    kL = EffectiveK(config, kL);
+    const double s = Weld_ScaleFactor(L, kL);
+    if (config < 1 || config > kWeldConfigCount || std::isnan(s) || !std::isfinite(aL))
+        return out;
+    const double scaledL = s * L;
+    const WeldIcrResult r = Weld_LocateIC(WeldGroup_Lines(config, scaledL, s * kL), s * std::fabs(aL), angle_deg, s,
+                                          options, hooks);
+    out.status = r.status;
+    out.cycles = r.cycles;
+    out.savedCentreX = r.savedCentreX;
+    out.concentric = r.concentric;
+    // C per sixteenth of weld size, referred to L: 16 sixteenths of 0.0625 make one.
+    out.c = r.load / scaledL / 16 / 0.0625;
+    return out;
+}
+
+} // namespace WeldFunctions

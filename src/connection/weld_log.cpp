@@ -1,0 +1,72 @@
+#include "connection/weld_log.h"
+
+#include "shapedata/vb_format.h"
+
+#include <cmath>
+
+namespace WeldFunctions {
+
+namespace {
+
+constexpr long long kDisplayClearSeconds = 15;
+
+long long FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+QString Coordinate(double v)
+{
+    // A blank where a negative value has its minus sign, so that the digits line up.
+    const QString text = VbFormat::Format(v, VbFormat::kFixed9);
+    return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text;
+}
+
+} // namespace
+
+void StartLogClock(WeldLogClock &clock, std::int64_t now_ms)
+{
+    clock.iterationStart_ms = now_ms;
+    clock.lastDisplayClear_ms = now_ms;
+    clock.displayClearCount = 0;
+}
+
+long long SecondBoundaries(std::int64_t from_ms, std::int64_t to_ms)
+{
+    return FloorDiv(to_ms, 1000) - FloorDiv(from_ms, 1000);
+}
+
+QString Format_ElapsedTime(double seconds)
+{
+    const double s = std::floor(std::fabs(seconds));
+    auto two = [](double v) { return VbFormat::Format(v, VbFormat::kTwoDigits); };
+    return two(std::floor(s / 3600)) + QStringLiteral("h:") + two(std::fmod(std::floor(s / 60), 60))
+         + QStringLiteral("m:") + two(std::fmod(s, 60)) + QStringLiteral("s ");
+}
+
+LogUpdate Show_IterationStep(WeldLogClock &clock, std::int64_t now_ms, bool logIsBlank, double x0, double y0,
+                             double scale, bool computed)
+{
+    const QString nl(kLogLineEnd);
+    LogUpdate u;
+    clock.elapsedSeconds = static_cast<double>(std::llabs(SecondBoundaries(clock.iterationStart_ms, now_ms)));
+    if (SecondBoundaries(clock.lastDisplayClear_ms, now_ms) > kDisplayClearSeconds) {
+        ++clock.displayClearCount;
+        clock.lastDisplayClear_ms = now_ms;
+        u.wipe = true;
+        u.wipeText = QStringLiteral("**Previous Iteration DELETED...[") + QString::number(clock.displayClearCount)
+                   + QLatin1Char(']') + nl + QStringLiteral("[Iteration Display is cleared every") + nl
+                   + QStringLiteral("15 sec. to maintain iteration speed]");
+        logIsBlank = false;
+    }
+    if (!logIsBlank)
+        u.append = nl + nl;
+    u.append += QStringLiteral("Iterating Instantaneous Center:") + nl;
+    if (computed)
+        u.append += QStringLiteral(" : xRo  = ") + Coordinate(x0 / scale) + nl + QStringLiteral(" : yRo  = ")
+                  + Coordinate(y0 / scale);
+    else
+        u.append += QStringLiteral(" : xRo  = [Calculation skipped]") + nl
+                  + QStringLiteral(" : yRo  = [Calculation skipped]");
+    u.elapsedCaption = QStringLiteral("Iteration Time \u00BB  ") + Format_ElapsedTime(clock.elapsedSeconds);
+    return u;
+}
+
+} // namespace WeldFunctions

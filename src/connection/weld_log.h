@@ -1,0 +1,44 @@
+#pragma once
+// The weld iteration log as text: one entry per cycle with the trial centre, a notice that replaces
+// the whole log when more than 15 seconds have passed since it was last wiped (so that appending to
+// an ever longer text does not slow the cycles down), and the elapsed-time caption. The box that
+// shows the log applies the updates; times are milliseconds on the caller's wall clock.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace WeldFunctions {
+
+// Line end inside the log box.
+inline constexpr QChar kLogLineEnd = u'\n';
+
+struct WeldLogClock {
+    std::int64_t iterationStart_ms = 0;
+    double elapsedSeconds = 0; // whole seconds since the iteration started
+    std::int64_t lastDisplayClear_ms = 0;
+    int displayClearCount = 0; // wipes in the current iteration
+};
+
+// Restarted by every iteration call, resumed or not.
+void StartLogClock(WeldLogClock &clock, std::int64_t now_ms);
+
+// Whole-second boundaries crossed from one time to the other (negative when `to` is earlier).
+long long SecondBoundaries(std::int64_t from_ms, std::int64_t to_ms);
+
+struct LogUpdate {
+    bool wipe = false;      // replace the whole log by `wipeText` first
+    QString wipeText;
+    QString append;         // then insert this at the end of the log
+    QString elapsedCaption; // the new caption of the elapsed-time label
+};
+
+// One log entry. `logIsBlank`: the log's text is empty after trimming blanks (before any wipe).
+// x0 / scale and y0 / scale are written, in the user's units.
+LogUpdate Show_IterationStep(WeldLogClock &clock, std::int64_t now_ms, bool logIsBlank, double x0, double y0,
+                             double scale, bool computed);
+
+// "01h:02m:05s " for 3725 seconds.
+QString Format_ElapsedTime(double seconds);
+
+} // namespace WeldFunctions
