@@ -417,7 +417,8 @@ double FlexGrid::CellHeight() const { return ToTwips(CellRect(Row(), Col()).heig
 int FlexGrid::FixedHeightPixels() const
 {
     int h = 0;
-    for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
+    // The model may announce new rows before the layout has sized its own lists for them.
+    for (int r = 0; r < std::min({fixedRows_, rowCount(), static_cast<int>(rowHeight_.size())}); ++r)
         h += std::max(rowHeight_[r], rowHeightMin_);
     return h;
 }
@@ -425,7 +426,7 @@ int FlexGrid::FixedHeightPixels() const
 int FlexGrid::FixedWidthPixels() const
 {
     int w = 0;
-    for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c)
+    for (int c = 0; c < std::min({fixedCols_, columnCount(), static_cast<int>(colWidth_.size())}); ++c)
         w += colWidth_[c];
     return w;
 }

@@ -248,13 +248,13 @@ private Q_SLOTS:
         QCOMPARE(spoken_.last(), QStringLiteral("W-Shape"));
         Pick(page_->ShapeSizeUS(), QStringLiteral("W14X90"));
         FlexGrid *g = page_->ShapeFlex();
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(3, 1).center());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->mapFrom(g, g->CellRect(3, 1).center()));
         QCOMPARE(status_.last(), QStringLiteral(" SELECTION:   d = 14.00 in.     [Overall Depth of Member]"));
         QVERIFY2(spoken_.last().contains(QStringLiteral(" = 14 ")), qPrintable(spoken_.last()));
 
         QTest::mouseClick(page_->DimOption(1), Qt::LeftButton);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(3, 1).center());
-        QCOMPARE(status_.last(), QStringLiteral(" SELECTION:   d = 1'-2\"       [Overall Depth of Member]"));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->mapFrom(g, g->CellRect(3, 1).center()));
+        QCOMPARE(status_.last(), QStringLiteral(" SELECTION:   d = 1'-2\"      [Overall Depth of Member]"));
     }
 
     void savedSizePerCategorySurvivesARestart()
