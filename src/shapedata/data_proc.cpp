@@ -1,5 +1,7 @@
 #include "data_proc.h"
 
+#include "shapedata/vb_format.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,17 +15,6 @@ QString &DatabaseFileOverride()
 {
     static QString path;
     return path;
-}
-
-// Blanks only: the stored keys never begin or end with other white space.
-QString TrimBlanks(const QString &text)
-{
-    qsizetype b = 0, e = text.size();
-    while (b < e && text[b] == u' ')
-        ++b;
-    while (e > b && text[e - 1] == u' ')
-        --e;
-    return text.mid(b, e - b);
 }
 
 } // namespace
@@ -101,7 +92,7 @@ void OpenShapeRecordset(Recordset &recordset, Connection &connection, const Shap
         sql += QStringLiteral(", SEQ"); // equal values keep the table's order
     QVariantList params;
     if (query.key != ShapeKey::All)
-        params << TrimBlanks(query.value);
+        params << VbFormat::TrimBlanks(query.value).toString();
     recordset.Open(connection, sql, params);
 }
 
