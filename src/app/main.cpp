@@ -1,13 +1,35 @@
+#include "platform/single_instance.h"
+#include "platform/speech_voice.h"
+#include "shell/main_frm.h"
+#include "shell/version_info.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QFont>
+#include <QIcon>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Girderix"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Girderix"));
-    window.resize(900, 640);
+    QApplication::setApplicationVersion(VersionInfo::VersionText());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/girderix_icon.svg")));
+    // The windows are laid out for narrow sans-serif faces; where those are missing, take the
+    // narrowest sans-serif the system has rather than a wide default.
+    for (const char *family : {"Tahoma", "Verdana"})
+        QFont::insertSubstitutions(QString::fromLatin1(family),
+                                   {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                                    QStringLiteral("Nimbus Sans")});
+
+    SingleInstance instance;
+    if (instance.ActivatePrevInstance()) {
+        // The running copy has the window; this one starts nothing and stores nothing.
+        QApplication::setApplicationName(QStringLiteral("unwanted instance"));
+        return 0;
+    }
+
+    MainFrm window([] { return CreateSystemVoice(); });
+    QObject::connect(&instance, &SingleInstance::ActivateRequested, &window, &MainFrm::RestoreAndRaise);
+    window.Init_MainForm();
     window.show();
     return app.exec();
 }

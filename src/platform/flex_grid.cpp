@@ -314,7 +314,18 @@ void FlexGrid::SetCurrentCell(int row, int col)
         return;
     if (s.row != row || s.col != col)
         Q_EMIT LeaveCell();
+    // A cell made current from code does not scroll the grid; only the user's own moves do.
+    const bool scroll = hasAutoScroll();
+    setAutoScroll(false);
     selectionModel()->setCurrentIndex(model()->index(row, col), QItemSelectionModel::ClearAndSelect);
+    setAutoScroll(scroll);
+}
+
+void FlexGrid::ShowCell(int row, int col)
+{
+    if (row >= std::min(fixedRows_, rowCount()) && col >= std::min(fixedCols_, columnCount()) && row < rowCount()
+        && col < columnCount())
+        scrollTo(model()->index(row, col));
 }
 
 void FlexGrid::SelectTo(int rowSel, int colSel)
@@ -324,7 +335,6 @@ void FlexGrid::SelectTo(int rowSel, int colSel)
         return;
     const QItemSelection block(model()->index(std::min(s.row, rowSel), std::min(s.col, colSel)),
                                model()->index(std::max(s.row, rowSel), std::max(s.col, colSel)));
-    // Extending the block does not move the current cell, so the view does not scroll to the corner.
     const bool scroll = hasAutoScroll();
     setAutoScroll(false);
     selectionModel()->setCurrentIndex(model()->index(rowSel, colSel), QItemSelectionModel::NoUpdate);

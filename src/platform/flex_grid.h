@@ -66,6 +66,7 @@ public:
     // Moving the current cell collapses the selection onto it.
     void SetRow(int row) { SetCurrentCell(row, Col()); }
     void SetCol(int col) { SetCurrentCell(Row(), col); }
+    // Setting the current cell or the selection from code does not scroll the grid.
     void SetCurrentCell(int row, int col);
     // The far corner of the selected block.
     int RowSel() const;
@@ -84,6 +85,8 @@ public:
     void SetTopRow(int row);
     int LeftCol() const;
     void SetLeftCol(int col);
+    // Scrolls the least that brings a scrollable cell into view.
+    void ShowCell(int row, int col);
 
     // Where a cell lies, in pixels in the grid's own coordinates (also for fixed cells).
     QRect CellRect(int row, int col) const;

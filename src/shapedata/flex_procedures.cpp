@@ -1,0 +1,163 @@
+#include "flex_procedures.h"
+
+#include "platform/flex_grid.h"
+#include "platform/twips.h"
+#include "platform/vb_keys.h"
+#include "shapedata/vb_format.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace {
+
+// Offsets of the floating controls from the cell's edges, in twips.
+constexpr double kEditorTopInset = 55;
+constexpr double kListInset = 10;
+
+// Where the grid lies in the floating control's container, in twips.
+QPointF GridOrigin(const FlexGrid &grid, const QWidget &floating)
+{
+    const QWidget *container = floating.parentWidget();
+    QPoint origin = grid.pos();
+    if (container != grid.parentWidget())
+        origin = container ? container->mapFromGlobal(grid.mapToGlobal(QPoint(0, 0))) : grid.mapToGlobal(QPoint(0, 0));
+    return {ToTwips(origin.x()), ToTwips(origin.y())};
+}
+
+// The grid takes the focus from the floating control; the owner's commit runs while pending events
+// run, before the current cell moves.
+void FocusGrid(FlexGrid &grid)
+{
+    grid.setFocus();
+    QCoreApplication::processEvents();
+}
+
+void MoveRow(FlexGrid &grid, int by)
+{
+    const int row = grid.Row() + by;
+    if (by > 0 ? grid.Row() < grid.Rows() - 1 : grid.Row() > grid.FixedRows()) {
+        grid.SetRow(row);
+        grid.ShowCell(grid.Row(), grid.Col()); // a move by key keeps the cell in view
+    }
+}
+
+void MoveCol(FlexGrid &grid, int by)
+{
+    const int col = grid.Col() + by;
+    if (by > 0 ? grid.Col() < grid.Cols() - 1 : grid.Col() > grid.FixedCols()) {
+        grid.SetCol(col);
+        grid.ShowCell(grid.Row(), grid.Col());
+    }
+}
+
+QString Trimmed(const QString &text) { return VbFormat::TrimBlanks(text).toString(); }
+
+} // namespace
+
+namespace FlexProcedures {
+
+void ShowCellEditor(FlexGrid &grid, QLineEdit &editor, int key, bool startEdit)
+{
+    if (startEdit) {
+        if (key < 0 || key > VbKey::kSpace) {
+            editor.setText(QString(QChar(static_cast<char16_t>(key & 0xFFFF))));
+            editor.setCursorPosition(1);
+        } else {
+            const QString text = Trimmed(grid.TextMatrix(grid.Row(), grid.Col()));
+            editor.setText(text);
+            editor.setCursorPosition(static_cast<int>(text.size()));
+        }
+    }
+    const QPointF origin = GridOrigin(grid, editor);
+    editor.setGeometry(twips(origin.x() + grid.CellLeft()), twips(origin.y() + grid.CellTop() + kEditorTopInset),
+                       twips(grid.CellWidth()), twips(grid.CellHeight() - kEditorTopInset));
+    editor.show();
+    editor.raise();
+    editor.setFocus();
+}
+
+int FindComboIndex(const FlexGrid &grid, const QComboBox &list)
+{
+    const QString text = Trimmed(grid.TextMatrix(grid.Row(), grid.Col()));
+    if (text.isEmpty())
+        return -1;
+    for (int i = 0; i < list.count(); ++i)
+        if (Trimmed(list.itemText(i)) == text)
+            return i;
+    return -1;
+}
+
+void ShowCellCombo(FlexGrid &grid, QComboBox &list, bool focus)
+{
+    if (focus)
+        list.setCurrentIndex(FindComboIndex(grid, list));
+    const QPointF origin = GridOrigin(grid, list);
+    // The list keeps the height its font gives it.
+    list.setGeometry(twips(origin.x() + grid.CellLeft() + kListInset), twips(origin.y() + grid.CellTop() + kListInset),
+                     twips(grid.CellWidth() - kListInset), list.sizeHint().height());
+    list.show();
+    list.raise();
+    if (focus)
+        list.setFocus();
+}
+
+void CellComboKeyDown(FlexGrid &grid, QComboBox &list, int keyCode, int)
+{
+    switch (keyCode) {
+    case VbKey::kReturn:
+        FocusGrid(grid);
+        MoveRow(grid, 1);
+        break;
+    case VbKey::kLeft:
+        FocusGrid(grid);
+        MoveCol(grid, -1);
+        break;
+    case VbKey::kRight:
+        FocusGrid(grid);
+        MoveCol(grid, 1);
+        break;
+    case VbKey::kEscape:
+        list.hide();
+        grid.setFocus();
+        break;
+    default:
+        break; // the list moves its own selection on Up and Down
+    }
+}
+
+} // namespace FlexProcedures
+
+namespace Launcher {
+
+void Flex_KeyNavigate(FlexGrid &grid, QLineEdit &editor, int keyCode, int)
+{
+    switch (keyCode) {
+    case VbKey::kReturn:
+    case VbKey::kDown:
+        FocusGrid(grid);
+        MoveRow(grid, 1);
+        break;
+    case VbKey::kUp:
+        FocusGrid(grid);
+        MoveRow(grid, -1);
+        break;
+    case VbKey::kLeft:
+        FocusGrid(grid);
+        MoveCol(grid, -1);
+        break;
+    case VbKey::kRight:
+        FocusGrid(grid);
+        MoveCol(grid, 1);
+        break;
+    case VbKey::kEscape:
+        editor.setText(grid.TextMatrix(grid.Row(), grid.Col()));
+        editor.hide();
+        grid.setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Launcher

@@ -1,0 +1,40 @@
+#pragma once
+// In-cell editing of a grid: a text box or a drop-down list floated over the current cell, and the
+// cell moves of Enter and the arrow keys typed into it. The owner writes the floating control's
+// text into the cell when the control loses the focus while it is visible; hiding it first abandons
+// the edit. Positions are worked out in twips, as the cell's own are given.
+
+class FlexGrid;
+class QComboBox;
+class QLineEdit;
+
+namespace FlexProcedures {
+
+// Places the editor over the current cell (its top 55 twips below the cell's, its bottom on the
+// cell's), shows it and gives it the focus. With startEdit, a typed character code (above 32, or
+// below 0) becomes the editor's text with the caret after it; 0 to 32 start it with the cell's text,
+// trimmed, and the caret at its end. Without startEdit the text and caret stay as they are.
+void ShowCellEditor(FlexGrid &grid, QLineEdit &editor, int key, bool startEdit);
+
+// The first list entry equal (trimmed, case-sensitive) to the current cell's trimmed text; -1 when
+// none matches or the cell is empty.
+int FindComboIndex(const FlexGrid &grid, const QComboBox &list);
+
+// Places the list 10 twips inside the current cell's top-left corner, ending on its right edge, and
+// shows it. With focus, the matching entry is selected first, while the list may still be hidden,
+// and the list gets the focus last.
+void ShowCellCombo(FlexGrid &grid, QComboBox &list, bool focus);
+
+// Key-down handling of the floating list: Enter, Left and Right move the current cell, Esc hides the
+// list and abandons the pick.
+void CellComboKeyDown(FlexGrid &grid, QComboBox &list, int keyCode, int shift);
+
+} // namespace FlexProcedures
+
+namespace Launcher {
+
+// Key-down handling of the cell editor: Enter and the arrows move the current cell (never into the
+// fixed rows or columns), Esc puts the cell's text back into the editor and hides it.
+void Flex_KeyNavigate(FlexGrid &grid, QLineEdit &editor, int keyCode, int shift);
+
+} // namespace Launcher

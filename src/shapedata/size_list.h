@@ -1,0 +1,22 @@
+#pragma once
+// The size list filler: every section of one category, in the database's order, as US or SI
+// designations, into a drop-down list.
+
+#include <QStringList>
+
+#include <optional>
+
+class QComboBox;
+
+namespace Init_Shape {
+
+// The designations of the category's sections in SEQ order: IDE_STD_Nomenclature for profile 0,
+// xIDE_STD_Nomenclature otherwise, each trimmed; a section without one is left out. Empty when the
+// query fails or finds nothing; nothing at all when the database cannot be opened.
+std::optional<QStringList> ShapeSizes(const QString &typeCode, int profile);
+
+// Replaces the list's entries with ShapeSizes, leaving no entry selected and running no handler.
+// False, and the list untouched, when the database cannot be opened.
+bool Fill_ShapeSizeList(QComboBox &sizeList, const QString &typeCode, int profile);
+
+} // namespace Init_Shape
