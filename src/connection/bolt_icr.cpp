@@ -10,13 +10,14 @@ namespace BoltFunctions {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-// AISC Manual, eccentrically loaded bolt groups: ultimate strength (kips, 3/4 in. A325 bolt in
-// single shear), deformation constants and the deformation of the most strained bolt (in.).
-constexpr double kRult = 74;
+// AISC Manual, eccentrically loaded bolt groups: R = Rult (1 - e^(-mu delta))^lambda with delta in
+// inches, delta_max = 0.34 in. for the most strained bolt. Forces are fractions of Rult (74 kips).
 constexpr double kMu = 10;
 constexpr double kLambda = 0.55;
 constexpr double kDeltaMax = 0.34;
-constexpr double kTolerance = 0.00001; // on both residuals, in units of Rult
+// The search runs in units of the force of the most strained bolt, R(delta_max); C is then turned
+// into units of Rult, as the Manual's tables give it.
+constexpr double kTolerance = 0.00001; // on both residuals
 // A load at 90 or 270 degrees lies on the horizontal line through the centroid; pi taken to 15 digits
 // leaves its cosine near 1.6e-15 instead of 0.
 constexpr double kThroughCentroidCosine = 1e-9;
@@ -41,6 +42,7 @@ std::vector<Point> BoltPositions(int m, int n, double sv, double sh)
 
 // Force of one bolt at deformation delta, as a fraction of Rult.
 double BoltForce(double delta) { return std::pow(1 - std::exp(-kMu * delta), kLambda); }
+const double kMaxBoltForce = BoltForce(kDeltaMax);
 
 } // namespace
 
@@ -116,7 +118,7 @@ BoltResult Bolt_Coefficients(const BoltGroup &g, const Icr::YieldCallback &yield
             yield();
             if (r == 0) // a bolt at the centre takes no force
                 continue;
-            const double rho = BoltForce(r * kDeltaMax / rmax);
+            const double rho = BoltForce(r * kDeltaMax / rmax) / kMaxBoltForce;
             M += r * rho;
             Fy += (bolts[i].x - x0) / r * rho;
             Fx += (bolts[i].y - y0) / r * rho;
@@ -126,7 +128,7 @@ BoltResult Bolt_Coefficients(const BoltGroup &g, const Icr::YieldCallback &yield
         return Icr::Cycle{Pm - Fy, -Fx, J / (count * M), (Fy + Pm) / 2};
     });
     result.status = out.status;
-    result.c = out.load;
+    result.c = out.load * kMaxBoltForce;
     result.cycles = out.cycles;
     return result;
 }

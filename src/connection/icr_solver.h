@@ -2,7 +2,9 @@
 // The instantaneous-centre search that bolt and weld groups share: the trial centre starts on the
 // load frame's x' axis and moves by the force residuals times a step factor until both residuals are
 // within the tolerance. Some groups make the undamped update alternate between two centres for ever;
-// when an attempt stops improving, the search starts again from the centroid with the step halved.
+// when an attempt cycles (no smaller residual for a while, and the centre going back and forth rather
+// than creeping one way), the search starts again from the centroid with the step halved. A search
+// that creeps (small eccentricities take thousands of cycles) is left to go on.
 
 #include <cmath>
 #include <functional>
@@ -40,7 +42,7 @@ struct Cycle {
 
 struct Limits {
     double tolerance = 0;
-    int stallCycles = 300;  // cycles without a smaller residual before the step is halved
+    int stallCycles = 300;  // cycles without a smaller residual before the search is checked for cycling
     int maxRestarts = 8;    // halvings before the group is given up
     long long maxCycles = 0; // all attempts together
 };
@@ -66,6 +68,8 @@ Outcome Solve(double startX0, const Limits &limits, Yielder &yield, CycleFn &&cy
     for (int attempt = 0; attempt <= limits.maxRestarts; ++attempt) {
         double best = HUGE_VAL;
         int sinceBest = 0;
+        double anchorX = x0, anchorY = y0; // where the current window without progress began
+        double path = 0;                   // distance the centre has moved since
         for (;;) {
             if (yield.StopRequested()) {
                 out.status = Status::Stopped;
@@ -91,15 +95,26 @@ Outcome Solve(double startX0, const Limits &limits, Yielder &yield, CycleFn &&cy
                 return out;
             }
             const double k = c.stepFactor * damping;
-            if (!std::isfinite(k))
+            const double dx = c.eps1 * k;
+            const double dy = c.eps2 * k;
+            if (!std::isfinite(dx) || !std::isfinite(dy))
                 break;
-            x0 -= c.eps1 * k;
-            y0 -= c.eps2 * k;
+            x0 -= dx;
+            y0 -= dy;
+            path += std::hypot(dx, dy);
             if (residual < best) {
                 best = residual;
                 sinceBest = 0;
+                anchorX = x0;
+                anchorY = y0;
+                path = 0;
             } else if (++sinceBest >= limits.stallCycles) {
-                break;
+                if (std::hypot(x0 - anchorX, y0 - anchorY) < 0.5 * path)
+                    break; // cycling
+                sinceBest = 0;
+                anchorX = x0;
+                anchorY = y0;
+                path = 0;
             }
             yield();
         }

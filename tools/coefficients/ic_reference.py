@@ -160,7 +160,10 @@ def weld_load(lines, ecc, angle, per_unit, symmetric=False):
 WELD_ROWS = [
     # lines about the centroid (scaled units), ecc, angle, segments per unit, symmetric about y' = 0
     ("two lines 100 long 100 apart", [(-50, -50, -50, 50), (50, -50, 50, 50)], 50, 0, 4, True),
+    ("two lines 100 long 100 apart", [(-50, -50, -50, 50), (50, -50, 50, 50)], 50, 0, 8, True),
     ("two lines 100 long 100 apart", [(-50, -50, -50, 50), (50, -50, 50, 50)], 100, 0, 4, True),
+    ("square box 100", [(-50, -50, 50, -50), (50, -50, 50, 50), (-50, 50, 50, 50), (-50, -50, -50, 50)],
+     50, 0, 4, True),
     ("square box 100", [(-50, -50, 50, -50), (50, -50, 50, 50), (-50, 50, 50, 50), (-50, -50, -50, 50)],
      50, 15, 4, False),
 ]
@@ -178,6 +181,8 @@ ROWS = [
     (12, 1, 6, 3, 24, 75),
     (5, 2, 3, 8, 10, 75),
     (2, 2, 3, 3, 2, 0),
+    (2, 4, 3, 8, 32, 45),
+    (1, 2, 3, 5.5, 3, 0),
 ]
 
 if __name__ == "__main__":

@@ -1,0 +1,164 @@
+// Bolt group coefficients C and C' by the instantaneous-centre method.
+#include "connection/bolt_icr.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using BoltFunctions::BoltGroup;
+using BoltFunctions::Bolt_Coefficients;
+using Icr::Status;
+
+// C is referred to the ultimate strength of one bolt, as the Manual's tables are; an iteration
+// counted in units of the most strained bolt's force, R(0.34) = 0.981504 Rult, gives C / 0.981504.
+constexpr double kMostStrainedBolt = 0.981504;
+
+struct Row {
+    const char *source;
+    BoltGroup group;
+    double c;
+    double tolerance;
+};
+
+TEST(BoltCoefficient, WorkedExamples)
+{
+    const Row rows[] = {
+        // 3.7562 in units of the most strained bolt, 6 cycles
+        {"worked example 4x2, s = b = 3, ex = 6, 0 deg", {4, 2, 3, 3, 6, 0}, 3.7562 * kMostStrainedBolt, 1e-4},
+        {"worked example 4x2, s = b = 3, ex = 6, 45 deg", {4, 2, 3, 3, 6, 45}, 4.4083 * kMostStrainedBolt, 1e-4},
+        {"worked example 3x1, s = 3, ex = 3, 0 deg", {3, 1, 3, 3, 3, 0}, 1.7875 * kMostStrainedBolt, 1e-4},
+        // A load at 90 degrees lies on the horizontal line through the centroid: concentric.
+        {"worked example 4x2, ex = 6, 90 deg", {4, 2, 3, 3, 6, 90}, 8, 0},
+        {"concentric 4x2, ex = 0, 0 deg", {4, 2, 3, 3, 0, 0}, 8, 0},
+        {"concentric 4x2, ex = 0, 37 deg", {4, 2, 3, 3, 0, 37}, 8, 0},
+        {"concentric 4x2, ex = 6, 270 deg", {4, 2, 3, 3, 6, 270}, 8, 0},
+        {"one bolt, ex = 3", {1, 1, 3, 3, 3, 0}, 0, 0},
+        {"one bolt, ex = 0", {1, 1, 3, 3, 0, 0}, 1, 0},
+        {"four bolts at one point, ex = 3", {2, 2, 0, 0, 3, 0}, 0, 0},
+    };
+    for (const Row &row : rows) {
+        const auto r = Bolt_Coefficients(row.group);
+        EXPECT_EQ(r.status, Status::Converged) << row.source;
+        EXPECT_NEAR(r.c, row.c, row.tolerance) << row.source;
+    }
+    EXPECT_EQ(Bolt_Coefficients({4, 2, 3, 3, 6, 0}).cycles, 6);
+    EXPECT_EQ(Bolt_Coefficients({4, 2, 3, 3, 0, 0}).cycles, 0);
+}
+
+TEST(BoltCoefficient, CPrime)
+{
+    EXPECT_NEAR(BoltFunctions::Bolt_Coefficient_CPrime(4, 2, 3, 3), 26.0315, 1e-4);
+    EXPECT_NEAR(BoltFunctions::Bolt_Coefficient_CPrime(3, 1, 3, 3), 5.8890, 1e-4);
+    EXPECT_EQ(BoltFunctions::Bolt_Coefficient_CPrime(1, 1, 3, 3), 0);
+    EXPECT_EQ(BoltFunctions::Bolt_Coefficient_CPrime(2, 2, 0, 0), 0);
+    EXPECT_TRUE(std::isnan(BoltFunctions::Bolt_Coefficient_CPrime(0, 2, 3, 3)));
+    EXPECT_NEAR(Bolt_Coefficients({4, 2, 3, 3, 6, 45}).cprime, 26.0315, 1e-4);
+}
+
+// Reference values: the instantaneous centre located by bracketing and bisection on the two
+// equilibrium conditions (tools/coefficients/ic_reference.py), the method of the Manual's
+// eccentric-load tables for bolt groups, C referred to Rult.
+TEST(BoltCoefficient, AgreesWithTheManualMethodWithinHalfAPercent)
+{
+    const Row rows[] = {
+        {"AISC Table 7-6: 1x6, s = 3, ex = 6, 0 deg (Manual 3.55)", {6, 1, 3, 3, 6, 0}, 3.55, 0.005},
+        {"IC search: 1x6, s = 3, ex = 6, 0 deg", {6, 1, 3, 3, 6, 0}, 3.54529, 0.005},
+        {"IC search: 2x4, s = b = 3, ex = 6, 0 deg", {4, 2, 3, 3, 6, 0}, 3.68672, 0.005},
+        {"IC search: 1x3, s = 3, ex = 3, 0 deg", {3, 1, 3, 3, 3, 0}, 1.75440, 0.005},
+        {"IC search: 2x2, s = b = 3, ex = 2, 0 deg", {2, 2, 3, 3, 2, 0}, 2.54174, 0.005},
+        {"IC search: 2x4, s = b = 3, ex = 6, 45 deg", {4, 2, 3, 3, 6, 45}, 4.32677, 0.005},
+        {"IC search: 2x6, s = 3, b = 5.5, ex = 12, 15 deg", {6, 2, 3, 5.5, 12, 15}, 4.58181, 0.005},
+        {"IC search: 3x8, s = b = 3, ex = 8, 30 deg", {8, 3, 3, 3, 8, 30}, 14.74772, 0.005},
+        {"IC search: 4x10, s = b = 3, ex = 16, 60 deg", {10, 4, 3, 3, 16, 60}, 23.96187, 0.005},
+        {"IC search: 1x12, s = 6, ex = 24, 75 deg", {12, 1, 6, 3, 24, 75}, 9.44535, 0.005},
+        {"IC search: 2x5, s = 3, b = 8, ex = 10, 75 deg", {5, 2, 3, 8, 10, 75}, 8.05872, 0.005},
+    };
+    for (const Row &row : rows) {
+        const auto r = Bolt_Coefficients(row.group);
+        EXPECT_EQ(r.status, Status::Converged) << row.source;
+        EXPECT_NEAR(r.c / row.c, 1, row.tolerance) << row.source << ": C = " << r.c;
+    }
+}
+
+// Groups whose undamped update alternates between two trial centres for ever.
+TEST(BoltCoefficient, CyclingGroupsConvergeWithADampedStep)
+{
+    const Row rows[] = {
+        {"IC search: 2x3, s = b = 3, ex = 6, 0 deg", {3, 2, 3, 3, 6, 0}, 2.24964, 0.005},
+        {"IC search: 2x1, b = 5.5, ex = 3, 0 deg", {1, 2, 3, 5.5, 3, 0}, 0.93883, 0.005},
+        {"IC search: 4x2, s = 3, b = 8, ex = 32, 45 deg", {2, 4, 3, 8, 32, 45}, 2.39377, 0.005},
+    };
+    for (const Row &row : rows) {
+        const auto r = Bolt_Coefficients(row.group);
+        EXPECT_EQ(r.status, Status::Converged) << row.source;
+        EXPECT_GT(r.cycles, 300) << row.source; // it went through at least one damped restart
+        EXPECT_NEAR(r.c / row.c, 1, row.tolerance) << row.source << ": C = " << r.c;
+    }
+}
+
+// A small eccentricity makes the trial centre creep for thousands of cycles; that is progress, not
+// cycling, and the result is the undamped one.
+TEST(BoltCoefficient, CreepingIterationIsNotDamped)
+{
+    const auto r = Bolt_Coefficients({4, 2, 3, 3, 0.1, 0});
+    EXPECT_EQ(r.status, Status::Converged);
+    EXPECT_EQ(r.cycles, 5746);
+    EXPECT_NEAR(r.c, 7.989368 * kMostStrainedBolt, 1e-5); // undamped iteration, 5746 cycles
+}
+
+TEST(BoltCoefficient, SymmetricAnglesAndEccentricitySign)
+{
+    for (double base : {15.0, 30.0, 45.0, 75.0}) {
+        const double c = Bolt_Coefficients({4, 2, 3, 3, 6, base}).c;
+        for (double angle : {180 - base, 180 + base, 360 - base})
+            EXPECT_NEAR(Bolt_Coefficients({4, 2, 3, 3, 6, angle}).c, c, 1e-5) << base << " and " << angle;
+        EXPECT_NEAR(Bolt_Coefficients({4, 2, 3, 3, -6, base}).c, c, 1e-9) << base;
+    }
+}
+
+TEST(BoltCoefficient, ScalingAllLengths)
+{
+    const BoltGroup g{5, 3, 3, 5.5, 9, 30};
+    const auto r = Bolt_Coefficients(g);
+    for (double k : {25.4, 0.0625, 4.0}) {
+        const auto s = Bolt_Coefficients({g.m, g.n, g.sv * k, g.sh * k, g.ex * k, g.angle_deg});
+        EXPECT_NEAR(s.c, r.c, 1e-6 * r.c) << k;
+        EXPECT_NEAR(s.cprime, r.cprime * k, 1e-9 * r.cprime * k) << k;
+    }
+}
+
+TEST(BoltCoefficient, RefusesWhatItCannotCompute)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const BoltGroup bad[] = {
+        {0, 2, 3, 3, 6, 0},     {2, 0, 3, 3, 6, 0},   {-1, 2, 3, 3, 6, 0},
+        {32768, 1, 3, 3, 6, 0}, {2000, 2000, 3, 3, 6, 0}, // more than a million bolts
+        {2, 2, nan, 3, 6, 0},   {2, 2, 3, 3, HUGE_VAL, 0}, {2, 2, 3, 3, 6, nan},
+    };
+    for (const BoltGroup &g : bad)
+        EXPECT_EQ(Bolt_Coefficients(g).status, Status::InvalidInput) << g.m << " " << g.n;
+}
+
+TEST(BoltCoefficient, StopRequestEndsTheRunAtTheTopOfACycle)
+{
+    // 16,612 cycles when left alone
+    int calls = 0;
+    const auto r = Bolt_Coefficients({4, 2, 3, 3, 0.05, 0}, [&] { return ++calls >= 1000; });
+    EXPECT_EQ(r.status, Status::Stopped);
+    // 8 bolts, two passes and one yield at the end of a cycle: the stop comes at the 59th cycle's end
+    EXPECT_EQ(r.cycles, 59);
+    EXPECT_GT(r.c, 7);
+
+    int yields = 0;
+    const auto full = Bolt_Coefficients({4, 2, 3, 3, 6, 0}, [&] {
+        ++yields;
+        return false;
+    });
+    EXPECT_EQ(full.status, Status::Converged);
+    EXPECT_EQ(yields, 6 * 16 + 5); // after every bolt of both passes, and after each cycle but the last
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// The weld iteration log: entry texts, the elapsed-time caption and the periodic wipe.
+#include "connection/weld_log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace WeldFunctions;
+
+const QString kHeading = QStringLiteral("Iterating Instantaneous Center:\n");
+
+TEST(WeldLog, EntryTexts)
+{
+    WeldLogClock clock;
+    StartLogClock(clock, 5000);
+    LogUpdate u = Show_IterationStep(clock, 5200, true, -1.5, 2, 1, true);
+    EXPECT_FALSE(u.wipe);
+    EXPECT_EQ(u.append, kHeading + QStringLiteral(" : xRo  = -1.500000000\n : yRo  =  2.000000000"));
+    EXPECT_EQ(u.elapsedCaption, QStringLiteral("Iteration Time \u00BB  00h:00m:00s "));
+
+    // later entries are separated by an empty line; values are in the user's units
+    u = Show_IterationStep(clock, 5300, false, -3, 0.25, 2, true);
+    EXPECT_EQ(u.append, QStringLiteral("\n\n") + kHeading + QStringLiteral(" : xRo  = -1.500000000\n : yRo  =  0.125000000"));
+
+    u = Show_IterationStep(clock, 5300, true, 0, 0, 1, false);
+    EXPECT_EQ(u.append, kHeading + QStringLiteral(" : xRo  = [Calculation skipped]\n : yRo  = [Calculation skipped]"));
+
+    // nine decimals, half away from zero; a value that rounds to zero keeps the blank
+    u = Show_IterationStep(clock, 5300, true, 0.0000000015, -0.0000000001, 1, true);
+    EXPECT_EQ(u.append, kHeading + QStringLiteral(" : xRo  =  0.000000002\n : yRo  =  0.000000000"));
+}
+
+TEST(WeldLog, ElapsedTime)
+{
+    EXPECT_EQ(Format_ElapsedTime(0), QStringLiteral("00h:00m:00s "));
+    EXPECT_EQ(Format_ElapsedTime(3725), QStringLiteral("01h:02m:05s "));
+    EXPECT_EQ(Format_ElapsedTime(59), QStringLiteral("00h:00m:59s "));
+    EXPECT_EQ(Format_ElapsedTime(360000), QStringLiteral("100h:00m:00s "));
+
+    // whole second boundaries crossed, not whole seconds elapsed
+    EXPECT_EQ(SecondBoundaries(999, 1000), 1);
+    EXPECT_EQ(SecondBoundaries(1000, 1999), 0);
+    WeldLogClock clock;
+    StartLogClock(clock, 10900);
+    EXPECT_EQ(Show_IterationStep(clock, 11100, true, 0, 0, 1, true).elapsedCaption,
+              QStringLiteral("Iteration Time \u00BB  00h:00m:01s "));
+    EXPECT_EQ(clock.elapsedSeconds, 1);
+}
+
+TEST(WeldLog, WipedAfterMoreThanFifteenSecondBoundaries)
+{
+    WeldLogClock clock;
+    StartLogClock(clock, 100500);
+    // 15 boundaries: not yet
+    EXPECT_FALSE(Show_IterationStep(clock, 115999, false, 0, 0, 1, true).wipe);
+    LogUpdate u = Show_IterationStep(clock, 116000, true, 1, 1, 1, true);
+    ASSERT_TRUE(u.wipe);
+    EXPECT_EQ(u.wipeText, QStringLiteral("**Previous Iteration DELETED...[1]\n[Iteration Display is cleared every\n"
+                                         "15 sec. to maintain iteration speed]"));
+    EXPECT_TRUE(u.append.startsWith(QStringLiteral("\n\nIterating"))); // after the notice, an empty line
+    EXPECT_EQ(u.elapsedCaption, QStringLiteral("Iteration Time \u00BB  00h:00m:16s "));
+
+    // the next wipe counts from the last one
+    EXPECT_FALSE(Show_IterationStep(clock, 131999, false, 0, 0, 1, true).wipe);
+    u = Show_IterationStep(clock, 132000, false, 0, 0, 1, true);
+    EXPECT_TRUE(u.wipe);
+    EXPECT_TRUE(u.wipeText.startsWith(QStringLiteral("**Previous Iteration DELETED...[2]\n")));
+
+    // a resumed iteration starts the clock and the count afresh
+    StartLogClock(clock, 200000);
+    u = Show_IterationStep(clock, 216000, false, 0, 0, 1, true);
+    EXPECT_TRUE(u.wipeText.startsWith(QStringLiteral("**Previous Iteration DELETED...[1]\n")));
+}
+
+} // namespace
