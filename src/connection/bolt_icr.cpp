@@ -50,9 +50,12 @@ double DegToRad(double degrees) { return degrees * kPi / 180; }
 
 bool IsValidGroup(const BoltGroup &g)
 {
-    return g.m >= 1 && g.n >= 1 && g.m <= kMaxBoltsPerLine && g.n <= kMaxBoltsPerLine
-        && static_cast<long long>(g.m) * g.n <= kMaxBolts && std::isfinite(g.sv) && std::isfinite(g.sh)
-        && std::isfinite(g.ex) && std::isfinite(g.angle_deg);
+    if (g.m < 1 || g.n < 1 || g.m > kMaxBoltsPerLine || g.n > kMaxBoltsPerLine
+        || static_cast<long long>(g.m) * g.n > kMaxBolts || !std::isfinite(g.ex) || !std::isfinite(g.angle_deg))
+        return false;
+    // Distances between bolts, and their squares, must be numbers.
+    const double height = g.sv * g.m, width = g.sh * g.n;
+    return std::isfinite(height * height + width * width);
 }
 
 double Bolt_Coefficient_CPrime(int m, int n, double sv, double sh)

@@ -137,6 +137,7 @@ TEST(BoltCoefficient, RefusesWhatItCannotCompute)
         {0, 2, 3, 3, 6, 0},     {2, 0, 3, 3, 6, 0},   {-1, 2, 3, 3, 6, 0},
         {32768, 1, 3, 3, 6, 0}, {2000, 2000, 3, 3, 6, 0}, // more than a million bolts
         {2, 2, nan, 3, 6, 0},   {2, 2, 3, 3, HUGE_VAL, 0}, {2, 2, 3, 3, 6, nan},
+        {12, 12, 32, -1e308, 6, 0}, {2, 2, 1e160, 3, 6, 0}, // distances that overflow
     };
     for (const BoltGroup &g : bad)
         EXPECT_EQ(Bolt_Coefficients(g).status, Status::InvalidInput) << g.m << " " << g.n;

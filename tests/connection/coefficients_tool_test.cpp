@@ -72,11 +72,13 @@ TEST(CoefficientsTool, MalformedLinesAreReportedAndSkipped)
                                 "beam 13 ASD 50 L4X4X1/2 20 0\n"
                                 "beam 13 ASD 50 W18X50' 20 0\n"
                                 "girder 1 2 3\n"
+                                "bolt 4 2 3 3 \xff\x01 0\n"
                                 "bolt 4 2 3 3 6 0");
-    ASSERT_EQ(out.size(), 18);
-    for (int i = 0; i < 17; ++i)
+    ASSERT_EQ(out.size(), 19);
+    for (int i = 0; i < 18; ++i)
         EXPECT_TRUE(out[i].startsWith(QStringLiteral("error: "))) << i << ": " << out[i].toStdString();
-    EXPECT_TRUE(out[17].endsWith(QStringLiteral(" ok")));
+    EXPECT_EQ(out[17], QStringLiteral("error: ex is not a number: ??")); // echoed in printable text only
+    EXPECT_TRUE(out[18].endsWith(QStringLiteral(" ok")));
 }
 
 } // namespace

@@ -79,6 +79,16 @@ struct Error {
     std::string reason;
 };
 
+// A token as it may be echoed in an error line: printable ASCII only.
+std::string Shown(std::string_view token)
+{
+    std::string s(token.substr(0, 40));
+    for (char &c : s)
+        if (c < 0x20 || c > 0x7e)
+            c = '?';
+    return token.size() > 40 ? s + "..." : s;
+}
+
 // Reads the numeric fields of a case after its keyword; names say which one failed.
 class Fields {
 public:
@@ -91,14 +101,14 @@ public:
     {
         int v = 0;
         if (!ReadInt(t_[i], v))
-            throw Error{std::string(name) + " is not a whole number: " + std::string(t_[i])};
+            throw Error{std::string(name) + " is not a whole number: " + Shown(t_[i])};
         return v;
     }
     double Real(size_t i, const char *name) const
     {
         double v = 0;
         if (!ReadNumber(t_[i], v))
-            throw Error{std::string(name) + " is not a number: " + std::string(t_[i])};
+            throw Error{std::string(name) + " is not a number: " + Shown(t_[i])};
         return v;
     }
     std::string_view Text(size_t i) const { return t_[i]; }
@@ -159,10 +169,11 @@ std::string Beam(const std::vector<std::string_view> &tokens)
     const std::string label(f.Text(4));
     if (!AllowableLoad::ReadBeamSection(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())),
                                         in.section))
-        throw Error{"no W, M, HP, S, C or MC section " + label + " in " + DataProc::ShapeDatabaseFile().toStdString()};
+        throw Error{"no W, M, HP, S, C or MC section " + Shown(label) + " in "
+                    + DataProc::ShapeDatabaseFile().toStdString()};
     const AllowableLoad::BeamLoadResult r = AllowableLoad::CalculateValues(in);
     if (!r.valid)
-        throw Error{"section " + label + " lacks the values the computation needs"};
+        throw Error{"section " + Shown(label) + " lacks the values the computation needs"};
     return Number(r.w_kip_ft) + ' ' + Number(r.lb_ft) + ' ' + Number(r.shownR_kips);
 }
 
@@ -177,7 +188,7 @@ std::string Case(std::string_view line)
         return Weld(tokens);
     if (tokens[0] == "beam")
         return Beam(tokens);
-    throw Error{"unknown case " + std::string(tokens[0]) + " (bolt, weld or beam)"};
+    throw Error{"unknown case " + Shown(tokens[0]) + " (bolt, weld or beam)"};
 }
 
 } // namespace
