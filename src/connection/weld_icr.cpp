@@ -295,13 +295,15 @@ WeldIcrResult Weld_LocateIC(const std::vector<WeldElement> &input, double ecc, d
     // The trial centre back in the frame of the lines, for the log.
     const double cb = std::cos(-t);
     const double sb = std::sin(-t);
-    auto logCentre = [&](double x0, double y0) { log(mirror * x0 * cb - y0 * sb, mirror * x0 * sb + y0 * cb, true); };
+    auto logCentre = [&](double x0, double y0) {
+        log(mirror * x0 * cb - y0 * sb, mirror * x0 * sb + y0 * cb, true);
+    };
 
     std::vector<WeldSegment> segs;
     segs.reserve(static_cast<size_t>(segmentCount));
     Icr::Limits limits;
     limits.tolerance = kTolerance;
-    limits.maxCycles = std::max(1000LL, static_cast<long long>(kSegmentVisitBudget / static_cast<double>(segmentCount)));
+    limits.maxCycles = std::max(1000LL, static_cast<long long>(kSegmentVisitBudget / segmentCount));
     const double start = options.resume ? options.resumeCentreX : 0;
     const Icr::Outcome out = Icr::Solve(start, limits, yield, [&](double x0, double y0) {
         Segmentize(lines, x0, y0, spu, segs, yield);

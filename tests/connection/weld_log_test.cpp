@@ -20,7 +20,8 @@ TEST(WeldLog, EntryTexts)
 
     // later entries are separated by an empty line; values are in the user's units
     u = Show_IterationStep(clock, 5300, false, -3, 0.25, 2, true);
-    EXPECT_EQ(u.append, QStringLiteral("\n\n") + kHeading + QStringLiteral(" : xRo  = -1.500000000\n : yRo  =  0.125000000"));
+    EXPECT_EQ(u.append,
+              QStringLiteral("\n\n") + kHeading + QStringLiteral(" : xRo  = -1.500000000\n : yRo  =  0.125000000"));
 
     u = Show_IterationStep(clock, 5300, true, 0, 0, 1, false);
     EXPECT_EQ(u.append, kHeading + QStringLiteral(" : xRo  = [Calculation skipped]\n : yRo  = [Calculation skipped]"));
