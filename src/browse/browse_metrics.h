@@ -23,8 +23,9 @@ constexpr QRect kSizeSI = Rect(1785, 375, 2460, 315);      // inside the size bo
 constexpr QRect kBaseImage = Rect(0, 1545, 4290, 4290);
 constexpr QRect kReferenceStrip = Rect(0, 5865, 4290, 330);
 constexpr QRect kTitleStrip = Rect(4365, 60, 6555, 320);
-constexpr QRect kTitleText = Rect(60, 60, 2300, 195);       // inside the title strip
-constexpr QRect kShapeLabel = Rect(2415, 60, 4035, 195);    // inside the title strip
+// The caption gets more room than its 2355 twips: the fonts at hand run wider than Tahoma.
+constexpr QRect kTitleText = Rect(60, 60, 2900, 195);       // inside the title strip
+constexpr QRect kShapeLabel = Rect(2960, 60, 3490, 195);    // inside the title strip
 constexpr QRect kShapeFlex = Rect(4350, 470, 6600, 4950);
 constexpr QRect kProfileTitle = Rect(4355, 5490, 3540, 285);
 constexpr QRect kProfileOption1 = Rect(4350, 5790, 1755, 375);
