@@ -67,6 +67,20 @@ constexpr std::array<Row, 15> kDoubleAngleUnEqRows{{
     {1, "W"}, {2}, {3}, {37}, {50}, {33}, {34}, {13}, {14}, {15}, {16}, {20}, {31, nullptr, kAngleRo}, {32}, {53},
 }};
 
+// The W sheet's "h / tw" unit cell stays empty; the channel's "xp" unit is written by the label pass.
+constexpr Sheet kWShapeSheet{kWRows, 0, 12};
+constexpr Sheet kSShapeSheet{kSRows};
+constexpr Sheet kCShapeSheet{kCRows, 13};
+constexpr Sheet kWTShapeSheet{kWTRows};
+constexpr Sheet kSTShapeSheet{kSTRows};
+constexpr Sheet kHssRecSheet{kHssRecRows};
+constexpr Sheet kHssSqrSheet{kHssSqrRows};
+constexpr Sheet kHssRndSheet{kHssRndRows, 0, 0, DataProc::ShapeKey::UsLabel, 1};
+constexpr Sheet kPipeSheet{kPipeRows, 0, 0, DataProc::ShapeKey::PipeSiName, 1};
+constexpr Sheet kSingleAngleSheet{kAngleRows};
+constexpr Sheet kDoubleAngleEqSheet{kDoubleAngleEqRows};
+constexpr Sheet kDoubleAngleUnEqSheet{kDoubleAngleUnEqRows};
+
 const QString kTwoBlanks = QStringLiteral("  ");
 
 QString Pattern(double v) { return VbFormat::Format(v, VbFormat::kCommon); }
@@ -81,67 +95,18 @@ QString LengthText(double inches, int profile, int dimStyle)
 
 } // namespace
 
-const Sheet &WShape()
-{
-    static const Sheet s{kWRows, 0, 12};
-    return s;
-}
-const Sheet &SShape()
-{
-    static const Sheet s{kSRows};
-    return s;
-}
-const Sheet &CShape()
-{
-    static const Sheet s{kCRows, 13};
-    return s;
-}
-const Sheet &WTShape()
-{
-    static const Sheet s{kWTRows};
-    return s;
-}
-const Sheet &STShape()
-{
-    static const Sheet s{kSTRows};
-    return s;
-}
-
-const Sheet &HssRec()
-{
-    static const Sheet s{kHssRecRows};
-    return s;
-}
-const Sheet &HssSqr()
-{
-    static const Sheet s{kHssSqrRows};
-    return s;
-}
-const Sheet &HssRnd()
-{
-    static const Sheet s{kHssRndRows, 0, 0, DataProc::ShapeKey::UsLabel, 1};
-    return s;
-}
-const Sheet &Pipe()
-{
-    static const Sheet s{kPipeRows, 0, 0, DataProc::ShapeKey::PipeSiName, 1};
-    return s;
-}
-const Sheet &SingleAngle()
-{
-    static const Sheet s{kAngleRows};
-    return s;
-}
-const Sheet &DoubleAngleEq()
-{
-    static const Sheet s{kDoubleAngleEqRows};
-    return s;
-}
-const Sheet &DoubleAngleUnEq()
-{
-    static const Sheet s{kDoubleAngleUnEqRows};
-    return s;
-}
+const Sheet &WShape() { return kWShapeSheet; }
+const Sheet &SShape() { return kSShapeSheet; }
+const Sheet &CShape() { return kCShapeSheet; }
+const Sheet &WTShape() { return kWTShapeSheet; }
+const Sheet &STShape() { return kSTShapeSheet; }
+const Sheet &HssRec() { return kHssRecSheet; }
+const Sheet &HssSqr() { return kHssSqrSheet; }
+const Sheet &HssRnd() { return kHssRndSheet; }
+const Sheet &Pipe() { return kPipeSheet; }
+const Sheet &SingleAngle() { return kSingleAngleSheet; }
+const Sheet &DoubleAngleEq() { return kDoubleAngleEqSheet; }
+const Sheet &DoubleAngleUnEq() { return kDoubleAngleUnEqSheet; }
 
 const Sheet *ForCategory(int categoryIndex)
 {
