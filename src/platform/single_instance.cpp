@@ -44,8 +44,10 @@ bool SingleInstance::ActivatePrevInstance()
 
 bool SingleInstance::Listen()
 {
+    // Default options: the socket is made in place, so a name in use makes listen() fail (with an
+    // access option Qt would build it aside and move it over the running copy's socket). The file
+    // gets the user's umask, which keeps other users from writing to it.
     auto *server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(ServerName())) {
         delete server;
         return false;
@@ -76,8 +78,11 @@ bool SingleInstance::AskRunningCopy()
     if (!socket.waitForConnected(kAnswerTimeoutMs))
         return false;
     socket.write(kActivate);
-    if (!socket.waitForBytesWritten(kAnswerTimeoutMs))
-        return false;
+    socket.flush();
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(kAnswerTimeoutMs))
+            return false;
+    }
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(kAnswerTimeoutMs))
             return false;

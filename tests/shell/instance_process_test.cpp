@@ -1,0 +1,82 @@
+// Two real copies of the program: the second reaches the first, which comes to the front, and ends
+// within a few seconds without touching the first one's settings.
+#include "platform/single_instance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kProgram = QStringLiteral(GIRDERIX_BUILD_DIR "/girderix");
+
+void Prepare(QProcess &process, const QTemporaryDir &dir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The running copy reports when it brings its window to the front.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("girderix.window.debug=true"));
+    process.setProcessEnvironment(env);
+    process.setProgram(kProgram);
+}
+
+} // namespace
+
+class InstanceProcessTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void secondCopyRaisesTheFirstAndEnds();
+};
+
+void InstanceProcessTest::secondCopyRaisesTheFirstAndEnds()
+{
+    QTemporaryDir dir;
+    const QString socket = QDir(dir.path()).filePath(SingleInstance::ServerName());
+    const QString settings = dir.path() + QStringLiteral("/config/Girderix/Girderix.ini");
+    QFile::remove(settings);
+    QDir().mkpath(QFileInfo(settings).path());
+    {
+        QFile f(settings);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[GirderixSetting]\nShapeType=4\n");
+    }
+
+    QProcess first;
+    Prepare(first, dir);
+    first.start();
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
+    QString firstLog;
+
+    QProcess second;
+    Prepare(second, dir);
+    second.start();
+    QVERIFY(second.waitForStarted());
+    QVERIFY(second.waitForFinished(5000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT((firstLog += QString::fromLocal8Bit(first.readAllStandardError()))
+                                 .contains(QStringLiteral("brought to front")), 5000);
+    QVERIFY(firstLog.contains(QStringLiteral("minimised: false")));
+    QCOMPARE(first.state(), QProcess::Running);
+
+    // Nothing was stored by the second copy, neither under the first one's name nor its own.
+    QFile f(settings);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("ShapeType=4"));
+    QVERIFY(!QFileInfo::exists(dir.path() + QStringLiteral("/config/Girderix/unwanted instance.ini")));
+
+    first.terminate();
+    QVERIFY(first.waitForFinished(5000));
+}
+
+QTEST_GUILESS_MAIN(InstanceProcessTest)
+#include "instance_process_test.moc"
