@@ -7,12 +7,8 @@
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
-    int code = VbKey::KeyCode(*event);
-    if (code != 0) {
-        Q_EMIT KeyDown(code, VbKey::Shift(event->modifiers()));
-        if (code == 0)
-            return;
-    }
+    if (VbKey::KeyDownSwallowed(*event, [this](int &code, int shift) { Q_EMIT KeyDown(code, shift); }))
+        return;
     const int typed = VbKey::KeyAscii(*event);
     if (typed >= VbKey::kSpace) {
         int ascii = typed;
@@ -44,12 +40,8 @@ void TextBox::focusOutEvent(QFocusEvent *event)
 
 void DropList::keyPressEvent(QKeyEvent *event)
 {
-    int code = VbKey::KeyCode(*event);
-    if (code != 0) {
-        Q_EMIT KeyDown(code, VbKey::Shift(event->modifiers()));
-        if (code == 0)
-            return;
-    }
+    if (VbKey::KeyDownSwallowed(*event, [this](int &code, int shift) { Q_EMIT KeyDown(code, shift); }))
+        return;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
         return;
     QComboBox::keyPressEvent(event);

@@ -107,6 +107,11 @@ void FlexGrid::SetFixedCols(int cols)
     ApplyLayout();
 }
 
+bool FlexGrid::Contains(int row, int col) const
+{
+    return row >= 0 && col >= 0 && row < rowCount() && col < columnCount();
+}
+
 QString FlexGrid::TextMatrix(int row, int col) const
 {
     const QTableWidgetItem *it = item(row, col);
@@ -115,7 +120,7 @@ QString FlexGrid::TextMatrix(int row, int col) const
 
 void FlexGrid::SetTextMatrix(int row, int col, const QString &text)
 {
-    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+    if (!Contains(row, col))
         return;
     if (text.isEmpty() && !item(row, col))
         return;
@@ -212,7 +217,7 @@ void FlexGrid::SetRowHeightMin(double tw)
 
 void FlexGrid::SetCellBackColor(int row, int col, const QColor &color)
 {
-    if (row >= 0 && col >= 0 && row < rowCount() && col < columnCount())
+    if (Contains(row, col))
         Item(row, col)->setBackground(color);
 }
 
@@ -224,7 +229,7 @@ QColor FlexGrid::CellBackColor(int row, int col) const
 
 void FlexGrid::SetCellForeColor(int row, int col, const QColor &color)
 {
-    if (row >= 0 && col >= 0 && row < rowCount() && col < columnCount())
+    if (Contains(row, col))
         Item(row, col)->setForeground(color);
 }
 
@@ -236,7 +241,7 @@ QColor FlexGrid::CellForeColor(int row, int col) const
 
 void FlexGrid::SetCellFont(int row, int col, const QFont &font)
 {
-    if (row >= 0 && col >= 0 && row < rowCount() && col < columnCount())
+    if (Contains(row, col))
         Item(row, col)->setFont(font);
 }
 
@@ -248,7 +253,7 @@ QFont FlexGrid::CellFont(int row, int col) const
 
 void FlexGrid::SetCellAlignment(int row, int col, Qt::Alignment alignment)
 {
-    if (row >= 0 && col >= 0 && row < rowCount() && col < columnCount())
+    if (Contains(row, col))
         Item(row, col)->setTextAlignment(alignment);
 }
 
@@ -307,7 +312,7 @@ int FlexGrid::ColSel() const { return CurrentSelection().colSel; }
 
 void FlexGrid::SetCurrentCell(int row, int col)
 {
-    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+    if (!Contains(row, col))
         return;
     const Selection s = CurrentSelection();
     if (s == Selection{row, col, row, col})
@@ -323,15 +328,14 @@ void FlexGrid::SetCurrentCell(int row, int col)
 
 void FlexGrid::ShowCell(int row, int col)
 {
-    if (row >= std::min(fixedRows_, rowCount()) && col >= std::min(fixedCols_, columnCount()) && row < rowCount()
-        && col < columnCount())
+    if (Contains(row, col) && row >= std::min(fixedRows_, rowCount()) && col >= std::min(fixedCols_, columnCount()))
         scrollTo(model()->index(row, col));
 }
 
 void FlexGrid::SelectTo(int rowSel, int colSel)
 {
     const Selection s = CurrentSelection();
-    if (s.row < 0 || rowSel < 0 || colSel < 0 || rowSel >= rowCount() || colSel >= columnCount())
+    if (s.row < 0 || !Contains(rowSel, colSel))
         return;
     const QItemSelection block(model()->index(std::min(s.row, rowSel), std::min(s.col, colSel)),
                                model()->index(std::max(s.row, rowSel), std::max(s.col, colSel)));
@@ -397,7 +401,7 @@ void FlexGrid::SetLeftCol(int col)
 
 QRect FlexGrid::CellRect(int row, int col) const
 {
-    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+    if (!Contains(row, col))
         return {};
     const QRect vp = viewport()->geometry();
     const int fr = std::min(fixedRows_, rowCount());
@@ -594,13 +598,9 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)
 {
-    int code = VbKey::KeyCode(*event);
-    if (code != 0) {
-        Q_EMIT KeyDown(code, VbKey::Shift(event->modifiers()));
-        if (code == 0) {
-            event->accept();
-            return;
-        }
+    if (VbKey::KeyDownSwallowed(*event, [this](int &code, int shift) { Q_EMIT KeyDown(code, shift); })) {
+        event->accept();
+        return;
     }
     int ascii = VbKey::KeyAscii(*event);
     if (ascii != 0)

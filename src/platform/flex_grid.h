@@ -34,6 +34,7 @@ public:
     void SetFixedRows(int rows);
     void SetFixedCols(int cols);
 
+    bool Contains(int row, int col) const;
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString &text);
     // Empties every cell, fixed ones included, and drops their colours and fonts; sizes stay.

@@ -88,4 +88,13 @@ int Buttons(Qt::MouseButtons buttons)
     return b;
 }
 
+bool KeyDownSwallowed(const QKeyEvent &event, const std::function<void(int &, int)> &raise)
+{
+    int code = KeyCode(event);
+    if (code == 0)
+        return false;
+    raise(code, Shift(event.modifiers()));
+    return code == 0;
+}
+
 } // namespace VbKey

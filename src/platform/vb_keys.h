@@ -5,6 +5,8 @@
 
 #include <Qt>
 
+#include <functional>
+
 class QKeyEvent;
 
 namespace VbKey {
@@ -38,5 +40,9 @@ int KeyAscii(const QKeyEvent &event);
 int Shift(Qt::KeyboardModifiers modifiers);
 int Button(Qt::MouseButton button);
 int Buttons(Qt::MouseButtons buttons);
+
+// Raises a control's key-down event for a key event that has a key-down code; true when the handler
+// swallowed the key by setting the code to 0.
+bool KeyDownSwallowed(const QKeyEvent &event, const std::function<void(int &keyCode, int shift)> &raise);
 
 } // namespace VbKey

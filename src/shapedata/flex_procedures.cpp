@@ -51,6 +51,29 @@ void MoveCol(FlexGrid &grid, int by)
     }
 }
 
+// Enter moves a row down, Left and Right a column, and with `upDown` the Up and Down arrows a row.
+// True when the key is one of them: the grid has then taken the focus.
+bool MoveByKey(FlexGrid &grid, int keyCode, bool upDown)
+{
+    int rows = 0, cols = 0;
+    switch (keyCode) {
+    case VbKey::kReturn: rows = 1; break;
+    case VbKey::kDown: rows = upDown ? 1 : 0; break;
+    case VbKey::kUp: rows = upDown ? -1 : 0; break;
+    case VbKey::kLeft: cols = -1; break;
+    case VbKey::kRight: cols = 1; break;
+    default: break;
+    }
+    if (rows == 0 && cols == 0)
+        return false;
+    FocusGrid(grid);
+    if (rows != 0)
+        MoveRow(grid, rows);
+    else
+        MoveCol(grid, cols);
+    return true;
+}
+
 QString Trimmed(const QString &text) { return VbFormat::TrimBlanks(text).toString(); }
 
 } // namespace
@@ -104,25 +127,12 @@ void ShowCellCombo(FlexGrid &grid, QComboBox &list, bool focus)
 
 void CellComboKeyDown(FlexGrid &grid, QComboBox &list, int keyCode, int)
 {
-    switch (keyCode) {
-    case VbKey::kReturn:
-        FocusGrid(grid);
-        MoveRow(grid, 1);
-        break;
-    case VbKey::kLeft:
-        FocusGrid(grid);
-        MoveCol(grid, -1);
-        break;
-    case VbKey::kRight:
-        FocusGrid(grid);
-        MoveCol(grid, 1);
-        break;
-    case VbKey::kEscape:
+    // Up and Down are the list's own: they move its selection.
+    if (MoveByKey(grid, keyCode, false))
+        return;
+    if (keyCode == VbKey::kEscape) {
         list.hide();
         grid.setFocus();
-        break;
-    default:
-        break; // the list moves its own selection on Up and Down
     }
 }
 
@@ -132,31 +142,12 @@ namespace Launcher {
 
 void Flex_KeyNavigate(FlexGrid &grid, QLineEdit &editor, int keyCode, int)
 {
-    switch (keyCode) {
-    case VbKey::kReturn:
-    case VbKey::kDown:
-        FocusGrid(grid);
-        MoveRow(grid, 1);
-        break;
-    case VbKey::kUp:
-        FocusGrid(grid);
-        MoveRow(grid, -1);
-        break;
-    case VbKey::kLeft:
-        FocusGrid(grid);
-        MoveCol(grid, -1);
-        break;
-    case VbKey::kRight:
-        FocusGrid(grid);
-        MoveCol(grid, 1);
-        break;
-    case VbKey::kEscape:
+    if (MoveByKey(grid, keyCode, true))
+        return;
+    if (keyCode == VbKey::kEscape) {
         editor.setText(grid.TextMatrix(grid.Row(), grid.Col()));
         editor.hide();
         grid.setFocus();
-        break;
-    default:
-        break;
     }
 }
 

@@ -1,5 +1,6 @@
 // One running copy per user: a later copy reaches the running one and ends; a copy that reaches
 // nobody (a socket left by a crashed copy) becomes the running one.
+#include "program_process.h"
 #include "platform/single_instance.h"
 
 #include <QDir>
@@ -11,20 +12,6 @@
 #include <QTest>
 
 namespace {
-
-const QString kProgram = QStringLiteral(GIRDERIX_BUILD_DIR "/girderix");
-
-// The program in a private temporary folder (its socket) and settings folder.
-void Prepare(QProcess &process, const QTemporaryDir &dir)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), dir.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    process.setProgram(kProgram);
-}
 
 QString SocketFile() { return QDir(QDir::tempPath()).filePath(SingleInstance::ServerName()); }
 
@@ -62,7 +49,7 @@ void SingleInstanceTest::laterCopyAsksTheRunningOneAndEnds()
     QSignalSpy asked(&first, &SingleInstance::ActivateRequested);
 
     QProcess second;
-    Prepare(second, *dir_);
+    PrepareProgram(second, *dir_);
     QSignalSpy finished(&second, &QProcess::finished);
     second.start();
     QVERIFY(second.waitForStarted());
@@ -75,7 +62,7 @@ void SingleInstanceTest::laterCopyAsksTheRunningOneAndEnds()
 void SingleInstanceTest::socketOfACrashedCopyIsTakenOver()
 {
     QProcess crashed;
-    Prepare(crashed, *dir_);
+    PrepareProgram(crashed, *dir_);
     crashed.start();
     QVERIFY(crashed.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(SocketFile()), 5000);

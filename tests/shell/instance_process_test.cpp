@@ -1,5 +1,6 @@
 // Two real copies of the program: the second reaches the first, which comes to the front, and ends
 // within a few seconds without touching the first one's settings.
+#include "../platform/program_process.h"
 #include "platform/single_instance.h"
 
 #include <QDir>
@@ -10,22 +11,8 @@
 #include <QTest>
 
 namespace {
-
-const QString kProgram = QStringLiteral(GIRDERIX_BUILD_DIR "/girderix");
-
-void Prepare(QProcess &process, const QTemporaryDir &dir)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), dir.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // The running copy reports when it brings its window to the front.
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("girderix.window.debug=true"));
-    process.setProcessEnvironment(env);
-    process.setProgram(kProgram);
-}
-
+// The running copy reports when it brings its window to the front.
+const QString kWindowLog = QStringLiteral("girderix.window.debug=true");
 } // namespace
 
 class InstanceProcessTest : public QObject {
@@ -40,7 +27,6 @@ void InstanceProcessTest::secondCopyRaisesTheFirstAndEnds()
     QTemporaryDir dir;
     const QString socket = QDir(dir.path()).filePath(SingleInstance::ServerName());
     const QString settings = dir.path() + QStringLiteral("/config/Girderix/Girderix.ini");
-    QFile::remove(settings);
     QDir().mkpath(QFileInfo(settings).path());
     {
         QFile f(settings);
@@ -49,14 +35,14 @@ void InstanceProcessTest::secondCopyRaisesTheFirstAndEnds()
     }
 
     QProcess first;
-    Prepare(first, dir);
+    PrepareProgram(first, dir, kWindowLog);
     first.start();
     QVERIFY(first.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
     QString firstLog;
 
     QProcess second;
-    Prepare(second, dir);
+    PrepareProgram(second, dir);
     second.start();
     QVERIFY(second.waitForStarted());
     QVERIFY(second.waitForFinished(5000));
