@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void readOutToggleAndTheTabSwitch();
     void tabSwitchShowsThePageAndResets();
     void shortcutsWinOverATextBox();
+    void printOnTheBrowsePageShowsThePreview();
     void topmostDropsWhileAModalWindowIsOpen();
     void aboutBoxTextsAndReadOut();
     void aboutBoxClosesOnEscAndReportsAFailedMailLink();
@@ -378,6 +380,22 @@ void MainFrmTest::shortcutsWinOverATextBox()
     QCOMPARE(box->text(), QStringLiteral("abc"));
     QVERIFY(!w.isVisible());
     QCOMPARE(Stored("ShapeType"), QStringLiteral("0")); // the close ran
+}
+
+void MainFrmTest::printOnTheBrowsePageShowsThePreview()
+{
+    MainFrm &w = Start({{"AlwaysOnTop", "1"}});
+    QString modalClass;
+    bool topmostWhileOpen = true;
+    WhenModal([&](QWidget *modal) {
+        modalClass = QString::fromLatin1(modal->metaObject()->className());
+        topmostWhileOpen = TopMost(w);
+        static_cast<QDialog *>(modal)->reject();
+    });
+    QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(modalClass, QStringLiteral("QPrintPreviewDialog"));
+    QVERIFY(!topmostWhileOpen);
+    QVERIFY(TopMost(w));
 }
 
 void MainFrmTest::topmostDropsWhileAModalWindowIsOpen()
