@@ -7,7 +7,8 @@ cd "$(dirname "$0")/../.."
 packages=(g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev
   qt6-speech-speechd-plugin qt6-speech-flite-plugin
-  libsqlcipher-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
+  libsqlcipher-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  fonts-dejavu-core fonts-dejavu-extra)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
