@@ -230,11 +230,11 @@ void BrowsePage::SaveSizeIndex()
 
 void BrowsePage::RestoreOptions(int profileOption, int dimOption)
 {
-    // As a click on each option: the dimension style first, then the profile.
-    (dimOption == 1 ? dimOption2_ : dimOption1_)->setChecked(true);
-    dimOption == 1 ? DimOption2_Click() : DimOption1_Click();
+    // As a click on each option: the profile first, then the dimension style.
     (profileOption == 1 ? profileOption2_ : profileOption1_)->setChecked(true);
     profileOption == 1 ? ProfileOption2_Click() : ProfileOption1_Click();
+    (dimOption == 1 ? dimOption2_ : dimOption1_)->setChecked(true);
+    dimOption == 1 ? DimOption2_Click() : DimOption1_Click();
 }
 
 void BrowsePage::SelectCategory(int index)
@@ -402,11 +402,9 @@ void BrowsePage::ShapeFlex_SelChange()
 
 void BrowsePage::ShapeFlex_MouseDown(int button, int, double, double)
 {
-    if (button != 1)
-        return;
-    if (host_.gridMouseSelect)
-        host_.gridMouseSelect();
-    ShapeFlex_SelChange();
+    // The main window marks the press as a grid selection for its copy menu.
+    if (button == 1)
+        ShapeFlex_SelChange();
 }
 
 void BrowsePage::ShapeFlex_MouseMove(int, int, double x, double)

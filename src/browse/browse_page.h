@@ -23,7 +23,6 @@ public:
     struct Host {
         std::function<void(const QString &)> setStatusText; // status bar panel 1
         std::function<void(const QString &)> readOut;       // speaks when read-out is on
-        std::function<void()> gridMouseSelect;              // a left-button press on the sheet
         QString settingsApp;                                // application name of the settings store
     };
 
