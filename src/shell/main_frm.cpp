@@ -9,6 +9,7 @@
 #include "shell/copy_menu.h"
 #include "shell/main_settings.h"
 #include "shell/version_info.h"
+#include "shapedata/data_proc.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -285,9 +286,14 @@ void MainFrm::Init_MainForm()
 void MainFrm::RunStartupStep(int tab, StartupStep step)
 {
     switch (tab) {
-    case kStatusBarStep:
-        SetSelectionText(StatusText::kNone);
+    case kStatusBarStep: {
+        // Without the shape database every list stays empty; say why instead of leaving the user guessing.
+        Connection database;
+        SetSelectionText(DataProc::OpenShapeDatabase(database, DataProc::ShapeDatabaseFile(), DataProc::ShapeDatabasePassword())
+                             ? StatusText::kNone
+                             : StatusText::DatabaseUnreadable(DataProc::ShapeDatabaseFile()));
         return;
+    }
     case kVoiceStep:
         voice_ = voiceFactory_ ? voiceFactory_() : nullptr;
         return;

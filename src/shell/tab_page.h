@@ -51,6 +51,11 @@ namespace StatusText {
 inline const QString kNone = QStringLiteral(" SELECTION:   None");
 // Panel 1 with a selected item.
 inline QString Selection(const QString &item) { return QStringLiteral(" SELECTION:   ") + item; }
+// Panel 1 when the shape database cannot be opened at start-up.
+inline QString DatabaseUnreadable(const QString &file)
+{
+    return QStringLiteral(" The shape database cannot be read (missing, damaged or a wrong password): ") + file;
+}
 } // namespace StatusText
 
 // The room a page has, in twips.

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void aboutBoxTextsAndReadOut();
     void aboutBoxClosesOnEscAndReportsAFailedMailLink();
     void copyMenuOnTheBrowseSheet();
+    void startWithoutTheDatabaseSaysSo();
 
 private:
     MainFrm &Start(const QMap<QString, QString> &stored = {});
@@ -524,5 +526,20 @@ void MainFrmTest::copyMenuOnTheBrowseSheet()
     QCOMPARE(sheet->Col(), 1);
 }
 
+void MainFrmTest::startWithoutTheDatabaseSaysSo()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("ShapeDataBase.db"));
+    DataProc::SetShapeDatabaseFile(missing);
+    MainFrm &w = Start();
+    DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
+    QCOMPARE(PanelText(w), QStringLiteral(" The shape database cannot be read (missing, damaged or a wrong password): ") + missing);
+    BrowsePage *browse = Browse(w);
+    QCOMPARE(browse->ShapeSizeUS()->count(), 0);
+    QCOMPARE(browse->ShapeFlex()->TextMatrix(1, 0), QStringLiteral("W")); // the labels are there
+    QCOMPARE(browse->ShapeFlex()->TextMatrix(1, 1), QString());
+}
+
 QTEST_MAIN(MainFrmTest)
 #include "main_frm_test.moc"
+
