@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -178,6 +179,99 @@ std::optional<long long> ParseWhole(const QString &text)
     return v;
 }
 
+// The database being written: a file beside the final one that is renamed into place only when
+// complete, and removed on every other way out.
+class PartialDatabase {
+public:
+    explicit PartialDatabase(const QString &dbPath)
+        : final_(dbPath.toUtf8()), part_((dbPath + QStringLiteral(".part")).toUtf8())
+    {
+        std::remove(part_.constData());
+    }
+    ~PartialDatabase()
+    {
+        Close();
+        if (!committed_)
+            std::remove(part_.constData());
+    }
+    PartialDatabase(const PartialDatabase &) = delete;
+    PartialDatabase &operator=(const PartialDatabase &) = delete;
+
+    bool Open(const QString &password)
+    {
+        return sqlite3_open_v2(part_.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
+               && ApplyCipherKey(db_, password);
+    }
+
+    // Creates the table and its indexes and starts the one transaction of the import.
+    bool Prepare()
+    {
+        const QStringList &columns = DataProc::ShapeTableColumns();
+        QString create = QStringLiteral("CREATE TABLE ShapeTable (");
+        QString insert = QStringLiteral("INSERT INTO ShapeTable VALUES (");
+        for (int i = 0; i < columns.size(); ++i) {
+            const QString type = i == 1 ? QStringLiteral("INTEGER") : i < 6 ? QStringLiteral("TEXT") : QStringLiteral("REAL");
+            create += (i ? QStringLiteral(", ") : QString()) + columns[i] + u' ' + type;
+            insert += i ? QStringLiteral(", ?") : QStringLiteral("?");
+        }
+        const QByteArray schema = (create + QStringLiteral(");"
+            " CREATE INDEX ShapeByLabel ON ShapeTable (AISC_Manual_Label, SEQ);"
+            " CREATE INDEX ShapeByType ON ShapeTable (TYPE, SEQ);"
+            " CREATE INDEX ShapeBySiName ON ShapeTable (xIDE_STD_Nomenclature, SEQ);"
+            " CREATE INDEX ShapeBySiLabel ON ShapeTable (xAISC_Manual_Label, SEQ);"
+            " BEGIN;")).toUtf8();
+        const QByteArray insertSql = (insert + u')').toUtf8();
+        return sqlite3_exec(db_, schema.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
+               && sqlite3_prepare_v2(db_, insertSql.constData(), -1, &insert_, nullptr) == SQLITE_OK;
+    }
+
+    // One row: TYPE and the four names, SEQ, then the property values in table order.
+    bool Insert(const std::array<QString, 5> &texts, int seq, const std::vector<std::optional<double>> &values)
+    {
+        sqlite3_reset(insert_);
+        sqlite3_bind_text(insert_, 1, texts[0].toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert_, 2, seq);
+        for (int i = 1; i < 5; ++i)
+            sqlite3_bind_text(insert_, i + 2, texts[i].toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        int param = 7;
+        for (const std::optional<double> &v : values) {
+            if (v)
+                sqlite3_bind_double(insert_, param, *v);
+            else
+                sqlite3_bind_null(insert_, param);
+            ++param;
+        }
+        return sqlite3_step(insert_) == SQLITE_DONE;
+    }
+
+    bool Commit()
+    {
+        sqlite3_finalize(insert_);
+        insert_ = nullptr;
+        if (sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        Close();
+        // rename() replaces the old database in one step: a reader sees the old file or the new one.
+        committed_ = std::rename(part_.constData(), final_.constData()) == 0;
+        return committed_;
+    }
+
+private:
+    void Close()
+    {
+        sqlite3_finalize(insert_);
+        insert_ = nullptr;
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+
+    QByteArray final_;
+    QByteArray part_;
+    sqlite3 *db_ = nullptr;
+    sqlite3_stmt *insert_ = nullptr;
+    bool committed_ = false;
+};
+
 } // namespace
 
 bool ParseCell(const QString &cell, int scaleExponent, bool &isNull, double &value)
@@ -265,46 +359,16 @@ Result ImportCsv(const QString &csvPath, const QString &dbPath, const QString &p
     for (int i = 0; i < kUsCount; ++i)
         usIndex.insert(QString::fromUtf8(kUsHeader[i]), i);
 
-    const QString tmpPath = dbPath + QStringLiteral(".part");
-    QFile::remove(tmpPath);
-    sqlite3 *db = nullptr;
-    const QByteArray tmp = tmpPath.toUtf8();
-    auto closeAndRemove = [&] {
-        sqlite3_close_v2(db);
-        db = nullptr;
-        QFile::remove(tmpPath);
+    auto fileFail = [&](const QString &reason) {
+        result.ok = false;
+        result.message = dbPath + QStringLiteral(": ") + reason;
+        return result;
     };
-    if (sqlite3_open_v2(tmp.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-        !ApplyCipherKey(db, password)) {
-        closeAndRemove();
-        result.message = dbPath + QStringLiteral(": cannot create the database");
-        return result;
-    }
-
-    const QStringList &columns = DataProc::ShapeTableColumns();
-    QString create = QStringLiteral("CREATE TABLE ShapeTable (");
-    QString insert = QStringLiteral("INSERT INTO ShapeTable VALUES (");
-    for (int i = 0; i < columns.size(); ++i) {
-        const QString type = i == 1 ? QStringLiteral("INTEGER") : i < 6 ? QStringLiteral("TEXT") : QStringLiteral("REAL");
-        create += (i ? QStringLiteral(", ") : QString()) + columns[i] + u' ' + type;
-        insert += i ? QStringLiteral(", ?") : QStringLiteral("?");
-    }
-    create += QStringLiteral(");");
-    insert += u')';
-    const QByteArray schema = (create + QStringLiteral(
-        " CREATE INDEX ShapeByLabel ON ShapeTable (AISC_Manual_Label, SEQ);"
-        " CREATE INDEX ShapeByType ON ShapeTable (TYPE, SEQ);"
-        " CREATE INDEX ShapeBySiName ON ShapeTable (xIDE_STD_Nomenclature, SEQ);"
-        " CREATE INDEX ShapeBySiLabel ON ShapeTable (xAISC_Manual_Label, SEQ);"
-        " BEGIN;")).toUtf8();
-    sqlite3_stmt *stmt = nullptr;
-    const QByteArray insertSql = insert.toUtf8();
-    if (sqlite3_exec(db, schema.constData(), nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, insertSql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
-        closeAndRemove();
-        result.message = dbPath + QStringLiteral(": cannot write the database");
-        return result;
-    }
+    PartialDatabase out(dbPath);
+    if (!out.Open(password))
+        return fileFail(QStringLiteral("cannot create the database"));
+    if (!out.Prepare())
+        return fileFail(QStringLiteral("cannot write the database"));
 
     int seq = 0;
     for (int ln = 1; ln < lines.size(); ++ln) {
@@ -312,36 +376,27 @@ Result ImportCsv(const QString &csvPath, const QString &dbPath, const QString &p
         const std::vector<QString> f = SplitCsv(lines[ln]);
         if (AllBlank(f))
             continue;
-        if (int(f.size()) != kFieldCount) {
-            sqlite3_finalize(stmt);
-            closeAndRemove();
+        if (int(f.size()) != kFieldCount)
             return fail(lineNo, {}, QStringLiteral("%1 fields where the header has %2").arg(f.size()).arg(kFieldCount));
-        }
         auto cell = [&](const char *name, bool si) {
             const int us = usIndex.value(QString::fromUtf8(name));
             return f[si ? SiField(us) : us];
         };
-        auto number = [&](const char *name, bool si, int scale, std::optional<double> &out) {
+        auto number = [&](const char *name, bool si, int scale, std::optional<double> &value) {
             bool isNull = false;
             double v = 0;
             if (!ParseCell(cell(name, si), scale, isNull, v))
                 return false;
-            out = isNull ? std::nullopt : std::optional<double>(v);
+            value = isNull ? std::nullopt : std::optional<double>(v);
             return true;
         };
 
         const QString family = f[0].trimmed();
         // Sort HSS and angles into their categories by their own dimensions.
         std::optional<double> d, b, ht, bw, od;
-        QString badColumn;
         for (auto [name, target] : {std::pair{"d", &d}, {"b", &b}, {"Ht", &ht}, {"B", &bw}, {"OD", &od}})
-            if (!number(name, false, 0, *target) && badColumn.isEmpty())
-                badColumn = QString::fromUtf8(name);
-        if (!badColumn.isEmpty()) {
-            sqlite3_finalize(stmt);
-            closeAndRemove();
-            return fail(lineNo, badColumn, QStringLiteral("not a number: '%1'").arg(cell(badColumn.toUtf8().constData(), false)));
-        }
+            if (!number(name, false, 0, *target))
+                return fail(lineNo, QString::fromUtf8(name), QStringLiteral("not a number: '%1'").arg(cell(name, false)));
         QString code;
         if (family == QLatin1String("HSS"))
             code = od ? QStringLiteral("HSS-Rnd") : (ht && bw && *ht == *bw) ? QStringLiteral("HSS-Sqr") : QStringLiteral("HSS-Rec");
@@ -351,11 +406,8 @@ Result ImportCsv(const QString &csvPath, const QString &dbPath, const QString &p
             code = QStringLiteral("Pipe");
         else if (QStringList{"W", "M", "HP", "S", "C", "MC", "WT", "MT", "ST"}.contains(family))
             code = family;
-        else {
-            sqlite3_finalize(stmt);
-            closeAndRemove();
+        else
             return fail(lineNo, QStringLiteral("Type"), QStringLiteral("unknown section type '%1'").arg(family));
-        }
 
         ++seq;
         const QString usLabel = f[2].trimmed();
@@ -365,51 +417,23 @@ Result ImportCsv(const QString &csvPath, const QString &dbPath, const QString &p
         const bool pipe = code == QLatin1String("Pipe");
         const QString usName = pipe ? f[1].trimmed() : usLabel;
         const QString siName = pipe ? f[SiField(1)].trimmed() : siLabel;
-        std::vector<QByteArray> texts{code.toUtf8(), usLabel.toUtf8(), siLabel.toUtf8(), usName.toUtf8(), siName.toUtf8()};
-        sqlite3_reset(stmt);
-        sqlite3_bind_text(stmt, 1, texts[0].constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(stmt, 2, seq);
-        for (int i = 1; i < 5; ++i)
-            sqlite3_bind_text(stmt, i + 2, texts[i].constData(), -1, SQLITE_TRANSIENT);
-        int param = 7;
+        std::vector<std::optional<double>> values;
         for (const PropertySource &p : Properties()) {
             const char *src = SourceFor(p, family);
             for (bool si : {false, true}) {
                 std::optional<double> v;
                 if (src && !number(src, si, si ? p.siScale : 0, v)) {
-                    sqlite3_finalize(stmt);
-                    closeAndRemove();
                     const QString col = QString::fromUtf8(src) + (si ? QStringLiteral(" (SI)") : QString());
                     return fail(lineNo, col, QStringLiteral("not a number: '%1'").arg(cell(src, si)));
                 }
-                if (v)
-                    sqlite3_bind_double(stmt, param, *v);
-                else
-                    sqlite3_bind_null(stmt, param);
-                ++param;
+                values.push_back(v);
             }
         }
-        if (sqlite3_step(stmt) != SQLITE_DONE) {
-            sqlite3_finalize(stmt);
-            closeAndRemove();
-            result.message = dbPath + QStringLiteral(": cannot write the database");
-            return result;
-        }
+        if (!out.Insert({code, usLabel, siLabel, usName, siName}, seq, values))
+            return fileFail(QStringLiteral("cannot write the database"));
     }
-    sqlite3_finalize(stmt);
-    if (sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        closeAndRemove();
-        result.message = dbPath + QStringLiteral(": cannot write the database");
-        return result;
-    }
-    sqlite3_close_v2(db);
-    db = nullptr;
-    // rename() replaces the old database in one step: a reader sees the old file or the new one.
-    if (std::rename(tmp.constData(), dbPath.toUtf8().constData()) != 0) {
-        QFile::remove(tmpPath);
-        result.message = dbPath + QStringLiteral(": cannot replace the database");
-        return result;
-    }
+    if (!out.Commit())
+        return fileFail(QStringLiteral("cannot write or replace the database"));
     result.ok = true;
     result.sections = seq;
     return result;
