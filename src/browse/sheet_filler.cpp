@@ -31,7 +31,10 @@ void Fill(FlexGrid &grid, const Sheet &sheet, const QString &sizeText, int profi
     const int style = profile == kProfileSI ? kDimDecimal : dimStyle;
 
     const int last = sheet.GridRows() - 1;
-    grid.SetRows(sheet.GridRows());
+    // The empty rows below the properties are dropped and added anew, so none keeps a text or format.
+    grid.SetRows(static_cast<int>(sheet.rows.size()) + 1);
+    if (sheet.emptyRows > 0)
+        grid.SetRows(sheet.GridRows());
     for (int r = 1; r <= last; ++r) {
         if (labelsOnly && grid.RowHeight(r) != kRowHeight)
             grid.SetRowHeight(r, kRowHeight);
@@ -58,9 +61,6 @@ void Fill(FlexGrid &grid, const Sheet &sheet, const QString &sizeText, int profi
             grid.SetTextMatrix(r, 2, r == sheet.unitAlwaysEmptyRow ? QString() : UnitText(row, profile));
         }
     }
-    for (int r = static_cast<int>(sheet.rows.size()) + 1; r <= last; ++r)
-        for (int c = 0; c < 4; ++c)
-            grid.SetTextMatrix(r, c, QString());
     grid.SetCurrentCell(last, 3);
 }
 
@@ -85,4 +85,32 @@ void WTShape_Initializer::Fill_WTShape(FlexGrid &grid, const QString &sizeText, 
 void STShape_Initializer::Fill_STShape(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
 {
     BrowseSheet::Fill(grid, BrowseSheet::STShape(), sizeText, profile, dimStyle, labelsOnly);
+}
+void HSSRec_Initializer::Fill_HSSRec(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+{
+    BrowseSheet::Fill(grid, BrowseSheet::HssRec(), sizeText, profile, dimStyle, labelsOnly);
+}
+void HSSSqr_Initializer::Fill_HSSSqr(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+{
+    BrowseSheet::Fill(grid, BrowseSheet::HssSqr(), sizeText, profile, dimStyle, labelsOnly);
+}
+void HSSRnd_Initializer::Fill_HSSRnd(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+{
+    BrowseSheet::Fill(grid, BrowseSheet::HssRnd(), sizeText, profile, dimStyle, labelsOnly);
+}
+void Pipe_Initializer::Fill_Pipe(FlexGrid &grid, const QString &siSizeText, int profile, int dimStyle, bool labelsOnly)
+{
+    BrowseSheet::Fill(grid, BrowseSheet::Pipe(), siSizeText, profile, dimStyle, labelsOnly);
+}
+void EqSAngle_Initializer::Fill_EqSAngle(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+{
+    BrowseSheet::Fill(grid, BrowseSheet::SingleAngle(), sizeText, profile, dimStyle, labelsOnly);
+}
+void EqDAngle_Initializer::Fill_EqDAngle(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+{
+    BrowseSheet::Fill(grid, BrowseSheet::DoubleAngleEq(), sizeText, profile, dimStyle, labelsOnly);
+}
+void UnEqDAngle_Initializer::Fill_UnEqDAngle(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+{
+    BrowseSheet::Fill(grid, BrowseSheet::DoubleAngleUnEq(), sizeText, profile, dimStyle, labelsOnly);
 }

@@ -32,3 +32,26 @@ void Fill_WTShape(FlexGrid &grid, const QString &sizeText, int profile, int dimS
 namespace STShape_Initializer {
 void Fill_STShape(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly);
 }
+namespace HSSRec_Initializer {
+void Fill_HSSRec(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly);
+}
+namespace HSSSqr_Initializer {
+void Fill_HSSSqr(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly);
+}
+namespace HSSRnd_Initializer {
+void Fill_HSSRnd(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly);
+}
+// Pipes are fetched by their SI name: `siSizeText` is the text of the SI size list.
+namespace Pipe_Initializer {
+void Fill_Pipe(FlexGrid &grid, const QString &siSizeText, int profile, int dimStyle, bool labelsOnly);
+}
+// Both single-angle categories share one sheet.
+namespace EqSAngle_Initializer {
+void Fill_EqSAngle(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly);
+}
+namespace EqDAngle_Initializer {
+void Fill_EqDAngle(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly);
+}
+namespace UnEqDAngle_Initializer {
+void Fill_UnEqDAngle(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly);
+}

@@ -75,6 +75,22 @@ private:
         }
     }
 
+    void ExpectRows(std::initializer_list<std::pair<int, Cells>> rows)
+    {
+        FlexGrid *g = page_->ShapeFlex();
+        for (const auto &[r, c] : rows) {
+            QCOMPARE(g->TextMatrix(r, 0), QString::fromUtf8(c.symbol));
+            QCOMPARE(g->TextMatrix(r, 1), QString::fromUtf8(c.value));
+            QCOMPARE(g->TextMatrix(r, 2), QString::fromUtf8(c.unit));
+        }
+    }
+
+    void ExpectEmptyRow(int r)
+    {
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(page_->ShapeFlex()->TextMatrix(r, c), QString());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -197,6 +213,154 @@ private Q_SLOTS:
         QCOMPARE(g->TextMatrix(row, 0), symbol);
         QCOMPARE(g->TextMatrix(row, 1), value);
         QCOMPARE(g->TextMatrix(row, 2), unit);
+    }
+
+    void rectangularHssSheet()
+    {
+        Pick(page_->ShapeType(), QStringLiteral("Rectangular HSS"));
+        Pick(page_->ShapeSizeUS(), QStringLiteral("HSS20X12X5/8"));
+        FlexGrid *g = page_->ShapeFlex();
+        QCOMPARE(g->Rows(), 20);
+        ExpectRows({{1, {"W", "127.37  ", "lb/ft"}},
+                    {3, {"Ht", "20.00  ", "in."}},
+                    {4, {"b", "12.00  ", "in."}},
+                    {7, {"b / t", "17.70  ", ""}},
+                    {8, {"h / t", "31.40  ", ""}},
+                    {18, {"Cw", "", "in^6"}}, // tubes carry no warping constant
+                    {19, {"C", "257.00  ", "in^3"}}});
+        QCOMPARE(g->TextMatrix(7, 3), QStringLiteral("    B/t slenderness ratio for rectangular HSS"));
+        QCOMPARE(g->TextMatrix(19, 3), QStringLiteral("    HSS torsional constant"));
+        for (int r = 1; r < g->Rows(); ++r)
+            QCOMPARE(g->RowHeight(r), 345.0);
+    }
+
+    void squareHssSheetShowsTheDepthAsWidth()
+    {
+        QTest::mouseClick(page_->ProfileOption(1), Qt::LeftButton);
+        Pick(page_->ShapeType(), QStringLiteral("Rectangular HSS"));
+        Pick(page_->ShapeType(), QStringLiteral("Square HSS"));
+        Pick(page_->ShapeSizeUS(), QStringLiteral("HSS12X12X5/8"));
+        FlexGrid *g = page_->ShapeFlex();
+        QCOMPARE(g->Rows(), 15);
+        ExpectRows({{1, {"W", "139.00  ", "Kg/m"}},
+                    {3, {"Ht", "305.00  ", "mm"}},
+                    {4, {"b", "305.00  ", "mm"}},
+                    {7, {"b / t", "17.70  ", ""}},
+                    {9, {"I", "228x10^6  ", "mm^4"}},
+                    {12, {"r", "117.00  ", "mm"}},
+                    {14, {"C", "2470x10^3  ", "mm^3"}}});
+        QCOMPARE(g->TextMatrix(8, 3), QStringLiteral("    H/t slenderness ratio for square HSS"));
+        QCOMPARE(g->TextMatrix(9, 3), QStringLiteral("    Moment of Inertia for both axes"));
+    }
+
+    void roundHssSheetKeepsOneEmptyRow()
+    {
+        Pick(page_->ShapeType(), QStringLiteral("W-Shape"));
+        Pick(page_->ShapeSizeUS(), QStringLiteral("W14X90"));
+        Pick(page_->ShapeType(), QStringLiteral("Round HSS"));
+        FlexGrid *g = page_->ShapeFlex();
+        QCOMPARE(g->Rows(), 14);
+        ExpectEmptyRow(13);
+        Pick(page_->ShapeSizeUS(), QStringLiteral("HSS6.625X0.500"));
+        QCOMPARE(g->Rows(), 14);
+        ExpectRows({{2, {"A", "9.00  ", "in^2"}},
+                    {3, {"OD", "6.63  ", "in."}},
+                    {6, {"D / t", "14.20  ", ""}},
+                    {11, {"J", "85.90  ", "in^4"}},
+                    {12, {"C", "25.90  ", "in^3"}}});
+        QCOMPARE(g->TextMatrix(6, 3), QStringLiteral("    D/t slenderness ratio for round HSS"));
+        ExpectEmptyRow(13);
+        QTest::mouseClick(page_->ProfileOption(1), Qt::LeftButton);
+        QCOMPARE(g->Rows(), 14);
+        ExpectRows({{6, {"D / t", "14.20  ", ""}}, {7, {"I", "17900x10^3  ", "mm^4"}}});
+        ExpectEmptyRow(13);
+    }
+
+    void pipeSheetIsFetchedByTheSiName()
+    {
+        // This pipe's US name is no manual label; only its SI name finds it.
+        Pick(page_->ShapeType(), QStringLiteral("Pipe"));
+        Pick(page_->ShapeSizeSI(), QStringLiteral("Pipe600STD"));
+        QCOMPARE(page_->ShapeSizeUS()->currentText(), QStringLiteral("Pipe24SCH20"));
+        FlexGrid *g = page_->ShapeFlex();
+        QCOMPARE(g->Rows(), 14);
+        ExpectRows({{1, {"W", "94.70  ", "lb/ft"}},
+                    {3, {"OD", "24.00  ", "in."}},
+                    {4, {"ID", "23.30  ", "in."}},
+                    {6, {"tdes", "0.349  ", "in."}},
+                    {7, {"D / t", "68.80  ", ""}},
+                    {12, {"J", "3640.00  ", "in^4"}}});
+        QCOMPARE(g->TextMatrix(5, 3), QStringLiteral("    HSS nominal wall thickness"));
+        QCOMPARE(g->TextMatrix(6, 3), QStringLiteral("    Pipe design wall thickness"));
+        QCOMPARE(g->TextMatrix(7, 3), QStringLiteral("    D/t slenderness ratio for Pipe"));
+        ExpectEmptyRow(13);
+        QTest::mouseClick(page_->ProfileOption(1), Qt::LeftButton);
+        ExpectRows({{4, {"ID", "592.00  ", "mm"}}, {7, {"D / t", "68.80  ", ""}}, {12, {"J", "1510x10^6  ", "mm^4"}}});
+        ExpectEmptyRow(13);
+    }
+
+    void singleAngleSheetInFeetInch()
+    {
+        QTest::mouseClick(page_->DimOption(1), Qt::LeftButton);
+        Pick(page_->ShapeType(), QStringLiteral("Angle (UnEqual Legs)"));
+        Pick(page_->ShapeSizeUS(), QStringLiteral("L8X6X1"));
+        FlexGrid *g = page_->ShapeFlex();
+        QCOMPARE(g->Rows(), 27);
+        ExpectRows({{1, {"W", "44.20  ", "lb/ft"}},
+                    {3, {"d", "6\"  ", "in."}},
+                    {4, {"b", "8\"  ", "in."}},
+                    {5, {"t", "1\"  ", "in."}},
+                    {12, {"yp", "1 7/16\"  ", "in."}},
+                    {13, {"Ix", "80.90  ", "in^4"}},
+                    {24, {"ro", "3 7/8\"  ", "in."}},
+                    {25, {"Tan Alpha", "0.542  ", ""}},
+                    {26, {"Qs", "", ""}}});
+        QCOMPARE(g->TextMatrix(12, 3),
+                 QStringLiteral("    Vertical distance from designated member edge to plastic neutral\n    axis"));
+        QCOMPARE(g->TextMatrix(24, 3), QStringLiteral("    Polar radius of Gyration about shear center"));
+        QCOMPARE(g->TextMatrix(25, 3),
+                 QStringLiteral("    Tangent of the angle between the y-y and z-z axes for single\n    angle"));
+        for (int r = 1; r < g->Rows(); ++r)
+            QCOMPARE(g->RowHeight(r), r == 11 || r == 12 || r == 25 ? 690.0 : 345.0);
+
+        // The equal-leg angles share the sheet; only the values differ.
+        QTest::mouseClick(page_->ProfileOption(1), Qt::LeftButton);
+        Pick(page_->ShapeType(), QStringLiteral("Angle (Equal Legs)"));
+        Pick(page_->ShapeSizeUS(), QStringLiteral("L8X8X1-1/8"));
+        QCOMPARE(g->Rows(), 27);
+        ExpectRows({{3, {"d", "203.00  ", "mm"}}, {23, {"Cw", "8730x10^6  ", "mm^6"}}, {25, {"Tan Alpha", "1.00  ", ""}}});
+        QCOMPARE(g->RowHeight(25), 690.0);
+    }
+
+    void doubleAngleSheets()
+    {
+        QTest::mouseClick(page_->ProfileOption(1), Qt::LeftButton);
+        Pick(page_->ShapeType(), QStringLiteral("Double Angle (UnEqual Legs)"));
+        Pick(page_->ShapeSizeUS(), QStringLiteral("2L8X6X1SLBB"));
+        FlexGrid *g = page_->ShapeFlex();
+        QCOMPARE(g->Rows(), 16);
+        ExpectRows({{1, {"W", "131.00  ", "Kg/m"}},
+                    {6, {"y", "41.90  ", "mm"}},
+                    {7, {"yp", "20.80  ", "mm"}},
+                    {8, {"Ix", "32300x10^3  ", "mm^4"}},
+                    {13, {"ro", "106.00  ", "mm"}},
+                    {14, {"H", "0.924  ", ""}},
+                    {15, {"Qs", "", ""}}});
+        QCOMPARE(g->TextMatrix(7, 3),
+                 QStringLiteral("    Vertical distance from designated member edge to plastic neutral\n    axis"));
+        QCOMPARE(g->RowHeight(7), 690.0);
+
+        Pick(page_->ShapeType(), QStringLiteral("Double Angle (Equal Legs)"));
+        Pick(page_->ShapeSizeUS(), QStringLiteral("2L8X8X1-1/8"));
+        QCOMPARE(g->Rows(), 15);
+        ExpectRows({{6, {"y", "61.00  ", "mm"}},
+                    {7, {"Ix", "81600x10^3  ", "mm^4"}},
+                    {12, {"ro", "116.00  ", "mm"}},
+                    {13, {"H", "0.837  ", ""}},
+                    {14, {"Qs", "", ""}}});
+        QCOMPARE(g->TextMatrix(12, 3), QStringLiteral("    Polar radius of Gyration about shear center"));
+        for (int r = 1; r < g->Rows(); ++r)
+            QCOMPARE(g->RowHeight(r), 345.0);
     }
 
     void channelTwoLineRowAndLabelPass()
