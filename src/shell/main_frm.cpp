@@ -1,5 +1,6 @@
 #include "main_frm.h"
 
+#include "beamload/beam_load_tab.h"
 #include "platform/flex_grid.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
@@ -156,7 +157,7 @@ void MainFrm::CreatePages()
     pages_[TabBrowse] = new BrowseTab(*this);
     pages_[TabFind] = new EmptyPage(*this, false);
     pages_[TabViewAll] = new EmptyPage(*this, false);
-    pages_[TabBeamLoad] = new EmptyPage(*this, false);
+    pages_[TabBeamLoad] = new BeamLoadTab(*this);
     pages_[TabConnection] = new EmptyPage(*this, false);
     for (int i = 0; i < TabCount; ++i) {
         pages_[i]->setObjectName(QStringLiteral("Page%1").arg(i));

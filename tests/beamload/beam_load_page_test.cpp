@@ -1,0 +1,426 @@
+// The Allowable Beam Load page driven as a user drives it, over the real shape database.
+#include "beamload/beam_load_page.h"
+#include "platform/edit_controls.h"
+#include "platform/flex_grid.h"
+#include "platform/settings.h"
+#include "shapedata/data_proc.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString kApp = QStringLiteral("GirderixBeamLoadTest");
+const QString kSection = QStringLiteral("GirderixSetting");
+
+struct Cells {
+    int row;
+    const char *symbol;
+    const char *value;
+    const char *unit;
+};
+
+struct Results {
+    const char *w;  // the caption of the uniform load
+    const char *lb; // the boundary span
+    const char *r;  // the end reaction
+};
+
+} // namespace
+
+class BeamLoadPageTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<BeamLoadPage> page_;
+    QStringList status_;
+    QStringList spoken_;
+    QStringList messages_;
+
+    QString Stored(const QString &key) const { return GetSetting(kApp, kSection, key, QStringLiteral("<none>")); }
+
+    // The main window's start-up steps of this page, then the page opened.
+    void StartPage()
+    {
+        BeamLoadPage::Host host;
+        host.setStatusText = [this](const QString &t) { status_ << t; };
+        host.readOut = [this](const QString &t) { spoken_ << t; };
+        host.settingsApp = kApp;
+        page_ = std::make_unique<BeamLoadPage>(host);
+        page_->Init_zShapeTypeList();
+        page_->SelectCategory(Stored(QStringLiteral("zShapeType")) == QLatin1String("<none>")
+                                  ? 0
+                                  : Stored(QStringLiteral("zShapeType")).toInt());
+        page_->Init_FyBox();
+        page_->RestoreBeamSpan(GetSetting(kApp, kSection, QStringLiteral("BeamSpan"), QStringLiteral("25")));
+        page_->RestoreEdition(GetSetting(kApp, kSection, QStringLiteral("AppliedCode"), QStringLiteral("1")));
+        page_->show();
+        page_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+        page_->AppliedCode_Click();
+    }
+
+    // Picks an entry of a drop-down list as the user does: focus, Home, Down to the entry.
+    void Pick(QComboBox *list, const QString &text)
+    {
+        const int index = list->findText(text);
+        QVERIFY2(index >= 0, qPrintable(text));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex(), index);
+    }
+
+    void ClickTab(int index)
+    {
+        QTabBar *bar = page_->AppliedCode();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QCOMPARE(bar->currentIndex(), index);
+    }
+
+    // A message box takes the activation with it; focus changes need the page active again.
+    void Activate()
+    {
+        if (QApplication::activeWindow() != page_.get()) {
+            page_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+        }
+    }
+
+    void TypeSpan(const QString &text)
+    {
+        Activate();
+        TextBox *box = page_->BeamSpanBox();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+
+    void TypeFactor(const QString &text)
+    {
+        TextBox *box = page_->CFactor();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+
+    void Leave()
+    {
+        Activate();
+        page_->ZShapeFlex()->setFocus();
+    }
+
+    // Answers the next message box and keeps its title and text.
+    void AnswerMessage()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                messages_ << box->windowTitle() + u'|' + box->text();
+                box->accept();
+            } else {
+                AnswerMessage();
+            }
+        });
+    }
+
+    void ExpectResults(const Results &r, const char *source)
+    {
+        QVERIFY2(page_->UniWTLab()->text() == QString::fromUtf8(r.w),
+                 qPrintable(QString::fromUtf8(source) + QStringLiteral(": ") + page_->UniWTLab()->text()));
+        QVERIFY2(page_->LimSpanLab()->text() == QString::fromUtf8(r.lb),
+                 qPrintable(QString::fromUtf8(source) + QStringLiteral(": ") + page_->LimSpanLab()->text()));
+        QVERIFY2(page_->BeamReactionLab()->text() == QString::fromUtf8(r.r),
+                 qPrintable(QString::fromUtf8(source) + QStringLiteral(": ") + page_->BeamReactionLab()->text()));
+    }
+
+    void ExpectRows(std::initializer_list<Cells> rows)
+    {
+        FlexGrid *g = page_->ZShapeFlex();
+        for (const Cells &c : rows) {
+            QCOMPARE(g->TextMatrix(c.row, 0), QString::fromUtf8(c.symbol));
+            QCOMPARE(g->TextMatrix(c.row, 1), QString::fromUtf8(c.value));
+            QCOMPARE(g->TextMatrix(c.row, 2), QString::fromUtf8(c.unit));
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(settingsDir_.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+        DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
+    }
+
+    void init()
+    {
+        QFile::remove(Settings::FileFor(kApp));
+        status_.clear();
+        spoken_.clear();
+        messages_.clear();
+        StartPage();
+    }
+
+    void cleanup() { page_.reset(); }
+
+    void firstStart()
+    {
+        QCOMPARE(page_->ZShapeType()->currentText(), QStringLiteral("W-Shape"));
+        QCOMPARE(page_->ZShapeLab()->text(), QStringLiteral("W-Shape Profile"));
+        QCOMPARE(page_->AppliedCode()->currentIndex(), 0);
+        QVERIFY(!page_->CodeFrame()->isEnabled());
+        QVERIFY(page_->CodeOpt(0)->isChecked());
+        QCOMPARE(page_->FyBox()->currentText(), QStringLiteral("  50 Ksi"));
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("25'-0\""));
+        QCOMPARE(page_->CFactor()->text(), QStringLiteral("0.00"));
+        // The start-up span is kept for the 9th edition with ASD.
+        QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("25"));
+        QCOMPARE(page_->ShapeLab()->text(), QStringLiteral("Beam Size:    ") + page_->ZShapeSizeUS()->itemText(0));
+    }
+
+    // AISC Manual, W18X50, Fy = 50 ksi, span 25 ft: 13th ed. Table 3-2 Mp/Omega = 252 kip-ft,
+    // Vn/Omega = 128 kips, phi Mp = 379 kip-ft, phi Vn = 192 kips; 9th ed. Fb = 0.66 Fy, Fv = 0.40 Fy.
+    void manualNumbersOfW18X50()
+    {
+        Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
+        QCOMPARE(page_->ZShapeSizeSI()->currentText(), QStringLiteral("W460X74"));
+        QCOMPARE(page_->ShapeLab()->text(), QStringLiteral("Beam Size:    W18X50"));
+        QCOMPARE(status_.last(), QStringLiteral(" SELECTION:   None"));
+        ExpectRows({{0, "Property", "Value", "Unit"},
+                    {1, "W", "50.00  ", "lb/ft"},
+                    {3, "d", "18.00  ", "in"},
+                    {5, "tw", "0.355  ", "in"},
+                    {10, "T", "15.50  ", "in"},
+                    {11, "bf / 2tf", "6.57  ", ""},
+                    {12, "h / tw", "45.20  ", ""},
+                    {14, "Zx", "101.00  ", "in^3"},
+                    {15, "Sx", "88.90  ", "in^3"}});
+        QCOMPARE(page_->ZShapeFlex()->Rows(), 27);
+        QCOMPARE(page_->ZShapeFlex()->TextMatrix(26, 0), QStringLiteral("Qw"));
+
+        struct Case {
+            const char *source;
+            int tab;
+            int method;
+            Results expected;
+        };
+        const Case cases[] = {
+            {"9th edition ASD: Ma = 244.5 kip-ft, Va = 127.8 kips", 0, 0,
+             {"Maximum Allowable Uniform Load,  w = 3.13 Kip/ft", "7'-7 13/16\"", "39.12 Kips"}},
+            {"13th edition ASD: Ma = 252.0 kip-ft, Va = 127.8 kips", 1, 0,
+             {"Maximum Allowable Uniform Load,  w = 3.23 Kip/ft", "7'-10 5/8\"", "40.32 Kips"}},
+            {"13th edition LRFD: Ma = 378.8 kip-ft, Va = 191.7 kips", 1, 1,
+             {"Maximum Allowable Uniform Load,  w = 4.85 Kip/ft", "7'-10 13/16\"", "60.60 Kips"}},
+        };
+        for (const Case &c : cases) {
+            ClickTab(c.tab);
+            if (c.tab == 1)
+                QTest::mouseClick(page_->CodeOpt(c.method), Qt::LeftButton);
+            QCOMPARE(page_->DesignMethod(), c.method);
+            TypeSpan(QStringLiteral("25'"));
+            Leave();
+            QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("25'-0\""));
+            ExpectResults(c.expected, c.source);
+        }
+        // 36 ksi: Mn scales with Fy, so Lb stays and w goes to 36/50 of it.
+        ClickTab(1);
+        QTest::mouseClick(page_->CodeOpt(0), Qt::LeftButton);
+        Pick(page_->FyBox(), QStringLiteral("  36 Ksi"));
+        ExpectResults({"Maximum Allowable Uniform Load,  w = 2.32 Kip/ft", "7'-10 5/8\"", "29.03 Kips"},
+                      "13th edition ASD, 36 ksi");
+        QCOMPARE(Stored(QStringLiteral("YieldIndex2")), QStringLiteral("1"));
+    }
+
+    // C15X50, Fy = 50 ksi, 13th ASD: compact flange (bf/tf = 5.72), Mp/Omega = 170.9 kip-ft;
+    // AISC 360-05 G2.1(b) for channels: Cv = 1, Omega_v = 1.67, Va = 192.9 kips.
+    void channel()
+    {
+        Pick(page_->ZShapeType(), QStringLiteral("C-Shape"));
+        QCOMPARE(page_->ZShapeLab()->text(), QStringLiteral("C-Shape Profile"));
+        Pick(page_->ZShapeSizeUS(), QStringLiteral("C15X50"));
+        QCOMPARE(Stored(QStringLiteral("zShapeSize4")), QString::number(page_->ZShapeSizeUS()->currentIndex()));
+        FlexGrid *g = page_->ZShapeFlex();
+        QCOMPARE(g->Rows(), 26);
+        ExpectRows({{1, "W", "50.00  ", "lb/ft"},
+                    {5, "tw", "0.716  ", "in"},
+                    {10, "T", "12.125  ", "in"},
+                    {15, "Zx", "68.50  ", "in^3"}});
+        QCOMPARE(g->TextMatrix(11, 0), QStringLiteral("x"));
+        QCOMPARE(g->TextMatrix(12, 0), QStringLiteral("e0"));
+        QCOMPARE(g->TextMatrix(13, 0), QStringLiteral("xp"));
+        QCOMPARE(g->TextMatrix(24, 0), QStringLiteral("ro"));
+        QCOMPARE(g->TextMatrix(24, 2), QStringLiteral("in"));
+        QCOMPARE(g->TextMatrix(25, 0), QStringLiteral("H"));
+        QCOMPARE(g->TextMatrix(25, 2), QString());
+
+        ClickTab(1);
+        TypeSpan(QStringLiteral("25'"));
+        ExpectResults({"Maximum Allowable Uniform Load,  w = 2.19 Kip/ft", "3'-6 1/2\"", "27.35 Kips"},
+                      "C15X50, 13th ASD");
+
+        // An S size after it: 25 rows, "k" reads KDES.
+        Pick(page_->ZShapeType(), QStringLiteral("S-Shape"));
+        QCOMPARE(g->Rows(), 25);
+        QCOMPARE(g->TextMatrix(7, 0), QStringLiteral("k"));
+        QCOMPARE(g->TextMatrix(24, 0), QStringLiteral("Qw"));
+
+        // Choosing the 5th SI designation selects the 5th US one.
+        Pick(page_->ZShapeSizeSI(), page_->ZShapeSizeSI()->itemText(4));
+        QCOMPARE(page_->ZShapeSizeUS()->currentIndex(), 4);
+        QCOMPARE(Stored(QStringLiteral("zShapeSize3")), QStringLiteral("4"));
+    }
+
+    void gridSelection()
+    {
+        Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
+        FlexGrid *g = page_->ZShapeFlex();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->mapFrom(g, g->CellRect(14, 1).center()));
+        QCOMPARE(status_.last(), QStringLiteral(" SELECTION:   Zx = 101.00 in^3"));
+    }
+
+    void spanBoxRules()
+    {
+        Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
+        // A bare number is inches: 30" is below Lb, so the results are those of Lb.
+        TypeSpan(QStringLiteral("30"));
+        QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("2.5"));
+        ExpectResults({"Maximum Allowable Uniform Load,  w = 33.40 Kip/ft", "7'-7 13/16\"", "127.80 Kips"},
+                      "span below Lb, 9th edition");
+        Leave();
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("2'-6\""));
+
+        // Keys that are no part of a length are dropped.
+        TypeSpan(QStringLiteral("12ab"));
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("12"));
+
+        // An empty box is no length: nothing computed or saved while typing; Enter warns and puts back.
+        TypeSpan(QStringLiteral("20'"));
+        const QString before = page_->UniWTLab()->text();
+        TypeSpan(QString());
+        QCOMPARE(page_->UniWTLab()->text(), before);
+        QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("20"));
+        AnswerMessage();
+        QTest::keyClick(page_->BeamSpanBox(), Qt::Key_Return);
+        QCOMPARE(messages_, QStringList{QStringLiteral("Warning|Invalid Distance Input! ")});
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("20'-0\""));
+        QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("20"));
+
+        // A malformed length left by the focus: the same warning, and the last valid span typed
+        // (5' on the way to 5'-') comes back.
+        TypeSpan(QStringLiteral("5'-'"));
+        QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("5"));
+        AnswerMessage();
+        Leave();
+        QCOMPARE(messages_.size(), 2);
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("5'-0\""));
+    }
+
+    void reactionFactor()
+    {
+        Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
+        ClickTab(1);
+        TypeSpan(QStringLiteral("25'"));
+        TypeFactor(QStringLiteral("15"));
+        // 1.15 x 40.32 kips; w does not change.
+        ExpectResults({"Maximum Allowable Uniform Load,  w = 3.23 Kip/ft", "7'-10 5/8\"", "46.37 Kips"},
+                      "reaction factor 15 %");
+        QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("15"));
+        TypeFactor(QStringLiteral("12.5."));
+        QCOMPARE(page_->CFactor()->text(), QStringLiteral("12.5"));
+        Leave();
+        QCOMPARE(page_->CFactor()->text(), QStringLiteral("12.50"));
+        QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("12.5"));
+    }
+
+    void editionAndMethodKeepTheirInputs()
+    {
+        Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
+        ClickTab(1);
+        QVERIFY(page_->CodeFrame()->isEnabled());
+        // No span stored for the 13th edition yet: 0 ft, the effective span is Lb.
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("0\""));
+        QTest::mouseClick(page_->CodeOpt(1), Qt::LeftButton);
+        TypeSpan(QStringLiteral("22'"));
+        TypeFactor(QStringLiteral("10"));
+        Leave();
+        QCOMPARE(Stored(QStringLiteral("CodeOpt")), QStringLiteral("1"));
+        QCOMPARE(Stored(QStringLiteral("AppliedCode")), QStringLiteral("2"));
+        QCOMPARE(Stored(QStringLiteral("BeamSpan21")), QStringLiteral("22"));
+        QCOMPARE(Stored(QStringLiteral("CFactor21")), QStringLiteral("10"));
+
+        ClickTab(0);
+        QVERIFY(page_->CodeOpt(0)->isChecked());
+        QVERIFY(!page_->CodeOpt(1)->isEnabled());
+        QVERIFY(!page_->CodeFrame()->isEnabled());
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("25'-0\""));
+        QCOMPARE(page_->CFactor()->text(), QStringLiteral("0.00"));
+        QCOMPARE(Stored(QStringLiteral("AppliedCode")), QStringLiteral("1"));
+        QCOMPARE(Stored(QStringLiteral("CodeOpt")), QStringLiteral("1"));
+
+        ClickTab(1);
+        QVERIFY(page_->CodeOpt(1)->isChecked());
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("22'-0\""));
+        QCOMPARE(page_->CFactor()->text(), QStringLiteral("10.00"));
+        // R = 4 x 378.75 / 22 = 68.86 kips, shown 10 % larger.
+        ExpectResults({"Maximum Allowable Uniform Load,  w = 6.26 Kip/ft", "7'-10 13/16\"", "75.75 Kips"},
+                      "13th LRFD, 22 ft, 10 %");
+    }
+
+    void restoredAtStartUp()
+    {
+        Pick(page_->ZShapeType(), QStringLiteral("M-Shape"));
+        Pick(page_->ZShapeSizeUS(), page_->ZShapeSizeUS()->itemText(3));
+        const QString size = page_->ZShapeSizeUS()->currentText();
+        ClickTab(1);
+        QTest::mouseClick(page_->CodeOpt(1), Qt::LeftButton);
+        Pick(page_->FyBox(), QStringLiteral("  36 Ksi"));
+        TypeSpan(QStringLiteral("18'-6\""));
+        TypeFactor(QStringLiteral("5"));
+        Leave();
+        page_->SaveCategoryIndex();
+        page_->SaveSizeIndex();
+        page_->SaveBeamSpan();
+        const QString w = page_->UniWTLab()->text();
+        QVERIFY(w.endsWith(QStringLiteral(" Kip/ft")));
+        QCOMPARE(Stored(QStringLiteral("BeamSpan")), QStringLiteral("18.5"));
+
+        page_.reset();
+        StartPage();
+        QCOMPARE(page_->ZShapeType()->currentText(), QStringLiteral("M-Shape"));
+        QCOMPARE(page_->ZShapeSizeUS()->currentText(), size);
+        QCOMPARE(page_->AppliedCode()->currentIndex(), 1);
+        QVERIFY(page_->CodeOpt(1)->isChecked());
+        QCOMPARE(page_->FyBox()->currentText(), QStringLiteral("  36 Ksi"));
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("18'-6\""));
+        QCOMPARE(page_->CFactor()->text(), QStringLiteral("5.00"));
+        QCOMPARE(page_->UniWTLab()->text(), w);
+    }
+
+    void readOut()
+    {
+        spoken_.clear();
+        Pick(page_->FyBox(), QStringLiteral("  36 Ksi"));
+        QCOMPARE(spoken_.last(), QStringLiteral("36K S I"));
+        // The edition switch restores the yield strength silently.
+        spoken_.clear();
+        ClickTab(1);
+        QVERIFY(!spoken_.contains(QStringLiteral("50K S I")));
+    }
+};
+
+QTEST_MAIN(BeamLoadPageTest)
+#include "beam_load_page_test.moc"
