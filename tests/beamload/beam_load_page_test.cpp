@@ -1,5 +1,7 @@
 // The Allowable Beam Load page driven as a user drives it, over the real shape database.
 #include "beamload/beam_load_page.h"
+#include "beamload/beam_load_tab.h"
+#include "shell/main_settings.h"
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
 #include "platform/settings.h"
@@ -35,6 +37,20 @@ struct Results {
     const char *w;  // the caption of the uniform load
     const char *lb; // the boundary span
     const char *r;  // the end reaction
+};
+
+// The main window as the tab sees it.
+class FakeShell : public ShellContext {
+public:
+    bool ReadOutLoud() const override { return false; }
+    void ReadOut(const QString &) override {}
+    void SetSelectionText(const QString &text) override { status = text; }
+    QString SelectionText() const override { return status; }
+    int ActiveTab() const override { return 3; }
+    bool AlwaysOnTop() const override { return false; }
+    bool SuspendReadOut() override { return false; }
+    void ResumeReadOut(bool) override {}
+    QString status;
 };
 
 } // namespace
@@ -408,6 +424,46 @@ private Q_SLOTS:
         QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("18'-6\""));
         QCOMPARE(page_->CFactor()->text(), QStringLiteral("5.00"));
         QCOMPARE(page_->UniWTLab()->text(), w);
+    }
+
+    // The tab's start-up and close steps under the main window's keys, and the page recomputed
+    // when it is opened.
+    void tabStartupOpenAndClose()
+    {
+        page_.reset();
+        QFile::remove(Settings::FileFor(MainSettings::AppTitle()));
+        MainSettings::Save(QStringLiteral("zShapeType"), QStringLiteral("4"));
+        MainSettings::Save(QStringLiteral("BeamSpan"), QStringLiteral("12.5"));
+        MainSettings::Save(QStringLiteral("AppliedCode"), QStringLiteral("5"));
+        FakeShell shell;
+        BeamLoadTab tab(shell);
+        for (StartupStep step : {StartupStep::Category, StartupStep::FixedLists, StartupStep::BeamSpan,
+                                 StartupStep::Edition})
+            tab.Startup(step);
+        BeamLoadPage *page = tab.Page();
+        QCOMPARE(page->ZShapeType()->currentText(), QStringLiteral("C-Shape"));
+        QCOMPARE(page->AppliedCode()->currentIndex(), 1);
+        QCOMPARE(tab.CopyGrid(), page->ZShapeFlex());
+        // The start-up span went to the 9th edition; the 13th edition has none stored yet.
+        QCOMPARE(MainSettings::Get(QStringLiteral("BeamSpan10"), QString()), QStringLiteral("12.5"));
+
+        page->UniWTLab()->clear();
+        tab.Selecting();
+        QCOMPARE(page->BeamSpanBox()->text(), QStringLiteral("0\""));
+        QVERIFY(page->UniWTLab()->text().endsWith(QStringLiteral(" Kip/ft")));
+        QVERIFY(!page->LimSpanLab()->text().isEmpty());
+
+        page->ZShapeSizeUS()->setCurrentIndex(2);
+        page->BeamSpanBox()->setText(QStringLiteral("14'-3\""));
+        for (CloseStep step : {CloseStep::Category, CloseStep::Size, CloseStep::BeamSpan})
+            tab.Close(step);
+        QCOMPARE(MainSettings::Get(QStringLiteral("zShapeType"), QString()), QStringLiteral("4"));
+        QCOMPARE(MainSettings::Get(QStringLiteral("zShapeSize4"), QString()), QStringLiteral("2"));
+        QCOMPARE(MainSettings::Get(QStringLiteral("BeamSpan"), QString()), QStringLiteral("14.25"));
+        // A span that is no length is not saved at close.
+        page->BeamSpanBox()->setText(QStringLiteral("14'-"));
+        tab.Close(CloseStep::BeamSpan);
+        QCOMPARE(MainSettings::Get(QStringLiteral("BeamSpan"), QString()), QStringLiteral("14.25"));
     }
 
     void readOut()
