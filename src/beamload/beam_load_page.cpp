@@ -2,6 +2,7 @@
 
 #include "beamload/allowable_load.h"
 #include "beamload/allowable_load_grids.h"
+#include "beamload/beam_diagram.h"
 #include "beamload/beam_load_metrics.h"
 #include "beamload/beam_section.h"
 #include "platform/edit_controls.h"
@@ -21,7 +22,6 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -44,8 +44,6 @@ const QColor kBandGrey(0x80, 0x80, 0x80);
 const QColor kLightCyan(0xC0, 0xFF, 0xFF);
 const QColor kDarkRed(0x80, 0x00, 0x00);
 const QColor kDimensionBlue(0x00, 0x00, 0xFF);
-const QColor kWebYellow(0xFF, 0xFF, 0xC0);
-const QColor kFlangePink(0xFF, 0xC0, 0xC0);
 
 QString Trimmed(const QString &text) { return VbFormat::TrimBlanks(text).toString(); }
 
@@ -95,48 +93,6 @@ QString FactorText(const QString &stored)
 
 } // namespace
 
-// The simply supported beam the span box and the yield strength sit on.
-class BeamDiagram : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        using namespace BeamLoadMetrics;
-        QPainter p(this);
-        const double left = twips(kBeamLeft), right = twips(kBeamRight), top = twips(kBeamTop);
-        const double flange = twips(kFlange), web = twips(kWeb);
-        const double bottom = top + 2 * flange + web;
-        p.fillRect(QRectF(left, top, right - left, flange), kFlangePink);
-        p.fillRect(QRectF(left, top + flange, right - left, web), kWebYellow);
-        p.fillRect(QRectF(left, top + flange + web, right - left, flange), kFlangePink);
-        p.setPen(Qt::black);
-        p.drawRect(QRectF(left, top, right - left, bottom - top));
-
-        const double support = twips(kSupportHeight);
-        const double ground = bottom + support;
-        // Pin under the left end, roller under the right end, each on a short ground line.
-        p.drawLine(QPointF(left, bottom), QPointF(left - support / 2, ground));
-        p.drawLine(QPointF(left, bottom), QPointF(left + support / 2, ground));
-        const double radius = support / 2;
-        p.drawEllipse(QPointF(right, bottom + radius), radius, radius);
-        p.drawLine(QPointF(left - support, ground), QPointF(left + support, ground));
-        p.drawLine(QPointF(right - support, ground), QPointF(right + support, ground));
-
-        const double dim = twips(kDimLineY), tick = twips(kTick);
-        QPen blue(kDimensionBlue);
-        p.setPen(blue);
-        p.drawLine(QPointF(left, ground + 2), QPointF(left, dim + tick));
-        p.drawLine(QPointF(right, ground + 2), QPointF(right, dim + tick));
-        p.drawLine(QPointF(left, dim), QPointF(right, dim));
-        blue.setWidth(3);
-        p.setPen(blue);
-        p.drawLine(QPointF(left - tick / 2, dim + tick / 2), QPointF(left + tick / 2, dim - tick / 2));
-        p.drawLine(QPointF(right - tick / 2, dim + tick / 2), QPointF(right + tick / 2, dim - tick / 2));
-    }
-};
-
 BeamLoadPage::BeamLoadPage(Host host, QWidget *parent) : QWidget(parent), host_(std::move(host))
 {
     using namespace BeamLoadMetrics;
@@ -173,6 +129,10 @@ BeamLoadPage::BeamLoadPage(Host host, QWidget *parent) : QWidget(parent), host_(
     codeFrame_ = new QGroupBox(panel);
     codeFrame_->setGeometry(kCodeFrame);
     codeFrame_->setEnabled(false);
+    // The fonts at hand run wider than Tahoma: both method captions must fit side by side.
+    QFont optionFont = codeFrame_->font();
+    optionFont.setPointSizeF(optionFont.pointSizeF() * 0.85);
+    codeFrame_->setFont(optionFont);
     codeOpt_[0] = new QRadioButton(QStringLiteral("ASD - Allowable Stress Design"), codeFrame_);
     codeOpt_[0]->setGeometry(kCodeOptAsd);
     codeOpt_[1] = new QRadioButton(QStringLiteral("LRFD - Load and Resistance Factor Design"), codeFrame_);
