@@ -10,6 +10,7 @@
 #include "shell/copy_menu.h"
 #include "shell/main_settings.h"
 #include "shell/version_info.h"
+#include "viewall/view_all_tab.h"
 #include "shapedata/data_proc.h"
 
 #include <QButtonGroup>
@@ -156,7 +157,7 @@ void MainFrm::CreatePages()
     // One page per tab; a tab whose subsystem is not built yet shows an empty page.
     pages_[TabBrowse] = new BrowseTab(*this);
     pages_[TabFind] = new EmptyPage(*this, false);
-    pages_[TabViewAll] = new EmptyPage(*this, false);
+    pages_[TabViewAll] = new ViewAllTab(*this);
     pages_[TabBeamLoad] = new BeamLoadTab(*this);
     pages_[TabConnection] = new EmptyPage(*this, false);
     for (int i = 0; i < TabCount; ++i) {
