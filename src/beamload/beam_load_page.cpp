@@ -7,6 +7,7 @@
 #include "beamload/beam_section.h"
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
+#include "platform/page_widgets.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
 #include "platform/vb_keys.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
+
+using VbFormat::Trimmed;
 
 namespace {
 
@@ -44,23 +47,6 @@ const QColor kBandGrey(0x80, 0x80, 0x80);
 const QColor kLightCyan(0xC0, 0xFF, 0xFF);
 const QColor kDarkRed(0x80, 0x00, 0x00);
 const QColor kDimensionBlue(0x00, 0x00, 0xFF);
-
-QString Trimmed(const QString &text) { return VbFormat::TrimBlanks(text).toString(); }
-
-QLabel *Band(QWidget *parent, const QRect &rect, const QColor &back, const QString &text,
-             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(rect);
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, back);
-    p.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(p);
-    label->setAlignment(align);
-    label->setIndent(4);
-    return label;
-}
 
 QLabel *Caption(QWidget *parent, const QRect &rect, const QString &text)
 {
@@ -98,11 +84,11 @@ BeamLoadPage::BeamLoadPage(Host host, QWidget *parent) : QWidget(parent), host_(
     using namespace BeamLoadMetrics;
     setMinimumSize(kPage);
 
-    Band(this, kTitleBand, kTitleBlue, QStringLiteral("MAXIMUM ALLOWABLE UNIFORM LOAD"), Qt::AlignCenter);
+    ColorStrip(this, kTitleBand, kTitleBlue, QStringLiteral("MAXIMUM ALLOWABLE UNIFORM LOAD"), Qt::AlignCenter);
     Caption(this, kCategoryLabel, QStringLiteral("Shape Category"));
     zShapeType_ = new QComboBox(this);
     zShapeType_->setGeometry(kShapeType);
-    zShapeLab_ = Band(this, kProfileBand, kBandGrey, QStringLiteral("W-Shape Profile"));
+    zShapeLab_ = ColorStrip(this, kProfileBand, kBandGrey, QStringLiteral("W-Shape Profile"));
     Caption(this, kUsLabel, QStringLiteral("Standard U.S. Profile"));
     zShapeSizeUS_ = new QComboBox(this);
     zShapeSizeUS_->setGeometry(kSizeUS);
@@ -113,7 +99,7 @@ BeamLoadPage::BeamLoadPage(Host host, QWidget *parent) : QWidget(parent), host_(
     Colour(zShapeSizeSI_, QPalette::Button, kLightCyan);
     zShapeFlex_ = new FlexGrid(this);
     zShapeFlex_->setGeometry(kShapeFlex);
-    Band(this, kReferenceBand, kBandGrey,
+    ColorStrip(this, kReferenceBand, kBandGrey,
          QStringLiteral("References:      AISC Steel Construction Manual 9th Edition    and    "
                         "AISC Steel Construction Manual 13th Edition"),
          Qt::AlignCenter);

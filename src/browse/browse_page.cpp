@@ -3,6 +3,7 @@
 #include "browse/browse_metrics.h"
 #include "browse/sheet_filler.h"
 #include "platform/flex_grid.h"
+#include "platform/page_widgets.h"
 #include "platform/settings.h"
 #include "shapedata/data_proc.h"
 #include "shapedata/shape_category.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSvgRenderer>
+
+using VbFormat::Trimmed;
 
 namespace {
 
@@ -39,33 +42,6 @@ constexpr const char *kPictures[ShapeCategory::kCount] = {
     "hss_rec", "hss_sqr", "hss_rnd", "hss_rnd", "single_angle", "single_angle", "double_angle_eq", nullptr};
 constexpr const char *kShortLegsBackToBack = "double_angle_slbb";
 constexpr const char *kLongLegsBackToBack = "double_angle_llbb";
-
-QLabel *Strip(QWidget *parent, const QRect &rect, const QColor &back, const QString &text,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(rect);
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, back);
-    p.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(p);
-    label->setAlignment(align);
-    label->setIndent(4);
-    return label;
-}
-
-QPushButton *Option(QWidget *parent, const QRect &rect, const QString &text, QButtonGroup *group)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setGeometry(rect);
-    b->setCheckable(true);
-    group->addButton(b);
-    return b;
-}
-
-// Trimmed of blanks only, as the lists' texts are compared and stored.
-QString Trimmed(const QString &text) { return VbFormat::TrimBlanks(text).toString(); }
 
 } // namespace
 
@@ -109,7 +85,7 @@ BrowsePage::BrowsePage(Host host, QWidget *parent) : QWidget(parent), host_(std:
     shapeType_ = new QComboBox(this);
     shapeType_->setGeometry(kShapeType);
 
-    Strip(this, kProfileStrip, kStripGrey, QStringLiteral("Shape Profile"));
+    ColorStrip(this, kProfileStrip, kStripGrey, QStringLiteral("Shape Profile"));
     auto *sizeBox = new QLabel(this);
     sizeBox->setGeometry(kSizeBox);
     sizeBox->setFrameShape(QFrame::StyledPanel);
@@ -131,10 +107,10 @@ BrowsePage::BrowsePage(Host host, QWidget *parent) : QWidget(parent), host_(std:
     baseImage_->setFrameShape(QFrame::Box);
     baseImage_->setAutoFillBackground(true);
     baseImage_->setBackgroundRole(QPalette::Base);
-    Strip(this, kReferenceStrip, kStripGrey, QStringLiteral("Reference: AISC Steel Construction Manual 13th Edition"),
+    ColorStrip(this, kReferenceStrip, kStripGrey, QStringLiteral("Reference: AISC Steel Construction Manual 13th Edition"),
           Qt::AlignCenter);
 
-    QLabel *title = Strip(this, kTitleStrip, kTitleBlue, QString());
+    QLabel *title = ColorStrip(this, kTitleStrip, kTitleBlue, QString());
     auto *titleText = new QLabel(QStringLiteral("Dimensions and Properties for:"), title);
     titleText->setGeometry(kTitleText.adjusted(0, -twips(45), 0, twips(45)));
     titleText->setStyleSheet(QStringLiteral("color: white"));
@@ -152,14 +128,14 @@ BrowsePage::BrowsePage(Host host, QWidget *parent) : QWidget(parent), host_(std:
     shapeFlex_->setMouseTracking(true);
     shapeFlex_->viewport()->setMouseTracking(true);
 
-    QLabel *profileTitle = Strip(this, kProfileTitle, kStripDark, QStringLiteral("Active Profile"));
+    QLabel *profileTitle = ColorStrip(this, kProfileTitle, kStripDark, QStringLiteral("Active Profile"));
     auto *profileGroup = new QButtonGroup(this);
-    profileOption1_ = Option(this, kProfileOption1, QStringLiteral("US Standard Profile"), profileGroup);
-    profileOption2_ = Option(this, kProfileOption2, QStringLiteral("SI Equivalent Profile"), profileGroup);
-    QLabel *dimTitle = Strip(this, kDimTitle, kStripDark, QStringLiteral("Dimension Style"));
+    profileOption1_ = OptionButton(this, kProfileOption1, QStringLiteral("US Standard Profile"), profileGroup);
+    profileOption2_ = OptionButton(this, kProfileOption2, QStringLiteral("SI Equivalent Profile"), profileGroup);
+    QLabel *dimTitle = ColorStrip(this, kDimTitle, kStripDark, QStringLiteral("Dimension Style"));
     auto *dimGroup = new QButtonGroup(this);
-    dimOption1_ = Option(this, kDimOption1, QStringLiteral("Decimal"), dimGroup);
-    dimOption2_ = Option(this, kDimOption2, QStringLiteral("Imperial"), dimGroup);
+    dimOption1_ = OptionButton(this, kDimOption1, QStringLiteral("Decimal"), dimGroup);
+    dimOption2_ = OptionButton(this, kDimOption2, QStringLiteral("Imperial"), dimGroup);
 
     // Moving the pointer onto any of these brings a sideways-scrolled sheet back.
     for (QWidget *w : std::initializer_list<QWidget *>{baseImage_, title, profileTitle, dimTitle, sizeBox, profileOption1_,

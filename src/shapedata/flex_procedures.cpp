@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
+using VbFormat::Trimmed;
+
 namespace {
 
 // Offsets of the floating controls from the cell's edges, in twips.
@@ -73,8 +75,6 @@ bool MoveByKey(FlexGrid &grid, int keyCode, bool upDown)
         MoveCol(grid, cols);
     return true;
 }
-
-QString Trimmed(const QString &text) { return VbFormat::TrimBlanks(text).toString(); }
 
 } // namespace
 

@@ -54,6 +54,7 @@ bool IsNumeric(QStringView text);
 
 // Trims blanks (U+0020) only, as the texts are compared and stored.
 QStringView TrimBlanks(QStringView text);
+inline QString Trimmed(const QString &text) { return TrimBlanks(text).toString(); }
 
 // Rounds to the nearest whole number, a tie going to the even one (2.5 is 2, 3.5 is 4).
 double RoundHalfEven(double value);

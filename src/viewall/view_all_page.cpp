@@ -1,6 +1,7 @@
 #include "view_all_page.h"
 
 #include "platform/flex_grid.h"
+#include "platform/page_widgets.h"
 #include "platform/list_items.h"
 #include "shapedata/shape_category.h"
 #include "shapedata/spoken_words.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+
+using VbFormat::Trimmed;
 
 namespace {
 
@@ -31,38 +34,6 @@ const QString kDecimalText = QStringLiteral("Decimal");
 const QString kImperialText = QStringLiteral("Imperial");
 const QString kReferenceText = QStringLiteral("Reference: AISC Steel Construction Manual 13th Edition");
 
-QLabel *Strip(QWidget *parent, const QRect &rect, const QColor &back, const QString &text, Qt::Alignment align)
-{
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(rect);
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, back);
-    p.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(p);
-    label->setAlignment(align);
-    return label;
-}
-
-// The fonts at hand run wider than Tahoma: a caption that would be cut is written a little smaller.
-void FitToWidth(QLabel *label)
-{
-    QFont font = label->font();
-    const int room = label->contentsRect().width() - 2 * label->margin();
-    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
-}
-
-QPushButton *Option(QWidget *parent, const QRect &rect, const QString &text, QButtonGroup *group)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setGeometry(rect);
-    b->setCheckable(true);
-    group->addButton(b);
-    return b;
-}
-
 // Sets an option as the start-up does: its handler runs, also when it was set already.
 void SetOption(QPushButton *option, void (ViewAllPage::*handler)(), ViewAllPage *page)
 {
@@ -71,9 +42,6 @@ void SetOption(QPushButton *option, void (ViewAllPage::*handler)(), ViewAllPage 
     else
         option->setChecked(true);
 }
-
-// Trimmed of blanks only, as the grid's texts are reported.
-QString Trimmed(const QString &text) { return VbFormat::TrimBlanks(text).toString(); }
 
 } // namespace
 
@@ -88,15 +56,15 @@ ViewAllPage::ViewAllPage(Host host, QWidget *parent) : QWidget(parent), host_(st
     xShapeType_->setGeometry(kShapeType);
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    Strip(this, kProfileTitle, kTitleGrey, kProfileTitleText, left)->setIndent(twips(kTitleTextLeft));
-    Strip(this, kDimTitle, kTitleGrey, kDimTitleText, left)->setIndent(twips(kTitleTextLeft));
+    ColorStrip(this, kProfileTitle, kTitleGrey, kProfileTitleText, left)->setIndent(twips(kTitleTextLeft));
+    ColorStrip(this, kDimTitle, kTitleGrey, kDimTitleText, left)->setIndent(twips(kTitleTextLeft));
     auto *profileGroup = new QButtonGroup(this);
-    xProfileOption1_ = Option(this, kProfileOption1, kUsProfileText, profileGroup);
-    xProfileOption2_ = Option(this, kProfileOption2, kSiProfileText, profileGroup);
+    xProfileOption1_ = OptionButton(this, kProfileOption1, kUsProfileText, profileGroup);
+    xProfileOption2_ = OptionButton(this, kProfileOption2, kSiProfileText, profileGroup);
     auto *dimGroup = new QButtonGroup(this);
-    xDimOption1_ = Option(this, kDimOption1, kDecimalText, dimGroup);
-    xDimOption2_ = Option(this, kDimOption2, kImperialText, dimGroup);
-    FitToWidth(Strip(this, kReferenceStrip, kStripGrey, kReferenceText, Qt::AlignCenter));
+    xDimOption1_ = OptionButton(this, kDimOption1, kDecimalText, dimGroup);
+    xDimOption2_ = OptionButton(this, kDimOption2, kImperialText, dimGroup);
+    FitToWidth(ColorStrip(this, kReferenceStrip, kStripGrey, kReferenceText, Qt::AlignCenter));
 
     xShapeFlex_ = new FlexGrid(this);
     xShapeFlex_->setObjectName(QStringLiteral("xShapeFlex"));

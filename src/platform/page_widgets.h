@@ -1,0 +1,23 @@
+#pragma once
+// Small widgets the pages are laid out with: coloured caption strips and push-button options.
+
+#include <QRect>
+#include <QString>
+#include <Qt>
+
+class QButtonGroup;
+class QColor;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// A strip of `back` colour with white text, placed at `rect` (pixels) on `parent`.
+QLabel *ColorStrip(QWidget *parent, const QRect &rect, const QColor &back, const QString &text,
+                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A checkable push button that belongs to the exclusive `group`.
+QPushButton *OptionButton(QWidget *parent, const QRect &rect, const QString &text, QButtonGroup *group);
+
+// The fonts at hand run wider than the ones the layouts were drawn for: a caption that would be
+// cut is written a little smaller instead.
+void FitToWidth(QLabel *label);
