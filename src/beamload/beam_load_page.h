@@ -3,6 +3,8 @@
 // allowable uniform load, boundary span and end reaction by the 9th edition or the 13th edition
 // (ASD or LRFD). The inputs are kept per edition and method in the settings.
 
+#include "platform/page_host.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -21,12 +23,7 @@ class BeamLoadPage : public QWidget {
     Q_OBJECT
 
 public:
-    // What the page needs of the main window.
-    struct Host {
-        std::function<void(const QString &)> setStatusText; // status bar panel 1
-        std::function<void(const QString &)> readOut;       // speaks when read-out is on
-        QString settingsApp;                                // application name of the settings store
-    };
+    using Host = PageHost;
 
     explicit BeamLoadPage(Host host, QWidget *parent = nullptr);
 

@@ -3,7 +3,6 @@
 #include "beamload/beam_load_page.h"
 #include "shell/main_settings.h"
 
-#include <QVBoxLayout>
 
 using MainSettings::Get;
 
@@ -13,14 +12,8 @@ constexpr int kBeamCategories = 6;
 
 BeamLoadTab::BeamLoadTab(ShellContext &shell, QWidget *parent) : TabPage(shell, parent)
 {
-    BeamLoadPage::Host host;
-    host.setStatusText = [this](const QString &text) { shell_.SetSelectionText(text); };
-    host.readOut = [this](const QString &text) { shell_.ReadOut(text); };
-    host.settingsApp = MainSettings::AppTitle();
-    page_ = new BeamLoadPage(std::move(host), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page_);
+    page_ = new BeamLoadPage(MakePageHost(), this);
+    Embed(page_);
 }
 
 void BeamLoadTab::Startup(StartupStep step)

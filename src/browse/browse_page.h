@@ -4,6 +4,8 @@
 
 #include "browse/section_report.h"
 
+#include "platform/page_host.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -19,12 +21,7 @@ class BrowsePage : public QWidget {
     Q_OBJECT
 
 public:
-    // What the page needs of the main window.
-    struct Host {
-        std::function<void(const QString &)> setStatusText; // status bar panel 1
-        std::function<void(const QString &)> readOut;       // speaks when read-out is on
-        QString settingsApp;                                // application name of the settings store
-    };
+    using Host = PageHost;
 
     explicit BrowsePage(Host host, QWidget *parent = nullptr);
 

@@ -5,7 +5,6 @@
 #include "shell/main_settings.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using MainSettings::Get;
 using MainSettings::IntText;
@@ -14,14 +13,8 @@ using MainSettings::Save;
 BrowseTab::BrowseTab(ShellContext &shell, QWidget *parent)
     : TabPage(shell, parent)
 {
-    BrowsePage::Host host;
-    host.setStatusText = [this](const QString &text) { shell_.SetSelectionText(text); };
-    host.readOut = [this](const QString &text) { shell_.ReadOut(text); };
-    host.settingsApp = MainSettings::AppTitle();
-    page_ = new BrowsePage(std::move(host), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page_);
+    page_ = new BrowsePage(MakePageHost(), this);
+    Embed(page_);
 }
 
 BrowseTab::~BrowseTab() = default;

@@ -4,6 +4,8 @@
 // restored only after every page's profile options, for example). A page overrides the steps it
 // owns and ignores the others; it reaches the main window only through ShellContext.
 
+#include "platform/page_host.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -112,6 +114,11 @@ public:
     virtual void ShellPointerMoved() {}
 
 protected:
+    // The page's view of the main window.
+    PageHost MakePageHost();
+    // Shows `page` filling the whole tab.
+    void Embed(QWidget *page);
+
     ShellContext &shell_;
 };
 

@@ -3,6 +3,8 @@
 // decimal or feet-inch lengths; a click on a cell names the section and the value on the status
 // bar and reads them out.
 
+#include "platform/page_host.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -15,14 +17,7 @@ class ViewAllPage : public QWidget {
     Q_OBJECT
 
 public:
-    // What the page needs of the main window.
-    struct Host {
-        std::function<void(const QString &)> setStatusText; // status bar panel 1
-        std::function<void(const QString &)> readOut;       // speaks when read-out is on
-        // Read-out switched off for a while: answers whether it was on; resume puts that back.
-        std::function<bool()> suspendReadOut;
-        std::function<void(bool)> resumeReadOut;
-    };
+    using Host = PageHost;
 
     explicit ViewAllPage(Host host, QWidget *parent = nullptr);
 

@@ -5,7 +5,6 @@
 #include "viewall/view_all_page.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using MainSettings::Get;
 using MainSettings::IntText;
@@ -22,15 +21,8 @@ const QString kSecondOption = QStringLiteral("1");
 ViewAllTab::ViewAllTab(ShellContext &shell, QWidget *parent)
     : TabPage(shell, parent)
 {
-    ViewAllPage::Host host;
-    host.setStatusText = [this](const QString &text) { shell_.SetSelectionText(text); };
-    host.readOut = [this](const QString &text) { shell_.ReadOut(text); };
-    host.suspendReadOut = [this] { return shell_.SuspendReadOut(); };
-    host.resumeReadOut = [this](bool wasOn) { shell_.ResumeReadOut(wasOn); };
-    page_ = new ViewAllPage(std::move(host), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page_);
+    page_ = new ViewAllPage(MakePageHost(), this);
+    Embed(page_);
 }
 
 ViewAllTab::~ViewAllTab() = default;
