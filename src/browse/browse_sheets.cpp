@@ -110,26 +110,12 @@ const Sheet &DoubleAngleUnEq() { return kDoubleAngleUnEqSheet; }
 
 const Sheet *ForCategory(int categoryIndex)
 {
-    switch (categoryIndex) {
-    case ShapeCategory::W:
-    case ShapeCategory::M:
-    case ShapeCategory::HP: return &WShape();
-    case ShapeCategory::S: return &SShape();
-    case ShapeCategory::C:
-    case ShapeCategory::MC: return &CShape();
-    case ShapeCategory::WT:
-    case ShapeCategory::MT: return &WTShape();
-    case ShapeCategory::ST: return &STShape();
-    case ShapeCategory::HssRec: return &HssRec();
-    case ShapeCategory::HssSqr: return &HssSqr();
-    case ShapeCategory::HssRnd: return &HssRnd();
-    case ShapeCategory::Pipe: return &Pipe();
-    case ShapeCategory::LEq:
-    case ShapeCategory::LUnEq: return &SingleAngle();
-    case ShapeCategory::DoubleLEq: return &DoubleAngleEq();
-    case ShapeCategory::DoubleLUnEq: return &DoubleAngleUnEq();
-    default: return nullptr;
-    }
+    // In the order of ShapeCategory::Family.
+    static const Sheet *const kByFamily[ShapeCategory::kFamilyCount] = {
+        &WShape(), &SShape(), &CShape(), &WTShape(), &STShape(), &HssRec(),
+        &HssSqr(), &HssRnd(), &Pipe(), &SingleAngle(), &DoubleAngleEq(), &DoubleAngleUnEq()};
+    const std::optional<ShapeCategory::Family> family = ShapeCategory::FamilyOf(categoryIndex);
+    return family ? kByFamily[static_cast<int>(*family)] : nullptr;
 }
 
 QString SymbolText(const Row &row)

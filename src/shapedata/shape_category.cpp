@@ -2,6 +2,18 @@
 
 namespace ShapeCategory {
 
+std::optional<Family> FamilyOf(int index)
+{
+    static constexpr Family kFamilies[kCount] = {
+        Family::W,      Family::W,      Family::W,           Family::S,           Family::C,
+        Family::C,      Family::WT,     Family::WT,          Family::ST,          Family::HssRec,
+        Family::HssSqr, Family::HssRnd, Family::Pipe,        Family::SingleAngle, Family::SingleAngle,
+        Family::DoubleAngleEq, Family::DoubleAngleUnEq};
+    if (index < 0 || index >= kCount)
+        return std::nullopt;
+    return kFamilies[index];
+}
+
 QString Code(int index)
 {
     return index >= 0 && index < kCount ? QString::fromLatin1(kEntries[index].code) : QString();

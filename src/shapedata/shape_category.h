@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace ShapeCategory {
 
@@ -39,6 +40,14 @@ inline constexpr int kCount = static_cast<int>(kEntries.size());
 enum Index : int {
     W = 0, M, HP, S, C, MC, WT, MT, ST, HssRec, HssSqr, HssRnd, Pipe, LEq, LUnEq, DoubleLEq, DoubleLUnEq
 };
+
+// The families whose categories share one sheet or table (M and HP are W's, MC is C's, MT is WT's,
+// both single angles are one family).
+enum class Family { W, S, C, WT, ST, HssRec, HssSqr, HssRnd, Pipe, SingleAngle, DoubleAngleEq, DoubleAngleUnEq };
+inline constexpr int kFamilyCount = 12;
+
+// The family of a list index; nothing outside 0..16.
+std::optional<Family> FamilyOf(int index);
 
 // The TYPE code of a list index; empty outside 0..16.
 QString Code(int index);
