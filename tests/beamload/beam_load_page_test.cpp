@@ -6,6 +6,7 @@
 #include "platform/flex_grid.h"
 #include "platform/settings.h"
 #include "shapedata/data_proc.h"
+#include "../common/gui_helpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QTimer>
 
 #include <memory>
+
+using GuiTest::Pick;
 
 namespace {
 
@@ -86,18 +89,6 @@ private:
         page_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(page_.get()));
         page_->AppliedCode_Click();
-    }
-
-    // Picks an entry of a drop-down list as the user does: focus, Home, Down to the entry.
-    void Pick(QComboBox *list, const QString &text)
-    {
-        const int index = list->findText(text);
-        QVERIFY2(index >= 0, qPrintable(text));
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(list->currentIndex(), index);
     }
 
     void ClickTab(int index)

@@ -3,6 +3,7 @@
 #include "platform/flex_grid.h"
 #include "platform/settings.h"
 #include "shapedata/data_proc.h"
+#include "../common/gui_helpers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QTest>
 
 #include <memory>
+
+using GuiTest::Pick;
 
 namespace {
 
@@ -49,18 +52,6 @@ private:
         page_->Init_ShapeFlex();
         page_->Init_ShapeTypeList();
         page_->show();
-    }
-
-    // Picks an entry of a drop-down list as the user does: open it, move to the entry, press Enter.
-    void Pick(QComboBox *list, const QString &text)
-    {
-        const int index = list->findText(text);
-        QVERIFY2(index >= 0, qPrintable(text));
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(list->currentIndex(), index);
     }
 
     void ExpectSheet(const Cells *rows, int n)

@@ -10,6 +10,7 @@
 #include "shell/about_frm.h"
 #include "shell/browse_tab.h"
 #include "shell/main_frm.h"
+#include "../common/gui_helpers.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -29,6 +30,10 @@
 #include <functional>
 #include <memory>
 
+using GuiTest::Action;
+using GuiTest::ClickCell;
+using GuiTest::PanelText;
+
 namespace {
 
 const QString kApp = QStringLiteral("Girderix");
@@ -39,10 +44,6 @@ const QString kPrefix = QStringLiteral(u"Copy -\u00BB    ");
 QString Stored(const QString &key) { return GetSetting(kApp, kSection, key, kNone); }
 
 BrowsePage *Browse(MainFrm &w) { return static_cast<BrowseTab *>(w.Page(MainFrm::TabBrowse))->Page(); }
-
-QAction *Action(QObject &w, const char *name) { return w.findChild<QAction *>(QString::fromLatin1(name)); }
-
-QString PanelText(MainFrm &w) { return w.findChild<QLabel *>(QStringLiteral("StatBarPanel1"))->text(); }
 
 bool TopMost(QWidget &w) { return w.windowFlags() & Qt::WindowStaysOnTopHint; }
 
@@ -59,13 +60,6 @@ void WhenModal(std::function<void(QWidget *)> check)
         }
     });
     timer->start();
-}
-
-void ClickCell(FlexGrid &grid, int row, int col, Qt::MouseButton button)
-{
-    const QPoint p = grid.CellRect(row, col).center();
-    QWidget *target = grid.childAt(p);
-    QTest::mouseClick(target, button, Qt::NoModifier, target->mapFrom(&grid, p));
 }
 
 class MailCatcher : public QObject {

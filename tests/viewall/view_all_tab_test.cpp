@@ -8,6 +8,7 @@
 #include "shell/main_frm.h"
 #include "viewall/view_all_page.h"
 #include "viewall/view_all_tab.h"
+#include "../common/gui_helpers.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -20,6 +21,10 @@
 
 #include <memory>
 
+using GuiTest::Action;
+using GuiTest::ClickCell;
+using GuiTest::PanelText;
+
 namespace {
 
 const QString kApp = QStringLiteral("Girderix");
@@ -30,17 +35,6 @@ const QString kPrefix = QStringLiteral(u"Copy -\u00BB    ");
 QString Stored(const QString &key) { return GetSetting(kApp, kSection, key, kNoValue); }
 
 ViewAllPage *ViewAll(MainFrm &w) { return static_cast<ViewAllTab *>(w.Page(MainFrm::TabViewAll))->Page(); }
-
-QString PanelText(MainFrm &w) { return w.findChild<QLabel *>(QStringLiteral("StatBarPanel1"))->text(); }
-
-QAction *Action(QObject &w, const char *name) { return w.findChild<QAction *>(QString::fromLatin1(name)); }
-
-void ClickCell(FlexGrid &grid, int row, int col, Qt::MouseButton button)
-{
-    const QPoint p = grid.CellRect(row, col).center();
-    QWidget *target = grid.childAt(p);
-    QTest::mouseClick(target, button, Qt::NoModifier, target->mapFrom(&grid, p));
-}
 
 } // namespace
 

@@ -1,0 +1,44 @@
+#pragma once
+// What the window tests do as a user would: pick list entries, click grid cells, read the status bar.
+
+#include "platform/flex_grid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+namespace GuiTest {
+
+// Picks an entry of a drop-down list as the user does: focus, Home, Down to the entry.
+inline void Pick(QComboBox *list, const QString &text)
+{
+    const int index = list->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), index);
+}
+
+// Clicks the middle of a grid cell, on whichever view (frozen or scrolling) shows it.
+inline void ClickCell(FlexGrid &grid, int row, int col, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint p = grid.CellRect(row, col).center();
+    QWidget *target = grid.childAt(p);
+    QTest::mouseClick(target, button, Qt::NoModifier, target->mapFrom(&grid, p));
+}
+
+inline QAction *Action(QObject &window, const char *name)
+{
+    return window.findChild<QAction *>(QString::fromLatin1(name));
+}
+
+// Panel 1 of the main window's status bar.
+inline QString PanelText(QObject &window)
+{
+    return window.findChild<QLabel *>(QStringLiteral("StatBarPanel1"))->text();
+}
+
+} // namespace GuiTest
