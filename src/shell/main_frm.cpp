@@ -1,6 +1,7 @@
 #include "main_frm.h"
 
 #include "beamload/beam_load_tab.h"
+#include "find/find_tab.h"
 #include "platform/flex_grid.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
@@ -156,7 +157,7 @@ void MainFrm::CreatePages()
     selectionTab_->setGeometry(twips(kPagesLeft), twips(kPagesTop), twips(kPageWidthTwips), twips(kPageHeightTwips));
     // One page per tab; a tab whose subsystem is not built yet shows an empty page.
     pages_[TabBrowse] = new BrowseTab(*this);
-    pages_[TabFind] = new EmptyPage(*this, false);
+    pages_[TabFind] = new FindTab(*this);
     pages_[TabViewAll] = new ViewAllTab(*this);
     pages_[TabBeamLoad] = new BeamLoadTab(*this);
     pages_[TabConnection] = new EmptyPage(*this, false);

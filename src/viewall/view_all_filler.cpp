@@ -4,6 +4,8 @@
 #include "platform/flex_grid.h"
 #include "shapedata/data_proc.h"
 #include "shapedata/shape_category.h"
+#include "shapedata/spoken_words.h"
+#include "shapedata/vb_format.h"
 
 #include <QFont>
 
@@ -21,19 +23,6 @@ const QString kGridFont = QStringLiteral("Tahoma");
 constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 // The two blanks that end every value text are its right margin.
 constexpr Qt::Alignment kValueAlignment = Qt::AlignRight | Qt::AlignVCenter;
-
-// A whole table is written with the grid's painting held back, and painted once at the end.
-class PaintingHeld {
-public:
-    explicit PaintingHeld(QWidget &w) : w_(w), was_(w.updatesEnabled()) { w_.setUpdatesEnabled(false); }
-    ~PaintingHeld() { w_.setUpdatesEnabled(was_); }
-    PaintingHeld(const PaintingHeld &) = delete;
-    PaintingHeld &operator=(const PaintingHeld &) = delete;
-
-private:
-    QWidget &w_;
-    bool was_;
-};
 
 void LayOut(FlexGrid &grid, const Table &table, int rows)
 {
@@ -72,6 +61,62 @@ void WriteHeader(FlexGrid &grid, const Table &table, int profile)
 
 } // namespace
 
+void LayOutTable(FlexGrid &grid, const Table &table, int rows, int profile)
+{
+    LayOut(grid, table, rows);
+    WriteHeader(grid, table, profile);
+}
+
+std::vector<BoundColumn> BindColumns(const Table &table, const Recordset &records, int profile)
+{
+    std::vector<BoundColumn> bound;
+    bound.reserve(table.columns.size());
+    for (const Column &column : table.columns)
+        bound.push_back(Bind(column, records, profile));
+    return bound;
+}
+
+void WriteRow(FlexGrid &grid, int row, const std::vector<BoundColumn> &columns, const Recordset &records,
+              int profile, int dimStyle)
+{
+    grid.SetCellForeColor(row, 0, kDesignationText);
+    grid.SetCellForeColor(row, 1, kDesignationText);
+    grid.SetTextMatrix(row, 0, UsDesignation(records));
+    grid.SetTextMatrix(row, 1, SiDesignation(records));
+    int c = Table::kDesignationCols;
+    for (const BoundColumn &column : columns)
+        grid.SetTextMatrix(row, c++, CellText(column, records, profile, dimStyle));
+}
+
+std::optional<CellDescription> DescribeCell(const FlexGrid &grid, int row, int col)
+{
+    using VbFormat::Trimmed;
+    const QString us = Trimmed(grid.TextMatrix(row, 0));
+    if (row < 0 || col < 0 || us.isEmpty())
+        return std::nullopt;
+    // A header is the symbol alone, or the symbol, a line feed and the unit in square brackets.
+    QString header = grid.TextMatrix(0, col);
+    header.remove(u'[').remove(u']');
+    const QStringList pieces = header.split(u'\n');
+    const QString &label = pieces.first();
+    const bool hasUnit = pieces.size() > 1;
+    const QString unit = hasUnit ? pieces.at(1) : QString();
+    const QString value = Trimmed(grid.TextMatrix(row, col));
+    const QString si = Trimmed(grid.TextMatrix(row, 1));
+    const QString equals = QStringLiteral(" = ");
+
+    CellDescription d;
+    d.status = us + QStringLiteral("  [") + si + QStringLiteral("]    -->   ") + label + equals + value;
+    if (hasUnit)
+        d.status += u' ' + unit;
+    const bool numeric = VbFormat::IsNumeric(value);
+    d.spoken = Assoc_Property::SpokenSymbol(label) + equals +
+               (numeric ? VbFormat::NumberText(VbFormat::LeadingValue(value)) : Assoc_Property::SpokenSymbol(value));
+    if (hasUnit)
+        d.spoken += u' ' + (numeric ? Assoc_Property::SpokenUnit(unit, value) : QString());
+    return d;
+}
+
 void Fill(FlexGrid &grid, const Table &table, const QString &typeCode, int profile, int dimStyle)
 {
     Recordset records;
@@ -82,23 +127,12 @@ void Fill(FlexGrid &grid, const Table &table, const QString &typeCode, int profi
 
     const PaintingHeld held(grid);
     // Without the database the grid keeps the number of rows it had.
-    LayOut(grid, table, read ? std::max(sections + 1, kMinRows) : 0);
-    WriteHeader(grid, table, profile);
-
-    std::vector<BoundColumn> bound;
-    bound.reserve(table.columns.size());
-    for (const Column &column : table.columns)
-        bound.push_back(Bind(column, records, profile));
+    LayOutTable(grid, table, read ? std::max(sections + 1, kMinRows) : 0, profile);
+    const std::vector<BoundColumn> bound = BindColumns(table, records, profile);
 
     records.MoveFirst();
     for (int r = 1; r <= sections; ++r) {
-        grid.SetCellForeColor(r, 0, kDesignationText);
-        grid.SetCellForeColor(r, 1, kDesignationText);
-        grid.SetTextMatrix(r, 0, UsDesignation(records));
-        grid.SetTextMatrix(r, 1, SiDesignation(records));
-        int c = Table::kDesignationCols;
-        for (const BoundColumn &column : bound)
-            grid.SetTextMatrix(r, c++, CellText(column, records, profile, style));
+        WriteRow(grid, r, bound, records, profile, style);
         records.MoveNext();
     }
     // The current cell ends where the writing ended: the last section's SI designation.

@@ -6,8 +6,13 @@
 #include "viewall/view_all_tables.h"
 
 #include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
 
 class FlexGrid;
+class Recordset;
 
 namespace ViewAll {
 
@@ -19,6 +24,35 @@ void Fill(FlexGrid &grid, const Table &table, const QString &typeCode, int profi
 
 // The filler of a category list index, with that category's TYPE code; false outside 0..16.
 bool FillCategory(FlexGrid &grid, int categoryIndex, int profile, int dimStyle);
+
+// The steps of a fill, shared with the Find Sections result tables, which list only some sections.
+// Clears `grid` and lays out the table with its header row; `rows` <= 0 keeps the grid's row count.
+void LayOutTable(FlexGrid &grid, const Table &table, int rows, int profile);
+std::vector<BoundColumn> BindColumns(const Table &table, const Recordset &records, int profile);
+// Writes the current record into row `row`: the two designations in navy, then every value column.
+void WriteRow(FlexGrid &grid, int row, const std::vector<BoundColumn> &columns, const Recordset &records,
+              int profile, int dimStyle);
+
+// What a selected cell of a table says: the status bar text after " SELECTION:   " and the words
+// read out. Nothing for a blank row or a cell outside the table.
+struct CellDescription {
+    QString status;
+    QString spoken;
+};
+std::optional<CellDescription> DescribeCell(const FlexGrid &grid, int row, int col);
+
+// A whole table is written with the grid's painting held back, and painted once at the end.
+class PaintingHeld {
+public:
+    explicit PaintingHeld(QWidget &w) : w_(w), was_(w.updatesEnabled()) { w_.setUpdatesEnabled(false); }
+    ~PaintingHeld() { w_.setUpdatesEnabled(was_); }
+    PaintingHeld(const PaintingHeld &) = delete;
+    PaintingHeld &operator=(const PaintingHeld &) = delete;
+
+private:
+    QWidget &w_;
+    bool was_;
+};
 
 // Grid layout of every table, in twips.
 inline constexpr int kMinRows = 15;

@@ -4,7 +4,6 @@
 #include "platform/page_widgets.h"
 #include "platform/list_items.h"
 #include "shapedata/shape_category.h"
-#include "shapedata/spoken_words.h"
 #include "shapedata/vb_format.h"
 #include "viewall/view_all_filler.h"
 #include "viewall/view_all_metrics.h"
@@ -22,9 +21,6 @@ namespace {
 
 const QString kSelectionNone = QStringLiteral(" SELECTION:   None");
 const QString kSelectionHead = QStringLiteral(" SELECTION:   ");
-const QString kSiOpen = QStringLiteral("  [");
-const QString kArrow = QStringLiteral("]    -->   ");
-const QString kEquals = QStringLiteral(" = ");
 const QString kCategoryText = QStringLiteral("Shape Category");
 const QString kProfileTitleText = QStringLiteral("Active Profile");
 const QString kDimTitleText = QStringLiteral("Dimension Style");
@@ -177,34 +173,14 @@ void ViewAllPage::xDimOption2_Click()
 
 void ViewAllPage::xShapeFlex_SelChange()
 {
-    const FlexGrid &g = *xShapeFlex_;
-    const int r = g.Row(), c = g.Col();
-    const QString us = Trimmed(g.TextMatrix(r, 0));
-    if (r < 0 || c < 0 || us.isEmpty()) {
+    const std::optional<ViewAll::CellDescription> d =
+        ViewAll::DescribeCell(*xShapeFlex_, xShapeFlex_->Row(), xShapeFlex_->Col());
+    if (!d) {
         SetStatus(kSelectionNone);
         return;
     }
-    // A header is the symbol alone, or the symbol, a line feed and the unit in square brackets.
-    QString header = g.TextMatrix(0, c);
-    header.remove(u'[').remove(u']');
-    const QStringList pieces = header.split(u'\n');
-    const QString &label = pieces.first();
-    const bool hasUnit = pieces.size() > 1;
-    const QString unit = hasUnit ? pieces.at(1) : QString();
-    const QString value = Trimmed(g.TextMatrix(r, c));
-    const QString si = Trimmed(g.TextMatrix(r, 1));
-
-    QString status = kSelectionHead + us + kSiOpen + si + kArrow + label + kEquals + value;
-    if (hasUnit)
-        status += u' ' + unit;
-    SetStatus(status);
-
-    const bool numeric = VbFormat::IsNumeric(value);
-    QString spoken = Assoc_Property::SpokenSymbol(label) + kEquals +
-                     (numeric ? VbFormat::NumberText(VbFormat::LeadingValue(value)) : Assoc_Property::SpokenSymbol(value));
-    if (hasUnit)
-        spoken += u' ' + (numeric ? Assoc_Property::SpokenUnit(unit, value) : QString());
-    ReadOut(spoken);
+    SetStatus(kSelectionHead + d->status);
+    ReadOut(d->spoken);
 }
 
 void ViewAllPage::xShapeFlex_MouseDown(int button, int, double, double)

@@ -37,6 +37,10 @@ constexpr std::array<Column, 21> kWTColumns{{
     {1}, {2}, {3}, {4}, {5}, {6}, {27, nullptr, "K", "xK"}, {33}, {34}, {11}, {12}, {13}, {14}, {15}, {16},
     {17}, {18}, {19}, {20}, {21}, {22},
 }};
+constexpr std::array<Column, 21> kWTDesignKColumns{{
+    {1}, {2}, {3}, {4}, {5}, {6}, {27}, {33}, {34}, {11}, {12}, {13}, {14}, {15}, {16}, {17}, {18}, {19}, {20},
+    {21}, {22},
+}};
 constexpr std::array<Column, 21> kSTColumns{{
     {1}, {2}, {3}, {4}, {5}, {6}, {27}, {33}, {34}, {11}, {35}, {13}, {14}, {15}, {16}, {17}, {18}, {19},
     {20}, {21}, {22},
@@ -70,6 +74,7 @@ constexpr Table kWTable{kWColumns, kRolledDesignationWidth};
 constexpr Table kSTable{kSColumns, kRolledDesignationWidth};
 constexpr Table kCTable{kCColumns, kRolledDesignationWidth};
 constexpr Table kWTTable{kWTColumns, kRolledDesignationWidth};
+constexpr Table kWTDesignKTable{kWTDesignKColumns, kRolledDesignationWidth};
 constexpr Table kSTTable{kSTColumns, kRolledDesignationWidth};
 constexpr Table kHssRecTable{kHssRecColumns, kHollowDesignationWidth};
 constexpr Table kHssSqrTable{kHssSqrColumns, kHollowDesignationWidth};
@@ -112,6 +117,7 @@ const Table &WShape() { return kWTable; }
 const Table &SShape() { return kSTable; }
 const Table &CShape() { return kCTable; }
 const Table &WTShape() { return kWTTable; }
+const Table &WTShapeDesignK() { return kWTDesignKTable; }
 const Table &STShape() { return kSTTable; }
 const Table &HssRec() { return kHssRecTable; }
 const Table &HssSqr() { return kHssSqrTable; }

@@ -37,6 +37,7 @@ const Table &WShape();          // W, M, HP
 const Table &SShape();          // S
 const Table &CShape();          // C, MC
 const Table &WTShape();         // WT, MT
+const Table &WTShapeDesignK();  // WT, MT with the design k (KDES), as the Find Sections results show them
 const Table &STShape();         // ST
 const Table &HssRec();          // HSS-Rec
 const Table &HssSqr();          // HSS-Sqr

@@ -1,0 +1,86 @@
+#pragma once
+// The Find Sections page: a category, one of its properties, a criterion and a value; the result
+// table lists the sections whose property meets the criterion, in US or SI values and decimal or
+// feet-inch lengths. The criterion, property and value are kept per category in the settings.
+
+#include "platform/page_host.h"
+
+#include <QWidget>
+
+class FlexGrid;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class FindPage : public QWidget {
+    Q_OBJECT
+
+public:
+    using Host = PageHost;
+
+    explicit FindPage(Host host, QWidget *parent = nullptr);
+
+    // Start-up, in the main window's order: options, category list, criterion list, saved choices.
+    void RestoreOptions(int profileOption, int dimOption);
+    void Init_ShapeTypeList();
+    void SelectCategory(int index);
+    void Init_CriterionList();
+    // The saved criterion and property of the selected category taken as saved (-1 selects nothing),
+    // then the saved value.
+    void RestoreCriteria();
+    // Close: the selected category's criterion, property and value.
+    void SaveCriteria() const;
+
+    int CategoryIndex() const;
+    int ProfileMode() const { return fProfileMode_; }
+    int DimMode() const { return fDimMode_; }
+    bool FindDone() const { return findDone_; }
+
+    FlexGrid *ShapeFlex() const { return fShapeFlex_; }
+    QComboBox *ShapeType() const { return fShapeType_; }
+    QComboBox *Poperty() const { return fPoperty_; }
+    QComboBox *Criterion() const { return fCriterion_; }
+    QComboBox *Value() const { return fValue_; }
+    QLabel *UnitLabel() const { return unitLabel_; }
+    QPushButton *FindButton() const { return findButton_; }
+    QPushButton *ProfileOption(int i) const { return i == 0 ? fProfileOption1_ : fProfileOption2_; }
+    QPushButton *DimOption(int i) const { return i == 0 ? fDimOption1_ : fDimOption2_; }
+
+private:
+    void fShapeType_Change();
+    void fPoperty_Change();
+    void fCriterion_Change();
+    void fValue_Change();
+    void fValue_KeyDown(int &keyCode, int shift);
+    void fValue_KeyPress(int &keyAscii);
+    void FindButton_Click();
+    void fDimOption_Click(int mode);
+    void fProfileOption_Click(int mode);
+    void fShapeFlex_SelChange();
+    void fShapeFlex_MouseDown(int button, int shift, double x, double y);
+
+    void Find_Sections();
+    void Refresh_FindValues();
+    void Populate_ValueList();
+    void ShowSavedValue();
+    void SetUnitCaption();
+    void SetStatus(const QString &text);
+    void ReadOut(const QString &text);
+
+    Host host_;
+    int fProfileMode_ = 0;
+    int fDimMode_ = 0;
+    bool findDone_ = false;
+
+    QComboBox *fShapeType_;
+    QComboBox *fPoperty_;
+    QComboBox *fCriterion_;
+    QComboBox *fValue_;
+    QLabel *unitLabel_;
+    QPushButton *findButton_;
+    QPushButton *fProfileOption1_;
+    QPushButton *fProfileOption2_;
+    QPushButton *fDimOption1_;
+    QPushButton *fDimOption2_;
+    FlexGrid *fShapeFlex_;
+};
