@@ -160,6 +160,19 @@ private Q_SLOTS:
         QVERIFY(!page_->DimOption(0)->isEnabled());
     }
 
+    void eachCategoryHasItsTable()
+    {
+        const int cols[] = {28, 28, 28, 26, 27, 27, 23, 23, 23, 21, 16, 14, 14, 28, 28, 16, 17};
+        for (int i = 0; i < 17; ++i) {
+            page_->ShapeType()->setCurrentIndex(i);
+            QCOMPARE(Grid().Cols(), cols[i]);
+            QCOMPARE(Grid().Rows(), 15);
+            QVERIFY(qAbs(Grid().ColWidth(0) - (i <= 8 ? 1500.0 : 2134.0)) < 15); // whole pixels
+        }
+        page_->ShapeType()->setCurrentIndex(8);
+        QCOMPARE(Grid().TextMatrix(0, 12), QStringLiteral("d / tw"));
+    }
+
     void teesShowTheirDesignK()
     {
         Search(QStringLiteral("WT-Shape"), QStringLiteral("k"), QStringLiteral(">"), QStringLiteral("2.9"));
