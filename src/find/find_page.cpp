@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <functional>
 
 using VbFormat::Trimmed;
 
@@ -100,6 +101,8 @@ FindPage::FindPage(Host host, QWidget *parent) : QWidget(parent), host_(std::mov
     fValue_->setInsertPolicy(QComboBox::NoInsert);
     auto *valueEdit = new TextBox(fValue_);
     fValue_->setLineEdit(valueEdit);
+    // What is typed is searched as typed: no completion from the listed values.
+    fValue_->setCompleter(nullptr);
     unitLabel_ = new QLabel(this);
     unitLabel_->setGeometry(kUnitLabel);
     findButton_ = new QPushButton(kGoText, this);

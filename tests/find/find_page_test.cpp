@@ -254,6 +254,10 @@ private Q_SLOTS:
         for (int i = 0; i < list->count(); ++i)
             items << list->itemText(i);
         QCOMPARE(items.removeDuplicates(), 0);
+        // A typed prefix of a listed value is not completed to it.
+        QVERIFY(list->findText(QStringLiteral("100")) >= 0);
+        TypeValue(QStringLiteral("10"));
+        QCOMPARE(list->currentText(), QStringLiteral("10"));
         QTest::mouseClick(page_->ProfileOption(1), Qt::LeftButton);
         GuiTest::Pick(page_->Poperty(), QStringLiteral("Ix"));
         QCOMPARE(page_->UnitLabel()->text(), QStringLiteral("mm^4/10^6"));
