@@ -60,9 +60,9 @@ std::optional<std::vector<double>> DistinctValues(const QString &typeCode, const
                                                   int profile)
 {
     const QString column = Assoc_Property::Property_FieldName(propertyLabel, profile);
-    const bool depth = IsDesignDepthColumn(column) && HasDesignDepth(typeCode);
+    // T and xT are listed in the order of D in every category, the angles' stored thickness too.
     // Only a column of ShapeTable may stand in the ORDER BY.
-    const QString sortColumn = DataProc::ShapeTableColumn(depth ? QStringLiteral("D") : column);
+    const QString sortColumn = DataProc::ShapeTableColumn(IsDesignDepthColumn(column) ? QStringLiteral("D") : column);
     if (sortColumn.isEmpty())
         return std::vector<double>{};
 

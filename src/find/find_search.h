@@ -24,7 +24,7 @@ SearchedProperty BindSearched(const Recordset &records, const QString &typeCode,
 std::optional<double> ValueOf(const SearchedProperty &property, const Recordset &records);
 
 // The distinct values of a property over a category, as the value list shows them: ascending by the
-// property's column (by D for the design depth), the first occurrence deciding the place, each
+// property's column (by D for T and xT), the first occurrence deciding the place, each
 // once. Nothing when the database cannot be read; an empty list when the property has no column.
 std::optional<std::vector<double>> DistinctValues(const QString &typeCode, const QString &propertyLabel,
                                                   int profile);

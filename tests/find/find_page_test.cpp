@@ -270,6 +270,19 @@ private Q_SLOTS:
         QCOMPARE(Grid().TextMatrix(1, 14), QStringLiteral("12900x10^6  "));
     }
 
+    void anglesThicknessIsListedInTheOrderOfTheirDepth()
+    {
+        GuiTest::Pick(page_->ShapeType(), QStringLiteral("Angle (Equal Legs)"));
+        GuiTest::Pick(page_->Poperty(), QStringLiteral("t"));
+        QStringList first;
+        for (int i = 0; i < 5; ++i)
+            first << page_->Value()->itemText(i);
+        first.sort();
+        // The 2-inch angles come first, whatever their thickness.
+        QCOMPARE(first, (QStringList{"0.125", "0.188", "0.25", "0.313", "0.375"}));
+        QCOMPARE(page_->Value()->itemText(5), QStringLiteral("0.5"));
+    }
+
     void aSelectedCellIsDescribed()
     {
         Search(QStringLiteral("W-Shape"), QStringLiteral("Wt"), QStringLiteral("="), QStringLiteral("100"));
