@@ -12,6 +12,8 @@
 #include "shell/main_settings.h"
 #include "shell/version_info.h"
 #include "viewall/view_all_tab.h"
+#include "weight/wt_calcs_frm.h"
+#include "weight/wt_calcs_frm_a.h"
 #include "shapedata/data_proc.h"
 
 #include <QButtonGroup>
@@ -421,9 +423,21 @@ void MainFrm::ShowModal(const std::function<void()> &show)
 
 void MainFrm::mnuCalc_Click() { ShowModal({}); }
 
-void MainFrm::mnuWtCalc_Click() { ShowModal({}); }
+void MainFrm::mnuWtCalc_Click()
+{
+    ShowModal([this] {
+        WtCalcsFrm window(this);
+        window.exec();
+    });
+}
 
-void MainFrm::mnuWtCalcA_Click() { ShowModal({}); }
+void MainFrm::mnuWtCalcA_Click()
+{
+    ShowModal([this] {
+        WtCalcsFrmA window(this);
+        window.exec();
+    });
+}
 
 void MainFrm::mnuAbout_Click()
 {

@@ -420,8 +420,15 @@ void MainFrmTest::topmostDropsWhileAModalWindowIsOpen()
     QVERIFY(log_[4].text.startsWith(QStringLiteral("Warning:")));
     QCOMPARE(log_[5], (RecordingVoice::Utterance{"voice 2", QString(), 2}));
 
-    // The windows that are not built yet still drop and restore the topmost state.
+    // The weight calculator opens modally with the topmost state dropped, and gives it back.
+    WhenModal([&](QWidget *modal) {
+        modalName = modal->objectName();
+        topmostWhileOpen = TopMost(w);
+        modal->close();
+    });
     Action(w, "mnuWtCalc")->trigger();
+    QCOMPARE(modalName, QStringLiteral("WtCalcsFrm"));
+    QVERIFY(!topmostWhileOpen);
     QVERIFY(TopMost(w));
 }
 

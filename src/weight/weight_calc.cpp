@@ -1,0 +1,94 @@
+#include "weight_calc.h"
+
+#include "shapedata/data_proc.h"
+#include "shapedata/length_text.h"
+#include "shapedata/vb_format.h"
+
+namespace WeightCalc {
+
+UnitWeights ReadUnitWeights(const DataProc::ShapeQuery &query)
+{
+    Recordset rs;
+    if (!DataProc::ReadShapeTable(query, rs) || rs.RecordCount() == 0)
+        return {};
+    rs.MoveFirst();
+    return {rs.Number(QStringLiteral("W")), rs.Number(QStringLiteral("xW"))};
+}
+
+std::optional<double> LengthFeet(const QString &text)
+{
+    const DataProc::Distance d = DataProc::ParseDistance(VbFormat::Trimmed(text), QStringLiteral("FT"));
+    if (!d.isNumber())
+        return std::nullopt;
+    return d.value;
+}
+
+double LengthMetres(const QString &text) { return VbFormat::LeadingValue(text); }
+
+std::optional<QString> StandardFeetInch(const QString &text)
+{
+    const QString trimmed = VbFormat::Trimmed(text);
+    if (!InputFunction::IsValidDistance(trimmed))
+        return std::nullopt;
+    const std::optional<double> feet = LengthFeet(trimmed);
+    if (!feet)
+        return std::nullopt;
+    return FeetInchOf(*feet) + kMargin;
+}
+
+QString FeetInchOf(double length_ft) { return DataProc::FeetInchText(length_ft, 16, 0, 0); }
+
+QString StandardMetres(const QString &text) { return VbFormat::Format(LengthMetres(text), VbFormat::kFixed2Wide); }
+
+QString ImperialWeightText(const QString &lengthText, std::optional<double> unitWt_lb_ft)
+{
+    if (VbFormat::Trimmed(lengthText).isEmpty() || !unitWt_lb_ft)
+        return {};
+    const std::optional<double> feet = LengthFeet(lengthText);
+    if (!feet)
+        return {};
+    return VbFormat::Format(*feet * *unitWt_lb_ft, VbFormat::kWeight);
+}
+
+QString MetricWeightText(const QString &lengthText, std::optional<double> unitWt_kg_m)
+{
+    if (VbFormat::Trimmed(lengthText).isEmpty() || !unitWt_kg_m)
+        return {};
+    return VbFormat::Format(LengthMetres(lengthText) * *unitWt_kg_m, VbFormat::kWeight);
+}
+
+std::optional<std::vector<PipeLabel>> ReadPipeLabels()
+{
+    Recordset rs;
+    if (!DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(QStringLiteral("Pipe")), rs) || rs.RecordCount() == 0)
+        return std::nullopt;
+    std::vector<PipeLabel> labels;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        labels.push_back({VbFormat::Trimmed(rs.Text(QStringLiteral("IDE_STD_Nomenclature"))),
+                          VbFormat::Trimmed(rs.Text(QStringLiteral("xIDE_STD_Nomenclature")))});
+    return labels;
+}
+
+QString FindPipeMetricLabel(const std::vector<PipeLabel> &labels, const QString &usLabel)
+{
+    // An exact match: a designation that occurs inside another pipe's must not take that pipe's.
+    const QString t = VbFormat::Trimmed(usLabel);
+    for (const PipeLabel &label : labels)
+        if (label.us == t)
+            return label.si;
+    return {};
+}
+
+std::vector<WtCalcEntry> &WtCalcEntries()
+{
+    static std::vector<WtCalcEntry> entries;
+    return entries;
+}
+
+std::vector<WtCalcEntryA> &WtCalcEntriesA()
+{
+    static std::vector<WtCalcEntryA> entries;
+    return entries;
+}
+
+} // namespace WeightCalc

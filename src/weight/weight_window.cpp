@@ -1,0 +1,46 @@
+#include "weight_window.h"
+
+#include "platform/list_items.h"
+#include "platform/twips.h"
+#include "shapedata/shape_category.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace WeightWindow {
+
+QLabel *Caption(QWidget *parent, const QString &text, double left_twips, double top_twips)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    label->setFont(font);
+    label->move(twips(left_twips), twips(top_twips));
+    label->adjustSize();
+    return label;
+}
+
+void Init_ShapeTypeList(QComboBox &list)
+{
+    ReplaceListItems(list, ShapeCategory::Captions());
+}
+
+QString SizeKey(int category) { return QStringLiteral("CalcWtShapeSize%1").arg(category); }
+
+void SetUpFrame(QWidget &window, const char *name, double width_twips, double height_twips)
+{
+    window.setObjectName(QString::fromLatin1(name));
+    window.setWindowTitle(QStringLiteral("Weight Calculator"));
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window.setFixedSize(twips(width_twips), twips(height_twips));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    window.setFont(font);
+}
+
+} // namespace WeightWindow

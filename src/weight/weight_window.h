@@ -1,0 +1,21 @@
+#pragma once
+// Pieces both weight calculator windows are built from.
+
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace WeightWindow {
+
+// A label in Tahoma 8.25 with a transparent background at (left, top) twips.
+QLabel *Caption(QWidget *parent, const QString &text, double left_twips, double top_twips);
+// The 17 category captions in index order.
+void Init_ShapeTypeList(QComboBox &list);
+// The settings key of the chosen size of a category.
+QString SizeKey(int category);
+// The "Weight Calculator" window frame: fixed size, no minimise or maximise box, centred on the screen.
+void SetUpFrame(QWidget &window, const char *name, double width_twips, double height_twips);
+
+} // namespace WeightWindow

@@ -1,0 +1,37 @@
+#pragma once
+// What the weight calculator tests do as a user would: open a window, type a length into a cell.
+
+#include "platform/edit_controls.h"
+#include "platform/flex_grid.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace WeightTest {
+
+inline const QString kBlanks = QStringLiteral("     ");
+
+template <class Window>
+std::unique_ptr<Window> Open()
+{
+    auto window = std::make_unique<Window>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("window not active");
+    return window;
+}
+
+// The first key on the grid opens the editor, the rest are typed into it, then Enter.
+inline void TypeLength(FlexGrid &grid, TextBox &editor, int row, int col, const QString &text)
+{
+    grid.SetCurrentCell(row, col);
+    grid.setFocus();
+    QTest::keyClick(&grid, text[0].toLatin1());
+    QVERIFY(editor.isVisible());
+    QTest::keyClicks(&editor, text.mid(1));
+    QTest::keyClick(&editor, Qt::Key_Return);
+}
+
+} // namespace WeightTest
