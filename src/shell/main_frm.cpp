@@ -2,6 +2,7 @@
 
 #include "beamload/beam_load_tab.h"
 #include "find/find_tab.h"
+#include "connection/connection_tab.h"
 #include "platform/flex_grid.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
@@ -162,7 +163,7 @@ void MainFrm::CreatePages()
     pages_[TabFind] = new FindTab(*this);
     pages_[TabViewAll] = new ViewAllTab(*this);
     pages_[TabBeamLoad] = new BeamLoadTab(*this);
-    pages_[TabConnection] = new EmptyPage(*this, false);
+    pages_[TabConnection] = new ConnectionTab(*this);
     for (int i = 0; i < TabCount; ++i) {
         pages_[i]->setObjectName(QStringLiteral("Page%1").arg(i));
         selectionTab_->addTab(pages_[i], kTabCaptions[i]);

@@ -1,0 +1,61 @@
+#pragma once
+// Saved bolt grid rows and the file that keeps them between runs, BoltInputData.dat: one record of
+// a 16-bit dimension count (1), a 32-bit entry count and a 32-bit lower bound (0), then the entries,
+// each a signed 16-bit row number and eight texts written as a 16-bit byte length and single-byte
+// characters. Little-endian, no padding, nothing after the last entry.
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace BoltFunctions {
+
+// Columns 1 to 8 of the bolt grid: TextM, TextN, TextSv, TextSh, TextEx, TextAngle, TextC, TextCPrime.
+inline constexpr int kEntryTexts = 8;
+
+struct BoltEntry {
+    std::int16_t No = 0; // grid row number, from 1
+    std::array<QString, kEntryTexts> Texts;
+    bool operator==(const BoltEntry &) const = default;
+};
+
+using BoltEntryList = std::vector<BoltEntry>;
+
+// The file's place: the per-user data folder (the program's folder is not writable when installed).
+QString BoltInputDataPath();
+
+// The byte layout alone. Encoding fails
+// when a text does not fit a 16-bit length or the list a 32-bit count.
+bool EncodeBoltEntries(const BoltEntryList &entries, QByteArray &out);
+// Every count and length is checked against what is left of the bytes.
+enum class DecodeError { None, Truncated, BadHeader, TrailingBytes };
+DecodeError DecodeBoltEntries(const QByteArray &bytes, BoltEntryList &out);
+
+enum class ReadStatus {
+    Loaded,  // the list holds the file's entries
+    NoFile,  // absent or empty: nothing loaded, nothing to report
+    Damaged, // renamed aside to the path + ".bad"; report `message`
+    Failed,  // could not be opened; the file is left alone; report `message`
+};
+struct ReadOutcome {
+    ReadStatus status = ReadStatus::NoFile;
+    QString message; // "Error No. ..." for Damaged and Failed
+};
+
+// On any outcome but Loaded `entries` keeps what it held.
+ReadOutcome Read_BoltInputData(BoltEntryList &entries, const QString &path);
+
+struct WriteOutcome {
+    bool written = false;
+    QString message; // "Error No. ..." when not written
+};
+// Replaces the file atomically: a failed write leaves the previous file as it was.
+WriteOutcome Write_BoltInputData(const BoltEntryList &entries, const QString &path);
+
+// "Error No. 62:  Input past end of file".
+QString FileErrorText(int number, const QString &description);
+
+} // namespace BoltFunctions

@@ -1,0 +1,83 @@
+#pragma once
+// The bolt tab of the Connection Design page: an entry grid of rectangular bolt groups, one group per
+// row, whose coefficients C and C' are computed as soon as a row holds its six inputs; the inputs and
+// results of the current row repeated with their units; rows added and removed; rows saved to and
+// loaded from BoltInputData.dat.
+
+#include "connection/bolt_entries.h"
+#include "platform/page_host.h"
+
+#include <QWidget>
+
+class FlexGrid;
+class QPushButton;
+class TextBox;
+
+class BoltPage : public QWidget {
+    Q_OBJECT
+
+public:
+    // `dataPath`: the saved entries' file.
+    BoltPage(PageHost host, QString dataPath, QWidget *parent = nullptr);
+
+    // Start-up, in this order.
+    void RestoreBoltRowCount(const QString &stored);
+    void Init_cFlex();
+    void Init_valFlex();
+    void Load_BoltEntries();
+    // Close.
+    void SaveBoltRowCount();
+
+    // Rewrites the editor's text in the committed form of columns 3 to 6.
+    static void ModifyTextC(TextBox &box);
+    void Calculate_C();
+
+    int BoltRowCount() const { return boltRowCount_; }
+    FlexGrid *CFlex() const { return cFlex_; }
+    FlexGrid *CcFlex() const { return ccFlex_; }
+    FlexGrid *XxFlex() const { return xxFlex_; }
+    TextBox *EdiTxt() const { return ediTxt_; }
+    QPushButton *AddRowButton() const { return addRowButton_; }
+    QPushButton *RemRowButton() const { return remRowButton_; }
+    QPushButton *SaveButton() const { return saveButton_; }
+    QPushButton *ClearButton() const { return clearButton_; }
+    const BoltFunctions::BoltEntryList &BoltEntries() const { return boltEntries_; }
+
+private:
+    void AddRowButton_Click();
+    void RemRowButton_Click();
+    void SaveButton_Click();
+    void ClearButton_Click();
+    void Fill_cFlexRow(int row);
+    bool RowHasEntry(int row) const;
+    int CountEntryRows() const;
+    void ShowSelectedInputs();
+    void LayoutEntryRow(int row);
+    void SetRowCount();
+
+    void cFlex_KeyPress(int &keyAscii);
+    void cFlex_KeyDown(int &keyCode, int shift);
+    void cFlex_DblClick();
+    void cFlex_LeaveCell();
+    void cFlex_Scroll();
+    void cFlex_MouseDown(int button);
+    void EdiTxt_KeyPress(int &keyAscii);
+    void EdiTxt_KeyDown(int &keyCode, int shift);
+
+    bool InputColumn() const;
+
+    PageHost host_;
+    QString dataPath_;
+    int boltRowCount_ = 16;
+    BoltFunctions::BoltEntryList boltEntries_;
+    bool committing_ = false;
+
+    FlexGrid *cFlex_;
+    FlexGrid *ccFlex_;
+    FlexGrid *xxFlex_;
+    TextBox *ediTxt_;
+    QPushButton *clearButton_;
+    QPushButton *saveButton_;
+    QPushButton *remRowButton_;
+    QPushButton *addRowButton_;
+};

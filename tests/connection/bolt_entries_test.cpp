@@ -1,0 +1,105 @@
+// The saved bolt entries file: its byte layout, the round trip, and damaged files kept aside.
+#include "connection/bolt_entries.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace BoltFunctions;
+
+BoltEntry Entry(std::int16_t no, std::array<QString, kEntryTexts> texts)
+{
+    BoltEntry e;
+    e.No = no;
+    e.Texts = std::move(texts);
+    return e;
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(BoltEntries, OneEmptyEntryIs28Bytes)
+{
+    QByteArray bytes;
+    ASSERT_TRUE(EncodeBoltEntries({Entry(1, {})}, bytes));
+    EXPECT_EQ(bytes, QByteArray::fromHex("0100" "01000000" "00000000" "0100"
+                                         "0000000000000000" "0000000000000000"));
+}
+
+TEST(BoltEntries, RoundTripKeepsTextsUntouched)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sub/BoltInputData.dat"));
+    const BoltEntryList entries = {
+        Entry(3, {"6", "1", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "3.553  ", "12,345.679  "}),
+        Entry(7, {"", "", "", "", "", "15.000  ", "", ""}),
+    };
+    ASSERT_TRUE(Write_BoltInputData(entries, path).written);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // 10 + per entry 18 + its texts.
+    EXPECT_EQ(f.size(), 10 + (18 + 1 + 1 + 5 * 7 + 12) + (18 + 8));
+    f.close();
+    BoltEntryList read;
+    EXPECT_EQ(Read_BoltInputData(read, path).status, ReadStatus::Loaded);
+    EXPECT_EQ(read, entries);
+}
+
+TEST(BoltEntries, MissingOrEmptyFileLoadsNothingSilently)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BoltInputData.dat"));
+    BoltEntryList read = {Entry(2, {})};
+    EXPECT_EQ(Read_BoltInputData(read, path).status, ReadStatus::NoFile);
+    EXPECT_FALSE(QFile::exists(path)); // reading creates no file
+    WriteBytes(path, {});
+    EXPECT_EQ(Read_BoltInputData(read, path).status, ReadStatus::NoFile);
+    EXPECT_EQ(read.size(), 1u);
+}
+
+TEST(BoltEntries, DamagedFilesAreRenamedAsideAndReported)
+{
+    QByteArray good;
+    ASSERT_TRUE(EncodeBoltEntries({Entry(1, {"2", "2", "3.000  ", "", "", "", "", ""})}, good));
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"truncated text", good.left(good.size() - 3)},
+        {"truncated header", good.left(5)},
+        {"count beyond the file", QByteArray::fromHex("0100" "FFFFFF7F" "00000000") + good.mid(10)},
+        {"two dimensions", QByteArray::fromHex("0200") + good.mid(2)},
+        {"lower bound 1", good.left(6) + QByteArray::fromHex("01000000") + good.mid(10)},
+        {"bytes after the last entry", good + "x"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("BoltInputData.dat"));
+        WriteBytes(path, c.bytes);
+        BoltEntryList read;
+        const ReadOutcome out = Read_BoltInputData(read, path);
+        EXPECT_EQ(out.status, ReadStatus::Damaged);
+        EXPECT_TRUE(out.message.startsWith(QStringLiteral("Error No. ")));
+        EXPECT_TRUE(read.empty());
+        EXPECT_FALSE(QFile::exists(path));
+        QFile aside(path + QStringLiteral(".bad"));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), c.bytes); // never deleted because the read failed
+    }
+}
+
+TEST(BoltEntries, ErrorText)
+{
+    EXPECT_EQ(FileErrorText(62, QStringLiteral("Input past end of file")),
+              QStringLiteral("Error No. 62:  Input past end of file"));
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+// The Connection Design page driven as a user drives it: the bolt grid with its saved entries, and
+// the weld iteration run with its log, stop, resume and the pause of a tab switch.
+#include "connection/bolt_entries.h"
+#include "connection/bolt_page.h"
+#include "connection/connection_tab.h"
+#include "platform/edit_controls.h"
+#include "platform/flex_grid.h"
+#include "shapedata/vb_format.h"
+#include "../common/gui_helpers.h"
+#include "../platform/private_settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// The main window as the tab sees it.
+class FakeShell : public ShellContext {
+public:
+    bool ReadOutLoud() const override { return false; }
+    void ReadOut(const QString &) override {}
+    void SetSelectionText(const QString &text) override { status = text; }
+    QString SelectionText() const override { return status; }
+    int ActiveTab() const override { return 4; }
+    bool AlwaysOnTop() const override { return false; }
+    bool SuspendReadOut() override { return false; }
+    void ResumeReadOut(bool) override {}
+    QString status;
+};
+
+// Answers the next message box with `button` and keeps its text and title.
+struct BoxAnswer {
+    QString text, title;
+    void Expect(QMessageBox::StandardButton button = QMessageBox::Ok)
+    {
+        QTimer::singleShot(0, [this, button] { Answer(button); });
+    }
+    void Answer(QMessageBox::StandardButton button)
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, [this, button] { Answer(button); });
+            return;
+        }
+        text = box->text();
+        title = box->windowTitle();
+        box->button(button)->click();
+    }
+};
+
+struct Page {
+    FakeShell shell;
+    std::unique_ptr<ConnectionTab> tab;
+
+    Page()
+    {
+        tab = std::make_unique<ConnectionTab>(shell);
+        tab->resize(800, 460);
+        tab->Startup(StartupStep::BoltGrid);
+        tab->Startup(StartupStep::WeldRoutines);
+        tab->show();
+        tab->activateWindow();
+        if (!QTest::qWaitForWindowActive(tab.get()))
+            qWarning("window not active");
+    }
+    BoltPage &Bolt() { return *tab->Bolt(); }
+    FlexGrid &Grid() { return *Bolt().CFlex(); }
+
+    // Types a value into a bolt grid cell and commits it with Enter.
+    void Type(int row, int col, const QString &text)
+    {
+        Grid().setFocus();
+        Grid().SetCurrentCell(row, col);
+        QTest::keyClicks(&Grid(), text.left(1));
+        QTest::keyClicks(Bolt().EdiTxt(), text.mid(1));
+        QTest::keyClick(Bolt().EdiTxt(), Qt::Key_Return);
+    }
+    void TypeRow(int row, const QStringList &inputs)
+    {
+        for (int c = 0; c < inputs.size(); ++c)
+            Type(row, c + 1, inputs[c]);
+    }
+};
+
+} // namespace
+
+class ConnectionPageTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void boltRowComputedAsTheManualTabulates();
+    void decimalInputsAreReformattedAndShownInInches();
+    void savedEntriesSurviveARestart();
+    void rowButtonsKeepSixteenRowsAndRefillSavedRows();
+    void clearEntriesAsksAndRemovesTheFile();
+    void damagedFileIsReportedAndKeptAside();
+
+private:
+    std::unique_ptr<PrivateSettings> settings_;
+};
+
+void ConnectionPageTest::init()
+{
+    settings_ = std::make_unique<PrivateSettings>();
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QFile::remove(BoltFunctions::BoltInputDataPath());
+    QFile::remove(BoltFunctions::BoltInputDataPath() + QStringLiteral(".bad"));
+}
+
+void ConnectionPageTest::boltRowComputedAsTheManualTabulates()
+{
+    Page p;
+    QCOMPARE(p.Grid().Rows(), 16);
+    QCOMPARE(p.Grid().TextMatrix(15, 0), QStringLiteral("15"));
+    QVERIFY(!p.Bolt().RemRowButton()->isEnabled());
+    // AISC Table 7-6: one vertical row of 6 bolts at 3 in., ex = 6 in., angle 0: C = 3.55.
+    p.TypeRow(1, {"6", "1", "3", "3", "6"});
+    QCOMPARE(p.Grid().TextMatrix(1, 7), QString());
+    p.Type(1, 6, "0");
+    const QString c = p.Grid().TextMatrix(1, 7);
+    QVERIFY2(c.endsWith(QStringLiteral("  ")) && c.size() == 7, qPrintable(c));
+    // The cell shows 3.545; the Manual's two decimals of it, rounded as the program rounds, are 3.55.
+    QCOMPARE(c, QStringLiteral("3.545  "));
+    QCOMPARE(VbFormat::Format(VbFormat::LeadingValue(c), VbFormat::kFixed2), QStringLiteral("3.55"));
+    QVERIFY(!p.Grid().TextMatrix(1, 8).trimmed().isEmpty());
+    // Blanking an input blanks both results; Delete on a result column computes them again.
+    p.Grid().setFocus();
+    p.Grid().SetCurrentCell(1, 5);
+    QTest::keyClick(&p.Grid(), Qt::Key_Delete);
+    QCOMPARE(p.Grid().TextMatrix(1, 7), QString());
+    QCOMPARE(p.Grid().TextMatrix(1, 8), QString());
+    p.Type(1, 5, "6");
+    QCOMPARE(p.Grid().TextMatrix(1, 7), c);
+    // A count too large for the row leaves its results as they were.
+    p.Type(1, 1, "99999");
+    QCOMPARE(p.Grid().TextMatrix(1, 7), c);
+}
+
+void ConnectionPageTest::decimalInputsAreReformattedAndShownInInches()
+{
+    Page p;
+    p.Type(2, 3, "2.5");
+    QCOMPARE(p.Grid().TextMatrix(2, 3), QStringLiteral("2.500  "));
+    // A point in the m column is refused; letters everywhere.
+    p.Grid().SetCurrentCell(2, 1);
+    QTest::keyClick(&p.Grid(), '.');
+    QTest::keyClick(&p.Grid(), 'a');
+    QVERIFY(!p.Bolt().EdiTxt()->isVisible());
+    p.Type(2, 1, "7");
+    QCOMPARE(p.Grid().TextMatrix(2, 1), QStringLiteral("7"));
+    QCOMPARE(p.Grid().Row(), 3); // Enter moves one row down
+    GuiTest::ClickCell(p.Grid(), 2, 3);
+    QCOMPARE(p.Bolt().CcFlex()->TextMatrix(0, 1), QStringLiteral("7    "));
+    QCOMPARE(p.Bolt().CcFlex()->TextMatrix(2, 1), QStringLiteral("2 1/2\"   "));
+    QCOMPARE(p.Bolt().CcFlex()->TextMatrix(1, 1), QString());
+    // Esc leaves the cell as it was.
+    p.Grid().SetCurrentCell(2, 3);
+    QTest::keyClick(&p.Grid(), '9');
+    QTest::keyClick(p.Bolt().EdiTxt(), Qt::Key_Escape);
+    QVERIFY(!p.Bolt().EdiTxt()->isVisible());
+    QCOMPARE(p.Grid().TextMatrix(2, 3), QStringLiteral("2.500  "));
+}
+
+void ConnectionPageTest::savedEntriesSurviveARestart()
+{
+    QStringList row3, row7;
+    {
+        Page p;
+        BoxAnswer answer;
+        answer.Expect();
+        p.Bolt().SaveButton()->click();
+        QCOMPARE(answer.text, QStringLiteral("No Entries to Save ! "));
+        QCOMPARE(answer.title, QStringLiteral("For Your Info:"));
+        QVERIFY(!QFile::exists(BoltFunctions::BoltInputDataPath()));
+
+        p.TypeRow(3, {"3", "2", "3", "3", "6", "0"});
+        p.Type(7, 6, "15");
+        for (int c = 1; c <= 8; ++c) {
+            row3 << p.Grid().TextMatrix(3, c);
+            row7 << p.Grid().TextMatrix(7, c);
+        }
+        answer.Expect();
+        p.Bolt().SaveButton()->click();
+        QCOMPARE(answer.text, QStringLiteral("Entries succesfully Saved ! "));
+        QCOMPARE(answer.title, QStringLiteral("Warning:"));
+        QCOMPARE(p.Bolt().BoltEntries().size(), size_t(2));
+        QCOMPARE(p.Bolt().BoltEntries()[0].No, 3);
+        QCOMPARE(p.Bolt().BoltEntries()[1].No, 7);
+    }
+    Page again;
+    for (int c = 1; c <= 8; ++c) {
+        QCOMPARE(again.Grid().TextMatrix(3, c), row3[c - 1]);
+        QCOMPARE(again.Grid().TextMatrix(7, c), row7[c - 1]);
+        QCOMPARE(again.Grid().TextMatrix(4, c), QString());
+    }
+    QVERIFY(!row3[6].trimmed().isEmpty()); // results are saved as shown
+}
+
+void ConnectionPageTest::rowButtonsKeepSixteenRowsAndRefillSavedRows()
+{
+    {
+        Page p;
+        for (int i = 0; i < 4; ++i)
+            p.Bolt().AddRowButton()->click();
+        QCOMPARE(p.Grid().Rows(), 20);
+        QCOMPARE(p.Grid().TextMatrix(19, 0), QStringLiteral("19"));
+        QVERIFY(p.Bolt().RemRowButton()->isEnabled());
+        p.Type(19, 2, "4");
+        BoxAnswer answer;
+        answer.Expect();
+        p.Bolt().SaveButton()->click();
+        for (int i = 0; i < 4; ++i)
+            p.Bolt().RemRowButton()->click();
+        QCOMPARE(p.Grid().Rows(), 16);
+        QVERIFY(!p.Bolt().RemRowButton()->isEnabled());
+        p.Bolt().RemRowButton()->click();
+        QCOMPARE(p.Grid().Rows(), 16);
+        p.tab->Close(CloseStep::BoltRows);
+    }
+    Page again;
+    QCOMPARE(again.Grid().Rows(), 16);
+    for (int i = 0; i < 4; ++i)
+        again.Bolt().AddRowButton()->click();
+    QCOMPARE(again.Grid().TextMatrix(19, 2), QStringLiteral("4"));
+}
+
+void ConnectionPageTest::clearEntriesAsksAndRemovesTheFile()
+{
+    Page p;
+    BoxAnswer answer;
+    answer.Expect();
+    p.Bolt().ClearButton()->click();
+    QCOMPARE(answer.text, QStringLiteral("No Entries to Clear ! "));
+    p.Type(2, 1, "5");
+    answer.Expect();
+    p.Bolt().SaveButton()->click();
+    QVERIFY(QFile::exists(BoltFunctions::BoltInputDataPath()));
+    answer.Expect(QMessageBox::No);
+    p.Bolt().ClearButton()->click();
+    QCOMPARE(answer.text, QStringLiteral("Are you sure you really want to clear Entries?"));
+    QCOMPARE(p.Grid().TextMatrix(2, 1), QStringLiteral("5"));
+    answer.Expect(QMessageBox::Yes);
+    p.Bolt().ClearButton()->click();
+    QCOMPARE(p.Grid().TextMatrix(2, 1), QString());
+    QCOMPARE(p.Grid().TextMatrix(2, 0), QStringLiteral("2"));
+    QVERIFY(!QFile::exists(BoltFunctions::BoltInputDataPath()));
+}
+
+void ConnectionPageTest::damagedFileIsReportedAndKeptAside()
+{
+    const QString path = BoltFunctions::BoltInputDataPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromHex("0100050000000000"));
+    }
+    BoxAnswer answer;
+    answer.Expect();
+    Page p;
+    QVERIFY(answer.text.startsWith(QStringLiteral("Error No. 62:  ")));
+    QCOMPARE(answer.title, QStringLiteral("Warning:"));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(QFile::exists(path + QStringLiteral(".bad")));
+    QCOMPARE(p.Grid().TextMatrix(1, 1), QString());
+}
+
+QTEST_MAIN(ConnectionPageTest)
+#include "connection_page_test.moc"
