@@ -3,6 +3,8 @@
 #include "connection/bolt_entries.h"
 #include "connection/bolt_page.h"
 #include "connection/connection_tab.h"
+#include "connection/weld_configs.h"
+#include "connection/weld_page.h"
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
 #include "shapedata/vb_format.h"
@@ -14,6 +16,8 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QTextEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -86,6 +90,38 @@ struct Page {
         QTest::keyClicks(Bolt().EdiTxt(), text.mid(1));
         QTest::keyClick(Bolt().EdiTxt(), Qt::Key_Return);
     }
+    WeldPage &Weld() { return *tab->Weld(); }
+    void ShowWeldTab() { tab->DesignSSTab()->setCurrentIndex(1); }
+    void ChooseConfig(int n)
+    {
+        QListWidget *list = Weld().WeldView();
+        QListWidgetItem *item = list->item(n - 1);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+    }
+    void TypeWeld(int row, const QString &text)
+    {
+        FlexGrid &grid = *Weld().WeldFlex();
+        grid.setFocus();
+        grid.SetCurrentCell(row, 1);
+        QTest::keyClicks(&grid, text.left(1));
+        QTest::keyClicks(Weld().EdiTxtA(), text.mid(1));
+        QTest::keyClick(Weld().EdiTxtA(), Qt::Key_Return);
+    }
+    void TypeWeldParams(const QStringList &values)
+    {
+        for (int r = 0; r < values.size(); ++r)
+            TypeWeld(r, values[r]);
+    }
+    // A rectangle cut into 1/32" segments: a run long enough to be stopped while it goes on.
+    void PrepareLongRun()
+    {
+        ShowWeldTab();
+        ChooseConfig(4);
+        Weld().WeldStripBox()->setCurrentIndex(3);
+        TypeWeldParams({"10", "5", "2.5", "30"});
+    }
+    QString Log() const { return tab->Weld()->IterationDisplayBox()->toPlainText(); }
     void TypeRow(int row, const QStringList &inputs)
     {
         for (int c = 0; c < inputs.size(); ++c)
@@ -106,6 +142,12 @@ private Q_SLOTS:
     void rowButtonsKeepSixteenRowsAndRefillSavedRows();
     void clearEntriesAsksAndRemovesTheFile();
     void damagedFileIsReportedAndKeptAside();
+    void weldCentroidRowsFollowTheConfiguration();
+    void weldRunShowsItsLogAndResult();
+    void incompleteParametersAreReported();
+    void stopEndsARunAndResumeFinishesIt();
+    void tabSwitchPausesARun();
+    void closingStopsARun();
 
 private:
     std::unique_ptr<PrivateSettings> settings_;
@@ -275,6 +317,128 @@ void ConnectionPageTest::damagedFileIsReportedAndKeptAside()
     QVERIFY(!QFile::exists(path));
     QVERIFY(QFile::exists(path + QStringLiteral(".bad")));
     QCOMPARE(p.Grid().TextMatrix(1, 1), QString());
+}
+
+void ConnectionPageTest::weldCentroidRowsFollowTheConfiguration()
+{
+    Page p;
+    p.ShowWeldTab();
+    QCOMPARE(p.shell.status, QStringLiteral(" SELECTION:   Weld Configuration 1"));
+    QCOMPARE(p.Weld().WeldFlex()->TextMatrix(4, 1), QStringLiteral("             Midpoint"));
+    p.ChooseConfig(6);
+    QCOMPARE(p.Weld().WeldConfig(), 6);
+    QCOMPARE(p.shell.status, QStringLiteral(" SELECTION:   Weld Configuration 6"));
+    p.TypeWeldParams({"10", "5"});
+    QCOMPARE(p.Weld().WeldFlex()->TextMatrix(0, 1), QStringLiteral("10.000     "));
+    QCOMPARE(p.Weld().WeldFlex()->TextMatrix(4, 1), QStringLiteral("1.250     "));
+    QCOMPARE(p.Weld().WeldFlex()->TextMatrix(5, 1), QStringLiteral("             Midpoint"));
+    p.ChooseConfig(8);
+    QCOMPARE(p.Weld().WeldFlex()->TextMatrix(0, 1), QString()); // not shown before
+    p.TypeWeldParams({"10", "5"});
+    QCOMPARE(p.Weld().WeldFlex()->TextMatrix(4, 1), QStringLiteral("0.833     "));
+    QCOMPARE(p.Weld().WeldFlex()->TextMatrix(5, 1), QStringLiteral("3.333     "));
+    p.ChooseConfig(6);
+    QCOMPARE(p.Weld().WeldFlex()->TextMatrix(1, 1), QStringLiteral("5.000     "));
+    p.tab->Close(CloseStep::WeldChoices);
+    Page again;
+    QCOMPARE(again.Weld().WeldConfig(), 6);
+}
+
+void ConnectionPageTest::weldRunShowsItsLogAndResult()
+{
+    Page p;
+    p.ShowWeldTab();
+    p.ChooseConfig(2);
+    p.TypeWeldParams({"10", "5", "2.5", "0"});
+    p.Weld().StartIterationButton()->click();
+    WeldFunctions::WeldIcrOptions options;
+    options.segmentsPerUnit = 8;
+    const WeldFunctions::WeldGroupResult expected = WeldFunctions::WeldGroup_Coefficient(2, 10, 5, 2.5, 0, options);
+    QCOMPARE(expected.status, Icr::Status::Converged);
+    QCOMPARE(p.Weld().CBox()->text(), VbFormat::Format(expected.c, VbFormat::kFixed5));
+    QVERIFY(p.Weld().CBox()->text().endsWith(QStringLiteral("  ")));
+    QVERIFY(p.Log().startsWith(QStringLiteral("Iterating Instantaneous Center:\n : xRo  = ")));
+    QVERIFY2(p.Log().endsWith(QStringLiteral("\n\n ** Instantaneous Center LOCATED !\n\n Reference: AISC Steel Construction\n"
+                                             "            Manual, 13th Edition")),
+             qPrintable(p.Log().right(200)));
+    QVERIFY(p.Weld().ElapsedIndicator()->text().startsWith(QStringLiteral("Iteration Time \u00BB  00h:00m:")));
+    QVERIFY(!p.Weld().StopIterationButton()->isEnabled());
+    QVERIFY(p.Weld().StartIterationButton()->isEnabled());
+    QVERIFY(p.Weld().ClearDisplayButton()->isEnabled());
+    // A changed value committed with Enter gives up the result.
+    p.TypeWeld(2, "3");
+    QCOMPARE(p.Weld().CBox()->text(), QString());
+    QCOMPARE(p.Log(), QString());
+}
+
+void ConnectionPageTest::incompleteParametersAreReported()
+{
+    Page p;
+    p.ShowWeldTab();
+    p.TypeWeldParams({"10", "5", "2.5"});
+    BoxAnswer answer;
+    answer.Expect();
+    p.Weld().StartIterationButton()->click();
+    QCOMPARE(answer.text, QStringLiteral("Incomplete Parameter Input ! "));
+    QCOMPARE(answer.title, QStringLiteral("Warning:"));
+    QVERIFY(p.Weld().StartIterationButton()->isEnabled());
+    QVERIFY(p.Weld().ClearDisplayButton()->isEnabled());
+    QVERIFY(!p.Weld().StopIterationButton()->isEnabled());
+}
+
+void ConnectionPageTest::stopEndsARunAndResumeFinishesIt()
+{
+    Page p;
+    p.PrepareLongRun();
+    bool sawRunning = false;
+    QTimer::singleShot(0, &p.Weld(), [&] {
+        sawRunning = !p.Weld().StartIterationButton()->isEnabled() && !p.Weld().ClearDisplayButton()->isEnabled();
+        p.Weld().StopIterationButton()->click();
+        QCOMPARE(p.Weld().StopIterationButton()->text(), QStringLiteral("Resume Iteration"));
+    });
+    p.Weld().StartIterationButton()->click();
+    QVERIFY(sawRunning);
+    QVERIFY2(p.Weld().CBox()->text().startsWith(QStringLiteral("** ")), qPrintable(p.Weld().CBox()->text()));
+    QVERIFY(p.Log().endsWith(QStringLiteral(" ** Iteration ABORTED !\n\n Reference: AISC Construction Manual\n"
+                                            "            13th Edition")));
+    QCOMPARE(p.Weld().StopIterationButton()->text(), QStringLiteral("Resume Iteration"));
+    QVERIFY(p.Weld().StopIterationButton()->isEnabled());
+    QVERIFY(p.Weld().StartIterationButton()->isEnabled());
+    // Resume goes on from the kept centre to the end.
+    p.Weld().StopIterationButton()->click();
+    QVERIFY(p.Log().endsWith(QStringLiteral("Manual, 13th Edition")));
+    QVERIFY(!p.Weld().CBox()->text().startsWith(QStringLiteral("**")));
+    QCOMPARE(p.Weld().StopIterationButton()->text(), QStringLiteral("Stop Iteration"));
+    QVERIFY(!p.Weld().StopIterationButton()->isEnabled());
+}
+
+void ConnectionPageTest::tabSwitchPausesARun()
+{
+    Page p;
+    p.PrepareLongRun();
+    QTimer::singleShot(0, p.tab.get(), [&] { p.tab->DesignSSTab()->setCurrentIndex(0); });
+    p.Weld().StartIterationButton()->click();
+    QCOMPARE(p.shell.status, QStringLiteral(" SELECTION:   None"));
+    QVERIFY(p.Weld().CBox()->text().startsWith(QStringLiteral("** ")));
+    p.ShowWeldTab();
+    QCOMPARE(p.Weld().StopIterationButton()->text(), QStringLiteral("Resume Iteration"));
+    // Leaving the page does the same.
+    QTimer::singleShot(0, p.tab.get(), [&] { p.tab->OtherPageSelected(); });
+    p.Weld().StopIterationButton()->click();
+    QVERIFY(p.Weld().CBox()->text().startsWith(QStringLiteral("** ")));
+    QCOMPARE(p.Weld().StopIterationButton()->text(), QStringLiteral("Resume Iteration"));
+}
+
+void ConnectionPageTest::closingStopsARun()
+{
+    Page p;
+    p.PrepareLongRun();
+    QTimer::singleShot(0, p.tab.get(), [&] { p.tab->Close(CloseStep::StopIteration); });
+    p.Weld().StartIterationButton()->click();
+    // From the close on, nothing of the run is written to the page.
+    QCOMPARE(p.Weld().CBox()->text(), QString());
+    QVERIFY(!p.Log().contains(QStringLiteral("ABORTED")));
+    QVERIFY(!p.Weld().Running());
 }
 
 QTEST_MAIN(ConnectionPageTest)
