@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSvgWidget>
+#include <QTableView>
 
 #include <cmath>
 #include <limits>
@@ -188,6 +189,10 @@ void BoltPage::Init_cFlex()
     tahoma.setFamily(QStringLiteral("Tahoma"));
     cFlex_->setFont(tahoma);
     cFlex_->SetRowHeight(0, kCFlexHeader);
+    // The long header texts wrap within the high header row.
+    cFlex_->setWordWrap(true);
+    for (QTableView *view : cFlex_->findChildren<QTableView *>())
+        view->setWordWrap(true);
     for (int c = 0; c < kCols; ++c) {
         cFlex_->SetCellBackColor(0, c, kHeaderBack);
         cFlex_->SetCellForeColor(0, c, c < kColC ? kRed : kBlue);
@@ -211,6 +216,8 @@ void BoltPage::Init_valFlex()
         grid->SetRowHeightMin(kValFlexRowMin);
         grid->SetColWidth(0, kValFlexLabelWidth);
         grid->SetColWidth(1, kValFlexValueWidth);
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (int r = 0; r < 4; ++r) {
             grid->SetCellAlignment(r, 0, Qt::AlignCenter);
             grid->SetTextMatrix(r, 0, labels[r]);

@@ -42,9 +42,10 @@ constexpr double kValFlexValueWidth = 1060;
 constexpr QRect kWeldListHeading = TwipsRect(60, 30, 2700, 320);
 constexpr QRect kWeldView = TwipsRect(60, 365, 2700, 5010);
 constexpr QRect kWeldReference = TwipsRect(60, 5390, 2700, 320);
-constexpr QRect kWeldImage = TwipsRect(2820, 30, 3900, 3900);
-constexpr QRect kParamHeading = TwipsRect(2820, 3945, 3900, 320);
-constexpr QRect kWeldFlex = TwipsRect(2820, 4280, 3900, 1430);
+// The picture a little smaller than its drawing, so that the six grid rows fit below it.
+constexpr QRect kWeldImage = TwipsRect(3120, 30, 3300, 3300);
+constexpr QRect kParamHeading = TwipsRect(2820, 3345, 3900, 320);
+constexpr QRect kWeldFlex = TwipsRect(2820, 3680, 3900, 2150);
 constexpr QRect kStripHeading = TwipsRect(6780, 30, 2700, 320);
 constexpr QRect kWeldStripBox = TwipsRect(9495, 30, 1410, 320);
 constexpr QRect kLogBox = TwipsRect(6780, 365, 4125, 4200);

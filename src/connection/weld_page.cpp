@@ -175,6 +175,8 @@ void WeldPage::Initialize_WeldFlex()
     weldFlex_->SetRowHeightMin(kWeldFlexRowMin);
     weldFlex_->SetColWidth(0, kWeldFlexCaptionWidth);
     weldFlex_->SetColWidth(1, kWeldFlexValueWidth);
+    weldFlex_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    weldFlex_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int r = 0; r < kRows; ++r) {
         weldFlex_->SetCellAlignment(r, 0, Qt::AlignLeft | Qt::AlignVCenter);
         weldFlex_->SetTextMatrix(r, 0, kCaptions[r]);
