@@ -1,21 +1,11 @@
 #include "find_tab.h"
 
 #include "find/find_page.h"
-#include "shapedata/shape_category.h"
-#include "shell/main_settings.h"
-
-#include <QPushButton>
-
-using MainSettings::Get;
-using MainSettings::IntText;
-using MainSettings::Save;
+#include "shell/section_tab_steps.h"
 
 namespace {
-const QString kShapeTypeKey = QStringLiteral("fShapeType");
-const QString kProfileKey = QStringLiteral("fProfileOption");
-const QString kDimKey = QStringLiteral("fDimOption");
-const QString kFirstOption = QStringLiteral("0");
-const QString kSecondOption = QStringLiteral("1");
+const SectionTabSteps::Keys kKeys{QStringLiteral("fProfileOption"), QStringLiteral("fDimOption"),
+                                  QStringLiteral("fShapeType")};
 } // namespace
 
 FindTab::FindTab(ShellContext &shell, QWidget *parent) : TabPage(shell, parent)
@@ -30,13 +20,10 @@ void FindTab::Startup(StartupStep step)
 {
     switch (step) {
     case StartupStep::Options:
-        page_->RestoreOptions(MainSettings::SwitchRule(Get(kProfileKey, kFirstOption)),
-                              MainSettings::SwitchRule(Get(kDimKey, kFirstOption)));
+        SectionTabSteps::RestoreOptions(*page_, kKeys);
         break;
     case StartupStep::Category:
-        page_->Init_ShapeTypeList();
-        if (const auto index = MainSettings::IndexRule(Get(kShapeTypeKey, kFirstOption), ShapeCategory::kCount))
-            page_->SelectCategory(*index);
+        SectionTabSteps::RestoreCategory(*page_, kKeys);
         break;
     case StartupStep::FixedLists:
         page_->Init_CriterionList();
@@ -53,14 +40,13 @@ void FindTab::Close(CloseStep step)
 {
     switch (step) {
     case CloseStep::Category:
-        Save(kShapeTypeKey, IntText(page_->CategoryIndex()));
+        SectionTabSteps::SaveCategory(*page_, kKeys);
         break;
     case CloseStep::FindCriteria:
         page_->SaveCriteria();
         break;
     case CloseStep::Options:
-        Save(kProfileKey, page_->ProfileOption(0)->isChecked() ? kFirstOption : kSecondOption);
-        Save(kDimKey, page_->DimOption(0)->isChecked() ? kFirstOption : kSecondOption);
+        SectionTabSteps::SaveOptions(*page_, kKeys);
         break;
     default:
         break;

@@ -1,14 +1,12 @@
 #include "browse_tab.h"
 
 #include "browse/browse_page.h"
-#include "shapedata/shape_category.h"
-#include "shell/main_settings.h"
+#include "shell/section_tab_steps.h"
 
-#include <QPushButton>
-
-using MainSettings::Get;
-using MainSettings::IntText;
-using MainSettings::Save;
+namespace {
+const SectionTabSteps::Keys kKeys{QStringLiteral("ProfileOption"), QStringLiteral("DimOption"),
+                                  QStringLiteral("ShapeType")};
+} // namespace
 
 BrowseTab::BrowseTab(ShellContext &shell, QWidget *parent)
     : TabPage(shell, parent)
@@ -23,18 +21,13 @@ void BrowseTab::Startup(StartupStep step)
 {
     switch (step) {
     case StartupStep::Options:
-        page_->RestoreOptions(MainSettings::SwitchRule(Get(QStringLiteral("ProfileOption"), QStringLiteral("0"))),
-                              MainSettings::SwitchRule(Get(QStringLiteral("DimOption"), QStringLiteral("0"))));
+        SectionTabSteps::RestoreOptions(*page_, kKeys);
         break;
     case StartupStep::GridLayout:
         page_->Init_ShapeFlex();
         break;
     case StartupStep::Category:
-        page_->Init_ShapeTypeList();
-        // -1 leaves the list as filled: without a selection.
-        if (const auto index = MainSettings::IndexRule(Get(QStringLiteral("ShapeType"), QStringLiteral("0")),
-                                                       ShapeCategory::kCount))
-            page_->SelectCategory(*index);
+        SectionTabSteps::RestoreCategory(*page_, kKeys);
         break;
     default:
         break;
@@ -45,14 +38,13 @@ void BrowseTab::Close(CloseStep step)
 {
     switch (step) {
     case CloseStep::Category:
-        Save(QStringLiteral("ShapeType"), IntText(page_->CategoryIndex()));
+        SectionTabSteps::SaveCategory(*page_, kKeys);
         break;
     case CloseStep::Size:
         page_->SaveSizeIndex();
         break;
     case CloseStep::Options:
-        Save(QStringLiteral("ProfileOption"), page_->ProfileOption(0)->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
-        Save(QStringLiteral("DimOption"), page_->DimOption(0)->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+        SectionTabSteps::SaveOptions(*page_, kKeys);
         break;
     default:
         break;
