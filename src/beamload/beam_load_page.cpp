@@ -31,7 +31,6 @@ using VbFormat::Trimmed;
 namespace {
 
 const QString kSettingsSection = QStringLiteral("GirderixSetting");
-const QString kSelectionNone = QStringLiteral(" SELECTION:   None");
 const QString kUniWTCaption = QStringLiteral("Maximum Allowable Uniform Load,  w = ");
 const QString kUniWTDesignText = QStringLiteral("Maximum Allowable Uniform Load =");
 const QString kKipPerFt = QStringLiteral(" Kip/ft");
@@ -490,7 +489,7 @@ void BeamLoadPage::ClearSection()
     shapeLab_->clear();
     CalculateValues();
     if (host_.setStatusText)
-        host_.setStatusText(kSelectionNone);
+        host_.setStatusText(StatusText::kNone);
 }
 
 void BeamLoadPage::zShapeSizeUS_Change()
@@ -506,7 +505,7 @@ void BeamLoadPage::zShapeSizeUS_Change()
     shapeLab_->setText(kBeamSize + Trimmed(zShapeSizeUS_->currentText()));
     CalculateValues();
     if (host_.setStatusText)
-        host_.setStatusText(kSelectionNone);
+        host_.setStatusText(StatusText::kNone);
 }
 
 void BeamLoadPage::zShapeSizeSI_Change()
@@ -529,15 +528,14 @@ void BeamLoadPage::zShapeFlex_SelChange()
         return;
     const int r = zShapeFlex_->Row();
     if (r < 0 || r >= zShapeFlex_->Rows() || zShapeFlex_->Cols() < 3) {
-        host_.setStatusText(kSelectionNone);
+        host_.setStatusText(StatusText::kNone);
         return;
     }
     const QString symbol = Trimmed(zShapeFlex_->TextMatrix(r, 0));
     const QString value = Trimmed(zShapeFlex_->TextMatrix(r, 1));
     const QString unit = Trimmed(zShapeFlex_->TextMatrix(r, 2));
     host_.setStatusText(symbol.isEmpty() ? QStringLiteral(" SELECTION:")
-                                         : QStringLiteral(" SELECTION:   ") + symbol + QStringLiteral(" = ") + value
-                                               + u' ' + unit);
+                                         : StatusText::Selection(symbol + QStringLiteral(" = ") + value + u' ' + unit));
     const QString spokenValue = VbFormat::IsNumeric(value) ? VbFormat::NumberText(VbFormat::LeadingValue(value))
                                                            : Assoc_Property::SpokenSymbol(value);
     ReadOut(Assoc_Property::SpokenSymbol(symbol) + QStringLiteral(" = ") + spokenValue + u' '

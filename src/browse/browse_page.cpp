@@ -24,7 +24,6 @@ using VbFormat::Trimmed;
 namespace {
 
 const QString kSettingsSection = QStringLiteral("GirderixSetting");
-const QString kSelectionNone = QStringLiteral(" SELECTION:   None");
 const QString kUsProfileText = QStringLiteral("Standard U.S. Profile");
 const QString kSiProfileText = QStringLiteral("SI Equivalent Profile");
 const QString kDecimalText = QStringLiteral("Decimal");
@@ -305,7 +304,7 @@ void BrowsePage::Show_BrowseSection()
         FillSheet(false);
     }
     if (host_.setStatusText)
-        host_.setStatusText(kSelectionNone);
+        host_.setStatusText(StatusText::kNone);
 }
 
 void BrowsePage::ProfileOption1_Click()
@@ -350,7 +349,7 @@ void BrowsePage::ShapeFlex_SelChange()
         return;
     const int r = shapeFlex_->Row();
     if (r < 1 || r >= shapeFlex_->Rows()) {
-        host_.setStatusText(kSelectionNone);
+        host_.setStatusText(StatusText::kNone);
         return;
     }
     QString meaning = Trimmed(shapeFlex_->TextMatrix(r, 3)).remove(u'\n');
@@ -365,8 +364,8 @@ void BrowsePage::ShapeFlex_SelChange()
     }
     const bool numeric = VbFormat::IsNumeric(value);
     const QString tail = QStringLiteral("     [") + meaning + u']';
-    host_.setStatusText(QStringLiteral(" SELECTION:   ") + symbol + QStringLiteral(" = ") + value + u' ' +
-                        (numeric ? unit : QString()) + tail);
+    host_.setStatusText(
+        StatusText::Selection(symbol + QStringLiteral(" = ") + value + u' ' + (numeric ? unit : QString()) + tail));
     if (host_.readOut) {
         const QString spokenValue =
             numeric ? VbFormat::NumberText(VbFormat::LeadingValue(value)) : Assoc_Property::SpokenSymbol(value);

@@ -29,8 +29,6 @@ using VbFormat::Trimmed;
 
 namespace {
 
-const QString kSelectionNone = QStringLiteral(" SELECTION:   None");
-const QString kSelectionHead = QStringLiteral(" SELECTION:   ");
 const QString kSearchForText = QStringLiteral("Search for");
 const QString kWithText = QStringLiteral("With");
 const QString kGoText = QStringLiteral("Go");
@@ -281,7 +279,7 @@ void FindPage::Refresh_FindValues()
 {
     if (CategoryIndex() >= 0)
         Populate_ValueList();
-    SetStatus(kSelectionNone);
+    SetStatus(StatusText::kNone);
 }
 
 void FindPage::Populate_ValueList()
@@ -304,7 +302,7 @@ void FindPage::fDimOption_Click(int mode)
     fDimMode_ = mode;
     if (findDone_)
         Find_Sections();
-    SetStatus(kSelectionNone);
+    SetStatus(StatusText::kNone);
 }
 
 void FindPage::fProfileOption_Click(int mode)
@@ -332,10 +330,10 @@ void FindPage::fShapeFlex_SelChange()
     const std::optional<ViewAll::CellDescription> d =
         ViewAll::DescribeCell(*fShapeFlex_, fShapeFlex_->Row(), fShapeFlex_->Col());
     if (!d) {
-        SetStatus(kSelectionNone);
+        SetStatus(StatusText::kNone);
         return;
     }
-    SetStatus(kSelectionHead + d->status);
+    SetStatus(StatusText::Selection(d->status));
     ReadOut(d->spoken);
 }
 

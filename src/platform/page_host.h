@@ -13,3 +13,16 @@ struct PageHost {
     std::function<void(bool)> resumeReadOut;
     QString settingsApp; // application name of the settings store
 };
+
+// The texts of status bar panel 1.
+namespace StatusText {
+// Panel 1 after every reset.
+inline const QString kNone = QStringLiteral(" SELECTION:   None");
+// Panel 1 with a selected item.
+inline QString Selection(const QString &item) { return QStringLiteral(" SELECTION:   ") + item; }
+// Panel 1 when the shape database cannot be opened at start-up.
+inline QString DatabaseUnreadable(const QString &file)
+{
+    return QStringLiteral(" The shape database cannot be read (missing, damaged or a wrong password): ") + file;
+}
+} // namespace StatusText

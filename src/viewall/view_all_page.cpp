@@ -19,8 +19,6 @@ using VbFormat::Trimmed;
 
 namespace {
 
-const QString kSelectionNone = QStringLiteral(" SELECTION:   None");
-const QString kSelectionHead = QStringLiteral(" SELECTION:   ");
 const QString kCategoryText = QStringLiteral("Shape Category");
 const QString kProfileTitleText = QStringLiteral("Active Profile");
 const QString kDimTitleText = QStringLiteral("Dimension Style");
@@ -128,7 +126,7 @@ void ViewAllPage::ReadOut(const QString &text)
 void ViewAllPage::xShapeType_Change()
 {
     ReadOut(Trimmed(xShapeType_->currentText()).remove(u'(').remove(u')'));
-    SetStatus(kSelectionNone);
+    SetStatus(StatusText::kNone);
     // An index outside the list (none selected) leaves the table as it is.
     ViewAll::FillCategory(*xShapeFlex_, CategoryIndex(), xProfileMode_, xDimMode_);
     xShapeFlex_->SetTopRow(1);
@@ -176,10 +174,10 @@ void ViewAllPage::xShapeFlex_SelChange()
     const std::optional<ViewAll::CellDescription> d =
         ViewAll::DescribeCell(*xShapeFlex_, xShapeFlex_->Row(), xShapeFlex_->Col());
     if (!d) {
-        SetStatus(kSelectionNone);
+        SetStatus(StatusText::kNone);
         return;
     }
-    SetStatus(kSelectionHead + d->status);
+    SetStatus(StatusText::Selection(d->status));
     ReadOut(d->spoken);
 }
 
