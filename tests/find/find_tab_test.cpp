@@ -1,6 +1,7 @@
 // The Find Sections page in the main window: the start-up restores its choices without searching,
 // the close saves them, and a category is read out.
 #include "../common/gui_helpers.h"
+#include "../common/main_window_helpers.h"
 #include "../platform/private_settings.h"
 
 #include "find/find_page.h"
@@ -19,15 +20,13 @@
 #include <memory>
 
 using GuiTest::Action;
+using GuiTest::kApp;
+using GuiTest::kSection;
+using GuiTest::Stored;
 using GuiTest::PanelText;
 
 namespace {
 
-const QString kApp = QStringLiteral("Girderix");
-const QString kSection = QStringLiteral("GirderixSetting");
-const QString kNoValue = QStringLiteral("<none>");
-
-QString Stored(const QString &key) { return GetSetting(kApp, kSection, key, kNoValue); }
 
 FindPage *Find(MainFrm &w) { return static_cast<FindTab *>(w.Page(MainFrm::TabFind))->Page(); }
 
@@ -43,11 +42,7 @@ private:
 
     MainFrm &Start(const QMap<QString, QString> &stored = {})
     {
-        for (auto it = stored.begin(); it != stored.end(); ++it)
-            SaveSetting(kApp, kSection, it.key(), it.value());
-        window_ = std::make_unique<MainFrm>(RecordingVoice::Factory(&log_));
-        window_->Init_MainForm();
-        window_->show();
+        window_ = GuiTest::StartMainWindow(log_, stored);
         return *window_;
     }
 

@@ -11,6 +11,7 @@
 #include "shell/browse_tab.h"
 #include "shell/main_frm.h"
 #include "../common/gui_helpers.h"
+#include "../common/main_window_helpers.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -31,17 +32,15 @@
 #include <memory>
 
 using GuiTest::Action;
+using GuiTest::kApp;
+using GuiTest::kSection;
+using GuiTest::Stored;
 using GuiTest::ClickCell;
 using GuiTest::PanelText;
 
 namespace {
 
-const QString kApp = QStringLiteral("Girderix");
-const QString kSection = QStringLiteral("GirderixSetting");
-const QString kNone = QStringLiteral("<none>");
 const QString kPrefix = QStringLiteral(u"Copy -\u00BB    ");
-
-QString Stored(const QString &key) { return GetSetting(kApp, kSection, key, kNone); }
 
 BrowsePage *Browse(MainFrm &w) { return static_cast<BrowseTab *>(w.Page(MainFrm::TabBrowse))->Page(); }
 
@@ -124,14 +123,7 @@ void MainFrmTest::cleanup()
 
 MainFrm &MainFrmTest::Start(const QMap<QString, QString> &stored)
 {
-    for (auto it = stored.begin(); it != stored.end(); ++it)
-        SaveSetting(kApp, kSection, it.key(), it.value());
-    window_ = std::make_unique<MainFrm>(RecordingVoice::Factory(&log_));
-    window_->Init_MainForm();
-    window_->show();
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
-        qWarning("main window not active");
+    window_ = GuiTest::StartMainWindow(log_, stored);
     return *window_;
 }
 
@@ -241,8 +233,8 @@ void MainFrmTest::closeWritesTheChoices()
     QCOMPARE(Stored("ProfileOption"), QStringLiteral("1"));
     QCOMPARE(Stored("DimOption"), QStringLiteral("1"));
     // Saved when toggled, never at close.
-    QCOMPARE(Stored("ReadOutLoud"), kNone);
-    QCOMPARE(Stored("AlwaysOnTop"), kNone);
+    QCOMPARE(Stored("ReadOutLoud"), GuiTest::kNotStored);
+    QCOMPARE(Stored("AlwaysOnTop"), GuiTest::kNotStored);
 
     // The next start restores them.
     MainFrm &again = Start();
@@ -259,7 +251,7 @@ void MainFrmTest::closeWithoutACategoryWritesMinusOne()
     MainFrm &w = Start({{"ShapeType", "-1"}});
     w.close();
     QCOMPARE(Stored("ShapeType"), QStringLiteral("-1"));
-    QCOMPARE(Stored("ShapeSize-1"), kNone);
+    QCOMPARE(Stored("ShapeSize-1"), GuiTest::kNotStored);
     QCOMPARE(Stored("ProfileOption"), QStringLiteral("0"));
     QCOMPARE(Stored("DimOption"), QStringLiteral("0"));
 }

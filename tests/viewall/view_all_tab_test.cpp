@@ -9,6 +9,7 @@
 #include "viewall/view_all_page.h"
 #include "viewall/view_all_tab.h"
 #include "../common/gui_helpers.h"
+#include "../common/main_window_helpers.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -22,17 +23,15 @@
 #include <memory>
 
 using GuiTest::Action;
+using GuiTest::kApp;
+using GuiTest::kSection;
+using GuiTest::Stored;
 using GuiTest::ClickCell;
 using GuiTest::PanelText;
 
 namespace {
 
-const QString kApp = QStringLiteral("Girderix");
-const QString kSection = QStringLiteral("GirderixSetting");
-const QString kNoValue = QStringLiteral("<none>");
 const QString kPrefix = QStringLiteral(u"Copy -\u00BB    ");
-
-QString Stored(const QString &key) { return GetSetting(kApp, kSection, key, kNoValue); }
 
 ViewAllPage *ViewAll(MainFrm &w) { return static_cast<ViewAllTab *>(w.Page(MainFrm::TabViewAll))->Page(); }
 
@@ -48,14 +47,7 @@ private:
 
     MainFrm &Start(const QMap<QString, QString> &stored = {})
     {
-        for (auto it = stored.begin(); it != stored.end(); ++it)
-            SaveSetting(kApp, kSection, it.key(), it.value());
-        window_ = std::make_unique<MainFrm>(RecordingVoice::Factory(&log_));
-        window_->Init_MainForm();
-        window_->show();
-        window_->activateWindow();
-        if (!QTest::qWaitForWindowActive(window_.get()))
-            qWarning("main window not active");
+        window_ = GuiTest::StartMainWindow(log_, stored);
         return *window_;
     }
 
@@ -146,7 +138,7 @@ private Q_SLOTS:
             QTest::mouseClick(page->DimOption(1), Qt::LeftButton);
             QTest::mouseClick(page->ProfileOption(1), Qt::LeftButton);
             // Nothing is saved before the close.
-            QCOMPARE(Stored("xShapeType"), kNoValue);
+            QCOMPARE(Stored("xShapeType"), GuiTest::kNotStored);
             Action(w, "mnuTerminate")->trigger();
         }
         QCOMPARE(Stored("xShapeType"), QStringLiteral("15"));
