@@ -4,6 +4,8 @@
 // each a signed 16-bit row number and eight texts written as a 16-bit byte length and single-byte
 // characters. Little-endian, no padding, nothing after the last entry.
 
+#include "platform/record_file.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,31 +33,23 @@ QString BoltInputDataPath();
 // when a text does not fit a 16-bit length or the list a 32-bit count.
 bool EncodeBoltEntries(const BoltEntryList &entries, QByteArray &out);
 // Every count and length is checked against what is left of the bytes.
-enum class DecodeError { None, Truncated, BadHeader, TrailingBytes };
+using RecordFile::DecodeError;
 DecodeError DecodeBoltEntries(const QByteArray &bytes, BoltEntryList &out);
 
-enum class ReadStatus {
-    Loaded,  // the list holds the file's entries
-    NoFile,  // absent or empty: nothing loaded, nothing to report
-    Damaged, // renamed aside to the path + ".bad"; report `message`
-    Failed,  // could not be opened; the file is left alone; report `message`
-};
-struct ReadOutcome {
-    ReadStatus status = ReadStatus::NoFile;
-    QString message; // "Error No. ..." for Damaged and Failed
-};
+using RecordFile::ReadOutcome;
+using RecordFile::ReadStatus;
+using RecordFile::WriteOutcome;
 
-// On any outcome but Loaded `entries` keeps what it held.
+// On any outcome but Loaded `entries` keeps what it held; a damaged file is renamed aside.
 ReadOutcome Read_BoltInputData(BoltEntryList &entries, const QString &path);
 
-struct WriteOutcome {
-    bool written = false;
-    QString message; // "Error No. ..." when not written
-};
 // Replaces the file atomically: a failed write leaves the previous file as it was.
 WriteOutcome Write_BoltInputData(const BoltEntryList &entries, const QString &path);
 
 // "Error No. 62:  Input past end of file".
-QString FileErrorText(int number, const QString &description);
+inline QString FileErrorText(int number, const QString &description)
+{
+    return RecordFile::ErrorText(number, description);
+}
 
 } // namespace BoltFunctions

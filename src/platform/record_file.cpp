@@ -1,0 +1,143 @@
+#include "record_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <bit>
+
+namespace RecordFile {
+
+namespace {
+
+// Keeps a damaged file for the user to look at, under a name no reader uses.
+void RenameAside(const QString &path)
+{
+    QFile::remove(BadName(path));
+    QFile::rename(path, BadName(path));
+}
+
+} // namespace
+
+QString ErrorText(int number, const QString &description)
+{
+    return QStringLiteral("Error No. ") + QString::number(number) + QStringLiteral(":  ") + description;
+}
+
+QString DataFilePath(const QString &fileName)
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(fileName);
+}
+
+QString BadName(const QString &path) { return path + QStringLiteral(".bad"); }
+
+void PutU16(QByteArray &out, std::uint16_t v)
+{
+    out.append(static_cast<char>(v & 0xFF));
+    out.append(static_cast<char>(v >> 8));
+}
+
+void PutU32(QByteArray &out, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+void PutF64(QByteArray &out, double v)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    for (int i = 0; i < 8; ++i)
+        out.append(static_cast<char>((bits >> (8 * i)) & 0xFF));
+}
+
+bool ByteReader::U16(std::uint16_t &v)
+{
+    if (Left() < 2)
+        return false;
+    v = static_cast<std::uint16_t>(Byte(0) | (Byte(1) << 8));
+    pos_ += 2;
+    return true;
+}
+
+bool ByteReader::I16(std::int16_t &v)
+{
+    std::uint16_t u = 0;
+    if (!U16(u))
+        return false;
+    v = static_cast<std::int16_t>(u);
+    return true;
+}
+
+bool ByteReader::U32(std::uint32_t &v)
+{
+    if (Left() < 4)
+        return false;
+    v = Byte(0) | (Byte(1) << 8) | (Byte(2) << 16) | (Byte(3) << 24);
+    pos_ += 4;
+    return true;
+}
+
+bool ByteReader::I32(std::int32_t &v)
+{
+    std::uint32_t u = 0;
+    if (!U32(u))
+        return false;
+    v = static_cast<std::int32_t>(u);
+    return true;
+}
+
+bool ByteReader::F64(double &v)
+{
+    if (Left() < 8)
+        return false;
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i)
+        bits = (bits << 8) | Byte(i);
+    v = std::bit_cast<double>(bits);
+    pos_ += 8;
+    return true;
+}
+
+bool ByteReader::Bytes(qsizetype length, QByteArray &out)
+{
+    if (length < 0 || Left() < length)
+        return false;
+    out = bytes_.mid(pos_, length);
+    pos_ += length;
+    return true;
+}
+
+ReadOutcome ReadFile(const QString &path, const std::function<DecodeError(const QByteArray &)> &decode)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {ReadStatus::NoFile, {}};
+    if (!file.open(QIODevice::ReadOnly))
+        return {ReadStatus::Failed, ErrorText(kErrFileAccess, file.errorString())};
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.isEmpty())
+        return {ReadStatus::NoFile, {}};
+    const DecodeError error = decode(bytes);
+    if (error == DecodeError::None)
+        return {ReadStatus::Loaded, {}};
+    RenameAside(path);
+    const QString aside = QStringLiteral(" (the file was renamed to ") + QFileInfo(BadName(path)).fileName() +
+                          QStringLiteral(")");
+    if (error == DecodeError::Truncated)
+        return {ReadStatus::Damaged, ErrorText(kErrPastEnd, QStringLiteral("Input past end of file") + aside)};
+    return {ReadStatus::Damaged, ErrorText(kErrBadRecord, QStringLiteral("Bad record layout") + aside)};
+}
+
+WriteOutcome WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return {false, ErrorText(kErrFileAccess, file.errorString())};
+    return {true, {}};
+}
+
+} // namespace RecordFile

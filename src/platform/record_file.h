@@ -1,0 +1,78 @@
+#pragma once
+// The program's small binary data files (saved bolt entries, calculator registers and statistics):
+// little-endian records read and written whole. A reader checks every count and length against
+// what is left of the bytes; a file that cannot be decoded is renamed aside, never deleted; a save
+// replaces the file atomically, so a failed save leaves the previous file as it was.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace RecordFile {
+
+// Failure numbers of the messages.
+inline constexpr int kErrPastEnd = 62;    // a count or length beyond the file's end
+inline constexpr int kErrBadRecord = 63;  // bytes that are not of the layout
+inline constexpr int kErrFileAccess = 75; // cannot open, write or rename
+
+// "Error No. 62:  Input past end of file".
+QString ErrorText(int number, const QString &description);
+
+// The place of a data file: the per-user data folder (the program's folder is not writable when
+// the program is installed).
+QString DataFilePath(const QString &fileName);
+
+// Where a damaged file is kept: the path + ".bad".
+QString BadName(const QString &path);
+
+void PutU16(QByteArray &out, std::uint16_t v);
+void PutU32(QByteArray &out, std::uint32_t v);
+void PutF64(QByteArray &out, double v);
+
+// Reads little-endian fields from the front of a byte array; a read past the end fails and
+// moves nothing.
+class ByteReader {
+public:
+    explicit ByteReader(const QByteArray &bytes) : bytes_(bytes) {}
+    qsizetype Left() const { return bytes_.size() - pos_; }
+    bool U16(std::uint16_t &v);
+    bool I16(std::int16_t &v);
+    bool U32(std::uint32_t &v);
+    bool I32(std::int32_t &v);
+    bool F64(double &v);
+    // `length` raw bytes.
+    bool Bytes(qsizetype length, QByteArray &out);
+
+private:
+    std::uint32_t Byte(qsizetype i) const { return static_cast<unsigned char>(bytes_[pos_ + i]); }
+    const QByteArray &bytes_;
+    qsizetype pos_ = 0;
+};
+
+enum class DecodeError { None, Truncated, BadHeader, TrailingBytes };
+
+enum class ReadStatus {
+    Loaded,  // the file was decoded
+    NoFile,  // absent or empty: nothing loaded, nothing to report
+    Damaged, // renamed aside to the path + ".bad"; report `message`
+    Failed,  // could not be opened; the file is left alone; report `message`
+};
+struct ReadOutcome {
+    ReadStatus status = ReadStatus::NoFile;
+    QString message; // "Error No. ..." for Damaged and Failed
+};
+
+// Reads the whole file and hands its bytes to `decode`; a file that `decode` refuses is renamed
+// aside. `decode` is called only for a file with content.
+ReadOutcome ReadFile(const QString &path, const std::function<DecodeError(const QByteArray &)> &decode);
+
+struct WriteOutcome {
+    bool written = false;
+    QString message; // "Error No. ..." when not written
+};
+// Replaces the file atomically, making its folder when needed.
+WriteOutcome WriteFile(const QString &path, const QByteArray &bytes);
+
+} // namespace RecordFile
