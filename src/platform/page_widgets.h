@@ -18,6 +18,11 @@ QLabel *ColorStrip(QWidget *parent, const QRect &rect, const QColor &back, const
 // A checkable push button that belongs to the exclusive `group`.
 QPushButton *OptionButton(QWidget *parent, const QRect &rect, const QString &text, QButtonGroup *group);
 
+// A dialog frame: caption, fixed client size in twips, no minimise or maximise box, centred on
+// the screen, Tahoma 8.25.
+void SetUpFixedWindow(QWidget &window, const char *name, const QString &caption, double width_twips,
+                      double height_twips);
+
 // The fonts at hand run wider than the ones the layouts were drawn for: a caption that would be
 // cut is written a little smaller instead.
 void FitToWidth(QLabel *label);

@@ -106,6 +106,13 @@ private:
                                  else if (state == QTextToSpeech::Error)
                                      BreakDown();
                              });
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+            QObject::connect(engine_.get(), &QTextToSpeech::sayingWord, engine_.get(),
+                             [this](const QString &, qsizetype, qsizetype start, qsizetype length) {
+                                 if (wordHandler_)
+                                     wordHandler_(start, length);
+                             });
+#endif
             return;
         }
         BreakDown();

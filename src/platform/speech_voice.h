@@ -19,6 +19,14 @@ public:
     virtual int Priority() const = 0;
     // Queues `text`; false when the voice cannot speak and the text was dropped.
     virtual bool Speak(const QString &text) = 0;
+    // Word events: `handler` gets the position and length, in characters, of each word the voice
+    // starts saying, within the text it is saying. A voice whose engine reports no words never
+    // calls it.
+    using WordHandler = std::function<void(qsizetype position, qsizetype length)>;
+    virtual void SetWordHandler(WordHandler handler) { wordHandler_ = std::move(handler); }
+
+protected:
+    WordHandler wordHandler_;
 };
 
 using VoiceFactory = std::function<std::unique_ptr<SpeechVoice>()>;
@@ -63,6 +71,12 @@ public:
     void SetPriority(int priority) override { priority_ = priority; }
     int Priority() const override { return priority_; }
     bool Speak(const QString &text) override;
+    // Reports a word as an engine would while it says the last text.
+    void SayWord(qsizetype position, qsizetype length)
+    {
+        if (wordHandler_ && !broken_)
+            wordHandler_(position, length);
+    }
 
     // Makes voices that write to `log`, named "voice 1", "voice 2", ... in the order they are made.
     static VoiceFactory Factory(Log *log, bool broken = false);

@@ -1,13 +1,12 @@
 #include "weight_window.h"
 
 #include "platform/list_items.h"
+#include "platform/page_widgets.h"
 #include "platform/twips.h"
 #include "shapedata/shape_category.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace WeightWindow {
 
@@ -32,15 +31,7 @@ QString SizeKey(int category) { return QStringLiteral("CalcWtShapeSize%1").arg(c
 
 void SetUpFrame(QWidget &window, const char *name, double width_twips, double height_twips)
 {
-    window.setObjectName(QString::fromLatin1(name));
-    window.setWindowTitle(QStringLiteral("Weight Calculator"));
-    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window.setFixedSize(twips(width_twips), twips(height_twips));
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    window.setFont(font);
+    SetUpFixedWindow(window, name, QStringLiteral("Weight Calculator"), width_twips, height_twips);
 }
 
 } // namespace WeightWindow

@@ -1,0 +1,51 @@
+#pragma once
+// Pieces the calculator's dialogs are built from: the list in report view with its columns and
+// check boxes, the buttons, and the Yes/No warning question.
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class QObject;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace CalcDialog {
+
+struct ListColumn {
+    const char16_t *header;
+    double width_twips;
+    Qt::Alignment align;
+};
+
+// A list in report view (rows of columns, whole rows selected, no tree lines) at `rect` (pixels).
+QTreeWidget *ReportList(QWidget *parent, const char *name, const QRect &rect, std::initializer_list<ListColumn> columns);
+
+// Lays out the list's columns: headers, widths and alignments.
+void SetColumns(QTreeWidget &list, std::initializer_list<ListColumn> columns);
+
+// A row of texts; with `checkable` it carries an unchecked check box.
+QTreeWidgetItem *AddRow(QTreeWidget &list, const QStringList &texts, bool checkable);
+
+void SetAllChecked(QTreeWidget &list, bool checked);
+std::vector<bool> CheckedRows(const QTreeWidget &list);
+int CheckedCount(const QTreeWidget &list);
+
+// Calls `clicked` with the row (0-based) the user picks, by the mouse or by moving through the
+// list with the keyboard; clicking the same row again calls it again.
+void OnRowPicked(QTreeWidget &list, QObject *context, const std::function<void(int row)> &clicked);
+
+// A push button 990 x 435 twips at (left, top) twips.
+QPushButton *Button(QWidget *parent, const char *name, const QString &caption, double left_twips, double top_twips);
+
+// "Warning", Yes and No, the critical icon: true only for Yes.
+bool AskWarning(QWidget *parent, const QString &question);
+
+} // namespace CalcDialog
