@@ -118,16 +118,54 @@ std::optional<double> ApplyRegisterChoice(RegisterArray &registers, int index, R
     return shown;
 }
 
+namespace {
+
+// The powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMaxExactPower = 22;
+
+// The double nearest to digits x 10^power, for a whole number of at most 15 digits: both factors
+// are exact, so one multiplication or division rounds correctly; other powers go through text.
+double Scaled(double digits, int power)
+{
+    if (power >= 0 && power <= kMaxExactPower)
+        return digits * kExactPowers[power];
+    if (power < 0 && -power <= kMaxExactPower)
+        return digits / kExactPowers[-power];
+    char text[48];
+    const auto whole = std::to_chars(text, text + 24, static_cast<long long>(digits));
+    if (whole.ec != std::errc())
+        return 0.0;
+    *whole.ptr = 'e';
+    const auto end = std::to_chars(whole.ptr + 1, text + sizeof text, power);
+    double value = 0.0;
+    std::from_chars(text, end.ptr, value);
+    return value;
+}
+
+} // namespace
+
 double FifteenDigitValue(double value)
 {
     // As the general text writes it: the shortest decimal text cut to 15 significant digits,
-    // rounded half away from zero on that text, then read back. Most values have 15 digits or
-    // fewer and read back as themselves; the rest are rounded here without making a text object,
-    // as the statistics run this over every element.
+    // rounded half away from zero on that text, then read back. The statistics run this over
+    // every element, so it makes no text object.
     if (!std::isfinite(value) || value == 0.0)
         return value;
+    const double a = std::fabs(value);
+
+    // Most values are the nearest double to a decimal of 15 digits or fewer: they read back as
+    // themselves. (A power of ten misjudged by one only sends a value down the longer way.)
+    const int power = 14 - static_cast<int>(std::floor(std::log10(a)));
+    if (std::abs(power) <= kMaxExactPower) {
+        const double digits = std::nearbyint(power >= 0 ? a * kExactPowers[power] : a / kExactPowers[-power]);
+        if (digits < 1e15 && Scaled(digits, -power) == a)
+            return value;
+    }
+
     char buf[48];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
     char digits[24];
     int count = 0;
     const char *p = buf;
@@ -138,29 +176,13 @@ double FifteenDigitValue(double value)
         return value;
     int exponent = 0;
     std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exponent);
-    count = 15;
-    if (digits[15] >= '5') {
-        int i = 14;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i < 0) {
-            digits[0] = '1';
-            ++exponent;
-        } else {
-            ++digits[i];
-        }
-    }
-    // "d.dddddddddddddde<exponent>"
-    char text[48];
-    char *t = text;
-    *t++ = digits[0];
-    *t++ = '.';
-    for (int i = 1; i < count; ++i)
-        *t++ = digits[i];
-    *t++ = 'e';
-    t = std::to_chars(t, text + sizeof text, exponent).ptr;
-    double rounded = 0.0;
-    std::from_chars(text, t, rounded);
+    // Half away from zero on the 16th digit.
+    long long whole = 0;
+    for (int i = 0; i < 15; ++i)
+        whole = whole * 10 + (digits[i] - '0');
+    if (digits[15] >= '5')
+        ++whole; // 10^15 when all nine: still exact, one more digit at the same power
+    const double rounded = Scaled(static_cast<double>(whole), exponent - 14);
     return std::signbit(value) ? -rounded : rounded;
 }
 

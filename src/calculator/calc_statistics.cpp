@@ -31,21 +31,49 @@ std::optional<StatFigure> FigureForToken(QStringView token)
 
 QStringView FigureToken(StatFigure figure) { return kTokens[static_cast<int>(figure)]; }
 
-std::optional<DataSums> SumData(const Value &data)
+namespace {
+
+// What a figure is taken from; each figure key computes only its own sums.
+enum Need { kCount = 0, kSum = 1, kSquares = 2, kDeviations = 4, kAll = 7 };
+
+int NeedOf(StatFigure figure)
+{
+    switch (figure) {
+    case StatFigure::Count:
+        return kCount;
+    case StatFigure::Sum:
+    case StatFigure::Mean:
+    case StatFigure::SumSquared:
+        return kSum;
+    case StatFigure::SumOfSquares:
+        return kSquares;
+    case StatFigure::PopulationSd:
+    case StatFigure::SampleSd:
+        return kDeviations;
+    }
+    return kAll;
+}
+
+std::optional<DataSums> Sums(const Value &data, int need)
 {
     if (!data.isList() || data.items().empty())
         return std::nullopt;
     const ValueList &items = data.items();
+    DataSums sums;
+    sums.count = static_cast<double>(items.size());
+    if (need == kCount)
+        return sums;
     std::vector<double> values;
     values.reserve(items.size());
-    DataSums sums;
     for (const Value &element : items) {
         const double v = TextValue(element);
         values.push_back(v);
         sums.sum += v;
-        sums.sumOfSquares += FifteenDigitValue(v * v);
+        if (need & kSquares)
+            sums.sumOfSquares += FifteenDigitValue(v * v);
     }
-    sums.count = static_cast<double>(values.size());
+    if (!(need & kDeviations))
+        return sums;
     // Deviations from the first value, then from their own mean: a sum of squares, so never
     // negative, and exactly 0 when the values are all equal.
     const double origin = values.front();
@@ -59,6 +87,10 @@ std::optional<DataSums> SumData(const Value &data)
     }
     return sums;
 }
+
+} // namespace
+
+std::optional<DataSums> SumData(const Value &data) { return Sums(data, kAll); }
 
 StatOutcome FigureOf(const DataSums &sums, StatFigure figure)
 {
@@ -86,7 +118,7 @@ StatOutcome FigureOf(const DataSums &sums, StatFigure figure)
 
 StatOutcome DataStatistic(const Value &data, StatFigure figure)
 {
-    const std::optional<DataSums> sums = SumData(data);
+    const std::optional<DataSums> sums = Sums(data, NeedOf(figure));
     if (!sums)
         return {false, 0.0, kEmptyDataMessage.toString()};
     return FigureOf(*sums, figure);

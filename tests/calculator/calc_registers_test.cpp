@@ -160,6 +160,14 @@ TEST(CalcRegisters, FifteenDigitValueAgreesWithTheGeneralText)
                                   0.99999999999999994, 123456789012345.67, -0.0, 0.0};
     for (int i = 0; i < 20000; ++i)
         values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    // Values with few digits, and their squares (which mostly have 17).
+    std::uniform_int_distribution<long long> digits(-99999999, 99999999);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = static_cast<double>(digits(random)) / std::pow(10.0, i % 12);
+        values.push_back(v);
+        values.push_back(v * v);
+        values.push_back(v * 1e18);
+    }
     for (const double v : values) {
         const double viaText = VbFormat::LeadingValue(VbFormat::NumberText(v));
         EXPECT_EQ(FifteenDigitValue(v), viaText) << v;
