@@ -21,7 +21,7 @@ QTreeWidget *ReportList(QWidget *parent, const char *name, const QRect &rect, st
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SetColumns(*list, columns);
-    list->header()->setStretchLastSection(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->header()->setSectionsMovable(false);
     return list;
 }
@@ -38,6 +38,9 @@ void SetColumns(QTreeWidget &list, std::initializer_list<ListColumn> columns)
         ++col;
     }
     list.setHeaderLabels(headers);
+    // The last column takes what is left of the width, so that the list never scrolls sideways.
+    list.header()->setStretchLastSection(false);
+    list.header()->setSectionResizeMode(col - 1, QHeaderView::Stretch);
 }
 
 QTreeWidgetItem *AddRow(QTreeWidget &list, const QStringList &texts, bool checkable)
