@@ -40,7 +40,8 @@ void SetColumns(QTreeWidget &list, std::initializer_list<ListColumn> columns)
     list.setHeaderLabels(headers);
     // The last column takes what is left of the width, so that the list never scrolls sideways.
     list.header()->setStretchLastSection(false);
-    list.header()->setSectionResizeMode(col - 1, QHeaderView::Stretch);
+    if (col > 0)
+        list.header()->setSectionResizeMode(col - 1, QHeaderView::Stretch);
 }
 
 QTreeWidgetItem *AddRow(QTreeWidget &list, const QStringList &texts, bool checkable)
