@@ -1,5 +1,8 @@
 #include "bolt_entries.h"
 
+#include "shapedata/vb_format.h"
+
+#include <cmath>
 #include <limits>
 
 namespace BoltFunctions {
@@ -22,7 +25,53 @@ bool ReadText(ByteReader &in, QString &text)
     return true;
 }
 
+// A leading number that is a value: found, in range and not negative.
+bool ReadValue(const QString &text, double &value)
+{
+    const VbFormat::LeadingNumber number = VbFormat::ReadLeadingNumber(text);
+    value = number.value;
+    return number.inRange && std::isfinite(value) && value >= 0;
+}
+
+bool ReadCount(const QString &text, int &count)
+{
+    double value = 0;
+    if (!ReadValue(text, value))
+        return false;
+    value = VbFormat::RoundHalfEven(value);
+    if (!(value >= 1 && value <= kMaxBoltsPerLine))
+        return false;
+    count = static_cast<int>(value);
+    return true;
+}
+
 } // namespace
+
+bool ReadBoltRow(const std::array<QString, kEntryTexts> &texts, BoltGroup &group)
+{
+    for (int i = 0; i < kInputTexts; ++i)
+        if (VbFormat::TrimBlanks(texts[i]).isEmpty())
+            return false;
+    BoltGroup g;
+    if (!ReadCount(texts[0], g.m) || !ReadCount(texts[1], g.n) || !ReadValue(texts[2], g.sv) ||
+        !ReadValue(texts[3], g.sh) || !ReadValue(texts[4], g.ex) || !ReadValue(texts[5], g.angle_deg))
+        return false;
+    // Two bolts of a line never stand on one spot.
+    if ((g.m > 1 && g.sv == 0) || (g.n > 1 && g.sh == 0) || !IsValidGroup(g))
+        return false;
+    group = g;
+    return true;
+}
+
+BoltEntry WithValidResults(BoltEntry entry)
+{
+    BoltGroup group;
+    if (!ReadBoltRow(entry.Texts, group)) {
+        entry.Texts[kTextC].clear();
+        entry.Texts[kTextCPrime].clear();
+    }
+    return entry;
+}
 
 QString BoltInputDataPath() { return RecordFile::DataFilePath(QStringLiteral("BoltInputData.dat")); }
 

@@ -4,6 +4,7 @@
 // each a signed 16-bit row number and eight texts written as a 16-bit byte length and single-byte
 // characters. Little-endian, no padding, nothing after the last entry.
 
+#include "connection/bolt_icr.h"
 #include "platform/record_file.h"
 
 #include <QByteArray>
@@ -25,6 +26,19 @@ struct BoltEntry {
 };
 
 using BoltEntryList = std::vector<BoltEntry>;
+
+// The texts of columns 1 to 6 of a grid row: m, n, sv, sh, ex and the load angle.
+inline constexpr int kInputTexts = 6;
+inline constexpr int kTextC = 6, kTextCPrime = 7;
+
+// The group a row's input texts describe, read by their leading numbers (the counts to the nearest
+// whole number, halves to even). False when a text is blank or the group has no coefficients: a count
+// below 1 or beyond the engine's limits, a spacing of 0 between two bolts, a value that is negative or
+// too large for a double.
+bool ReadBoltRow(const std::array<QString, kEntryTexts> &texts, BoltGroup &group);
+
+// The entry as the grid shows it: a row whose inputs have no coefficients shows no C and C'.
+BoltEntry WithValidResults(BoltEntry entry);
 
 // The file's place: the per-user data folder (the program's folder is not writable when installed).
 QString BoltInputDataPath();

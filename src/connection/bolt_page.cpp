@@ -68,17 +68,6 @@ QString InchText(const QString &text)
     return DataProc::FeetInchText(VbFormat::LeadingValue(text) / 12, 16, 1, 0);
 }
 
-// A count of bolts: the leading number to the nearest whole number, halves to even; nothing when it
-// does not fit a signed 16-bit integer.
-bool ReadCount(const QString &text, int &count)
-{
-    const double v = VbFormat::RoundHalfEven(VbFormat::LeadingValue(text));
-    if (!(v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max()))
-        return false;
-    count = static_cast<int>(v);
-    return true;
-}
-
 } // namespace
 
 BoltPage::BoltPage(PageHost host, QString dataPath, QWidget *parent)
@@ -118,6 +107,7 @@ BoltPage::BoltPage(PageHost host, QString dataPath, QWidget *parent)
     ediTxt_->setObjectName(QStringLiteral("EdiTxt"));
     ediTxt_->setFrame(false);
     ediTxt_->setAlignment(Qt::AlignCenter);
+    ediTxt_->SetTabKeyToHandlers(true);
     ediTxt_->hide();
 
     clearButton_ = new QPushButton(QStringLiteral("Clear Entries"), this);
@@ -162,6 +152,8 @@ void BoltPage::SaveBoltRowCount()
 {
     MainSettings::Save(QStringLiteral("cFlexRows"), MainSettings::IntText(boltRowCount_));
 }
+
+void BoltPage::CloseRequested() { closing_ = true; }
 
 void BoltPage::LayoutEntryRow(int row)
 {
@@ -248,44 +240,64 @@ void BoltPage::ModifyTextC(TextBox &box)
         box.setText(VbFormat::Format(VbFormat::LeadingValue(box.text()), VbFormat::kInput3));
 }
 
-void BoltPage::Calculate_C()
+void BoltPage::Calculate_C() { CalculateRow(cFlex_->Row()); }
+
+std::array<QString, BoltFunctions::kEntryTexts> BoltPage::EntryTexts(int row) const
 {
-    const int r = cFlex_->Row();
-    if (r < 1 || r >= cFlex_->Rows())
-        return;
-    bool complete = true;
-    for (int c = kColM; c <= kColAngle; ++c)
-        complete = complete && NonBlank(cFlex_->TextMatrix(r, c));
-    if (!complete) {
+    std::array<QString, BoltFunctions::kEntryTexts> texts;
+    for (int i = 0; i < BoltFunctions::kEntryTexts; ++i)
+        texts[i] = cFlex_->TextMatrix(row, kColM + i);
+    return texts;
+}
+
+void BoltPage::WriteEntryTexts(int row, const std::array<QString, BoltFunctions::kEntryTexts> &texts)
+{
+    for (int i = 0; i < BoltFunctions::kEntryTexts; ++i)
+        cFlex_->SetTextMatrix(row, kColM + i, texts[i]);
+}
+
+// The user may go on editing while a group iterates, the row's own inputs included: a result is
+// written only while the row still holds the inputs it was computed from. A row changed meanwhile is
+// computed again, unless a calculation started since for the row has taken it over.
+void BoltPage::CalculateRow(int r)
+{
+    QPointer<BoltPage> alive(this);
+    const auto inputsOf = [this](int row) {
+        std::array<QString, BoltFunctions::kInputTexts> inputs;
+        for (int i = 0; i < BoltFunctions::kInputTexts; ++i)
+            inputs[i] = cFlex_->TextMatrix(row, kColM + i);
+        return inputs;
+    };
+    // Each pass ends in a write, or follows a change the user made while the previous pass ran.
+    for (;;) {
+        if (closing_ || r < 1 || r >= cFlex_->Rows())
+            return;
+        const unsigned ticket = ++calculations_[r];
+        const auto inputs = inputsOf(r);
+        // The pair of other inputs never shows, neither while this group iterates nor when it has none.
         cFlex_->SetTextMatrix(r, kColC, QString());
         cFlex_->SetTextMatrix(r, kColCPrime, QString());
-        return;
-    }
-    BoltFunctions::BoltGroup group;
-    if (!ReadCount(cFlex_->TextMatrix(r, kColM), group.m) || !ReadCount(cFlex_->TextMatrix(r, kColN), group.n))
-        return;
-    group.sv = VbFormat::LeadingValue(cFlex_->TextMatrix(r, kColSv));
-    group.sh = VbFormat::LeadingValue(cFlex_->TextMatrix(r, kColSv + 1));
-    group.ex = VbFormat::LeadingValue(cFlex_->TextMatrix(r, kColSv + 2));
-    group.angle_deg = VbFormat::LeadingValue(cFlex_->TextMatrix(r, kColAngle));
-
-    // The user may go on editing while the group iterates; the results go to the row read above.
-    QPointer<BoltPage> alive(this);
-    const BoltFunctions::BoltResult result =
-        BoltFunctions::Bolt_Coefficients(group, EventYield::Throttled([alive] { return alive.isNull(); }));
-    if (!alive || r >= cFlex_->Rows())
-        return;
-    switch (result.status) {
-    case Icr::Status::Converged:
-        cFlex_->SetTextMatrix(r, kColC, VbFormat::Format(result.c, VbFormat::kGrouped3));
-        cFlex_->SetTextMatrix(r, kColCPrime, VbFormat::Format(result.cprime, VbFormat::kGrouped3));
-        break;
-    case Icr::Status::NotConverged:
-        cFlex_->SetTextMatrix(r, kColC, kNotConverged);
-        cFlex_->SetTextMatrix(r, kColCPrime, VbFormat::Format(result.cprime, VbFormat::kGrouped3));
-        break;
-    default: // a group of no bolts and the like: the row keeps what it showed
-        break;
+        BoltFunctions::BoltGroup group;
+        if (!BoltFunctions::ReadBoltRow(EntryTexts(r), group))
+            return;
+        const BoltFunctions::BoltResult result = BoltFunctions::Bolt_Coefficients(
+            group, EventYield::Throttled([alive] { return !alive || alive->closing_; }));
+        if (!alive || closing_ || r >= cFlex_->Rows() || calculations_[r] != ticket)
+            return;
+        if (inputsOf(r) != inputs)
+            continue;
+        switch (result.status) {
+        case Icr::Status::Converged:
+            cFlex_->SetTextMatrix(r, kColC, VbFormat::Format(result.c, VbFormat::kGrouped3));
+            cFlex_->SetTextMatrix(r, kColCPrime, VbFormat::Format(result.cprime, VbFormat::kGrouped3));
+            return;
+        case Icr::Status::NotConverged:
+            cFlex_->SetTextMatrix(r, kColC, kNotConverged);
+            cFlex_->SetTextMatrix(r, kColCPrime, VbFormat::Format(result.cprime, VbFormat::kGrouped3));
+            return;
+        default: // no coefficients: the row stays blank
+            return;
+        }
     }
 }
 
@@ -331,12 +343,16 @@ void BoltPage::cFlex_LeaveCell()
     if (!InputColumn() || !ediTxt_->isVisible())
         return;
     committing_ = true;
+    const int row = cFlex_->Row();
     if (cFlex_->Col() >= kColSv)
         ModifyTextC(*ediTxt_);
-    cFlex_->SetTextMatrix(cFlex_->Row(), cFlex_->Col(), ediTxt_->text());
+    cFlex_->SetTextMatrix(row, cFlex_->Col(), ediTxt_->text());
     ediTxt_->hide();
     committing_ = false;
-    Calculate_C();
+    if (deferCalculation_)
+        deferredRow_ = row;
+    else
+        CalculateRow(row);
 }
 
 void BoltPage::cFlex_Scroll()
@@ -361,13 +377,28 @@ void BoltPage::EdiTxt_KeyDown(int &keyCode, int shift)
 {
     switch (keyCode) {
     case VbKey::kReturn:
-    case VbKey::kTab:
+    case VbKey::kTab: {
         if (cFlex_->Col() >= kColSv)
             ModifyTextC(*ediTxt_);
-        Launcher::Flex_KeyNavigate(*cFlex_, *ediTxt_, keyCode, shift);
-        cFlex_LeaveCell();
+        // The row is calculated once the current cell has moved, so that what the user types
+        // meanwhile goes to the cell the key moved to.
+        deferCalculation_ = true;
+        deferredRow_ = 0;
+        if (keyCode == VbKey::kTab) {
+            // Focus stays in the grid: the grid takes it before the editor hides.
+            cFlex_->setFocus();
+            cFlex_LeaveCell();
+            MoveToNextInput((shift & VbKey::kShiftMask) != 0);
+        } else {
+            Launcher::Flex_KeyNavigate(*cFlex_, *ediTxt_, keyCode, shift);
+            cFlex_LeaveCell();
+        }
+        deferCalculation_ = false;
         keyCode = 0;
+        if (deferredRow_ != 0)
+            CalculateRow(deferredRow_);
         return;
+    }
     case VbKey::kLeft:
         if (ediTxt_->cursorPosition() > 0)
             return;
@@ -384,6 +415,24 @@ void BoltPage::EdiTxt_KeyDown(int &keyCode, int shift)
         code == VbKey::kEscape)
         keyCode = 0;
     Launcher::Flex_KeyNavigate(*cFlex_, *ediTxt_, code, shift);
+}
+
+// Tab: the next input cell in reading order (Shift+Tab the previous), never past the first or the
+// last.
+void BoltPage::MoveToNextInput(bool backwards)
+{
+    int row = cFlex_->Row(), col = cFlex_->Col() + (backwards ? -1 : 1);
+    if (col > kColAngle) {
+        col = kColM;
+        ++row;
+    } else if (col < kColM) {
+        col = kColAngle;
+        --row;
+    }
+    if (row < cFlex_->FixedRows() || row >= cFlex_->Rows())
+        return;
+    cFlex_->SetCurrentCell(row, col);
+    cFlex_->ShowCell(row, col);
 }
 
 void BoltPage::SetRowCount()
@@ -437,9 +486,9 @@ void BoltPage::SaveButton_Click()
             continue;
         BoltFunctions::BoltEntry entry;
         entry.No = static_cast<std::int16_t>(r);
-        for (int i = 0; i < BoltFunctions::kEntryTexts; ++i)
-            entry.Texts[i] = cFlex_->TextMatrix(r, kColM + i);
-        entries.push_back(std::move(entry));
+        entry.Texts = EntryTexts(r);
+        // A row without coefficients stores none, whatever it showed.
+        entries.push_back(BoltFunctions::WithValidResults(std::move(entry)));
     }
     boltEntries_ = std::move(entries);
     const BoltFunctions::WriteOutcome written = BoltFunctions::Write_BoltInputData(boltEntries_, dataPath_);
@@ -474,10 +523,8 @@ void BoltPage::Load_BoltEntries()
     if (read.status != BoltFunctions::ReadStatus::Loaded)
         return;
     for (const BoltFunctions::BoltEntry &entry : boltEntries_) {
-        if (entry.No < 1 || entry.No >= cFlex_->Rows())
-            continue;
-        for (int i = 0; i < BoltFunctions::kEntryTexts; ++i)
-            cFlex_->SetTextMatrix(entry.No, kColM + i, entry.Texts[i]);
+        if (entry.No >= 1 && entry.No < cFlex_->Rows())
+            WriteEntryTexts(entry.No, BoltFunctions::WithValidResults(entry).Texts);
     }
 }
 
@@ -486,8 +533,7 @@ void BoltPage::Fill_cFlexRow(int row)
     for (const BoltFunctions::BoltEntry &entry : boltEntries_) {
         if (entry.No != row)
             continue;
-        for (int i = 0; i < BoltFunctions::kEntryTexts; ++i)
-            cFlex_->SetTextMatrix(row, kColM + i, entry.Texts[i]);
+        WriteEntryTexts(row, BoltFunctions::WithValidResults(entry).Texts);
         return;
     }
 }

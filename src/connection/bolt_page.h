@@ -9,6 +9,9 @@
 
 #include <QWidget>
 
+#include <array>
+#include <map>
+
 class FlexGrid;
 class QPushButton;
 class TextBox;
@@ -27,9 +30,12 @@ public:
     void Load_BoltEntries();
     // Close.
     void SaveBoltRowCount();
+    // The window closes: a running calculation ends at its next step and writes nothing.
+    void CloseRequested();
 
     // Rewrites the editor's text in the committed form of columns 3 to 6.
     static void ModifyTextC(TextBox &box);
+    // Computes or blanks the results of the current row.
     void Calculate_C();
 
     int BoltRowCount() const { return boltRowCount_; }
@@ -52,6 +58,10 @@ private:
     bool RowHasEntry(int row) const;
     int CountEntryRows() const;
     void ShowSelectedInputs();
+    void CalculateRow(int row);
+    std::array<QString, BoltFunctions::kEntryTexts> EntryTexts(int row) const;
+    void WriteEntryTexts(int row, const std::array<QString, BoltFunctions::kEntryTexts> &texts);
+    void MoveToNextInput(bool backwards);
     void LayoutEntryRow(int row);
     void SetRowCount();
 
@@ -71,6 +81,13 @@ private:
     int boltRowCount_ = 16;
     BoltFunctions::BoltEntryList boltEntries_;
     bool committing_ = false;
+    bool closing_ = false;
+    // A key that commits and moves: the row to calculate once the current cell has moved (0: none).
+    bool deferCalculation_ = false;
+    int deferredRow_ = 0;
+    // Per row, how many calculations have started: a calculation whose row has started another since
+    // leaves the row to it.
+    std::map<int, unsigned> calculations_;
 
     FlexGrid *cFlex_;
     FlexGrid *ccFlex_;

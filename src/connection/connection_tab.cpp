@@ -43,6 +43,7 @@ void ConnectionTab::Close(CloseStep step)
     switch (step) {
     case CloseStep::StopIteration:
         weld_->CloseRequested();
+        bolt_->CloseRequested();
         break;
     case CloseStep::WeldChoices:
         weld_->SaveWeldChoices();

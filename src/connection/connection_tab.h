@@ -1,7 +1,7 @@
 #pragma once
 // The Connection Design page as a tab of the main window: the bolt and weld tabs in one tab
 // container, their start-up and close steps, and the stop of a running weld iteration when the
-// page or the weld tab is left or the window closes.
+// page or the weld tab is left, and of every running calculation when the window closes.
 
 #include "shell/tab_page.h"
 

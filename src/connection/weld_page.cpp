@@ -65,6 +65,20 @@ QString ClosingText(const QString &message, const QString &reference1, const QSt
     return QString(2, kCr) + message + QString(2, kCr) + reference1 + kCr + reference2;
 }
 
+// Why a group has no coefficient: it cannot be scaled (L not above 0), a value does not stay a
+// number when scaled, or the group is cut into more segments than the iteration takes.
+QString NoGroupText(int config, double L, double kL, double aL, double angle)
+{
+    const double scale = WeldFunctions::Weld_ScaleFactor(L, config == 1 ? 0 : kL);
+    if (!std::isfinite(scale))
+        return QStringLiteral(" ** No weld group for these parameters (L must be above 0) !");
+    if (!std::isfinite(aL * scale) || !std::isfinite(angle))
+        return QStringLiteral(" ** No weld group for these parameters (a value is too large) !");
+    return QStringLiteral(" ** Weld group over the segment limit (") +
+           VbFormat::Format(static_cast<double>(WeldFunctions::kMaxSegments), u"#,##0") +
+           QStringLiteral(" segments) !");
+}
+
 void SetTextColor(QWidget *w, const QColor &color)
 {
     QPalette p = w->palette();
@@ -98,6 +112,7 @@ WeldPage::WeldPage(PageHost host, QWidget *parent) : QWidget(parent), host_(std:
     ediTxtA_->setObjectName(QStringLiteral("EdiTxtA"));
     ediTxtA_->setFrame(false);
     ediTxtA_->setAlignment(Qt::AlignCenter);
+    ediTxtA_->SetTabKeyToHandlers(true);
     ediTxtA_->hide();
 
     FitToWidth(ColorStrip(this, kStripHeading, kStripGrey, QStringLiteral("Weld Segment Iteration Length")));
@@ -360,8 +375,15 @@ void WeldPage::EdiTxtA_KeyDown(int &keyCode, int shift)
     case VbKey::kReturn:
     case VbKey::kTab:
         ModifyTextWeld(*ediTxtA_);
-        Launcher::Flex_KeyNavigate(*weldFlex_, *ediTxtA_, code, shift);
-        WeldFlex_LeaveCell();
+        if (code == VbKey::kTab) {
+            // Focus stays in the grid: the grid takes it before the editor hides.
+            weldFlex_->setFocus();
+            WeldFlex_LeaveCell();
+            MoveToNextInput((shift & VbKey::kShiftMask) != 0);
+        } else {
+            Launcher::Flex_KeyNavigate(*weldFlex_, *ediTxtA_, code, shift);
+            WeldFlex_LeaveCell();
+        }
         keyCode = 0;
         leaves = true;
         break;
@@ -394,6 +416,14 @@ void WeldPage::EdiTxtA_KeyDown(int &keyCode, int shift)
     }
 }
 
+// Tab: the next parameter row (Shift+Tab the previous), never past the first or the last.
+void WeldPage::MoveToNextInput(bool backwards)
+{
+    const int row = weldFlex_->Row() + (backwards ? -1 : 1);
+    if (row >= 0 && row < kInputRows)
+        weldFlex_->SetCurrentCell(row, 1);
+}
+
 // ---- run
 
 void WeldPage::ClearResults()
@@ -405,6 +435,9 @@ void WeldPage::ClearResults()
 
 void WeldPage::ClearDisplayButton_Click()
 {
+    // A run still ending after a stop belongs to what was on show: it leaves nothing behind.
+    if (running_)
+        runAbandoned_ = true;
     resumeIteration_ = false;
     stopIterationButton_->setText(kStop);
     stopIterationButton_->setEnabled(false);
@@ -453,6 +486,7 @@ void WeldPage::RunSteps()
     startIterationButton_->setEnabled(false);
     QPointer<WeldPage> alive(this);
     running_ = true;
+    runAbandoned_ = false;
     Run_WeldIteration();
     if (!alive)
         return;
@@ -471,11 +505,13 @@ void WeldPage::AppendLog(const QString &text)
     end.movePosition(QTextCursor::End);
     iterationDisplayBox_->setTextCursor(end);
     iterationDisplayBox_->insertPlainText(text);
+    // The newest line shows, the closing text's last one included.
+    iterationDisplayBox_->ensureCursorVisible();
 }
 
 void WeldPage::ShowStep(double x0, double y0, double scale, bool computed)
 {
-    if (closing_)
+    if (closing_ || runAbandoned_)
         return;
     const bool blank = Trimmed(iterationDisplayBox_->toPlainText()).isEmpty();
     const WeldFunctions::LogUpdate u = WeldFunctions::Show_IterationStep(
@@ -515,7 +551,7 @@ void WeldPage::Run_WeldIteration()
     hooks.step = [this](double x0, double y0, double scale, bool computed) { ShowStep(x0, y0, scale, computed); };
     const WeldFunctions::WeldGroupResult result = WeldFunctions::WeldGroup_Coefficient(
         weldConfig_, values[0], values[1], values[2], values[3], options, hooks);
-    if (!alive || closing_)
+    if (!alive || closing_ || runAbandoned_)
         return;
     savedCentreX_ = result.savedCentreX;
 
@@ -543,8 +579,8 @@ void WeldPage::Run_WeldIteration()
         SetTextColor(cBox_, kRed);
         cBox_->setText(QStringLiteral("not converged  "));
         break;
-    default: // L of 0 and the like: the group cannot be scaled
-        AppendLog(QString(2, kCr) + QStringLiteral(" ** No weld group for these parameters (L must be above 0) !"));
+    default:
+        AppendLog(QString(2, kCr) + NoGroupText(weldConfig_, values[0], values[1], values[2], values[3]));
         cBox_->clear();
         break;
     }

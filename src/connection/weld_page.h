@@ -89,6 +89,7 @@ private:
     void WeldFlex_Scroll();
     void EdiTxtA_KeyPress(int &keyAscii);
     void EdiTxtA_KeyDown(int &keyCode, int shift);
+    void MoveToNextInput(bool backwards);
 
     using WeldParamSet = std::array<QString, 6>;
 
@@ -101,6 +102,9 @@ private:
     bool stopRequested_ = false;
     bool resumeIteration_ = false;
     bool closing_ = false;
+    // Set when the display is cleared (another configuration, a changed parameter, Clear Display)
+    // while a stopped run still ends: that run then shows nothing and cannot be resumed.
+    bool runAbandoned_ = false;
     double savedCentreX_ = 0;
     int segmentsPerUnit_ = 8;
     WeldFunctions::WeldLogClock clock_;

@@ -5,6 +5,20 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+bool TextBox::event(QEvent *event)
+{
+    // Qt moves the focus on Tab before the key reaches keyPressEvent.
+    if (tabToHandlers_ && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
     if (VbKey::KeyDownSwallowed(*event, [this](int &code, int shift) { Q_EMIT KeyDown(code, shift); }))
@@ -25,8 +39,11 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         if (ascii == 0)
             return;
     }
-    // Enter and Esc belong to the page (they move or abandon the edit), not to a dialog's buttons.
+    // Enter and Esc belong to the page (they move or abandon the edit), not to a dialog's buttons;
+    // so does a Tab kept for the handlers.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
+        return;
+    if (tabToHandlers_ && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
         return;
     QLineEdit::keyPressEvent(event);
 }

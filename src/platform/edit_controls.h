@@ -11,6 +11,10 @@ class TextBox : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
+    // A cell editor keeps Tab and Shift+Tab for its handlers (which commit and move to another cell)
+    // instead of letting them move the focus to the next control.
+    void SetTabKeyToHandlers(bool on) { tabToHandlers_ = on; }
+
 Q_SIGNALS:
     // Key-down code (see VbKey); a handler that sets it to 0 swallows the key.
     void KeyDown(int &keyCode, int shift);
@@ -19,8 +23,12 @@ Q_SIGNALS:
     void LostFocus();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool tabToHandlers_ = false;
 };
 
 class DropList : public QComboBox {

@@ -12,11 +12,21 @@ namespace RecordFile {
 
 namespace {
 
-// Keeps a damaged file for the user to look at, under a name no reader uses.
-void RenameAside(const QString &path)
+// Copies of damaged files kept beside the file: path.bad, then path.2.bad up to this number.
+constexpr int kMaxBadCopies = 999;
+
+// Keeps a damaged file for the user to look at, under a name no reader uses and no earlier copy
+// has; the name it now has, or an empty text when it could not be moved.
+QString RenameAside(const QString &path)
 {
-    QFile::remove(BadName(path));
-    QFile::rename(path, BadName(path));
+    for (int copy = 1; copy <= kMaxBadCopies; ++copy) {
+        const QString aside = copy == 1 ? path + QStringLiteral(".bad")
+                                        : path + QLatin1Char('.') + QString::number(copy) + QStringLiteral(".bad");
+        // rename() never replaces an existing file, so an earlier copy is never lost.
+        if (!QFileInfo::exists(aside) && QFile::rename(path, aside))
+            return aside;
+    }
+    return {};
 }
 
 } // namespace
@@ -30,8 +40,6 @@ QString DataFilePath(const QString &fileName)
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(fileName);
 }
-
-QString BadName(const QString &path) { return path + QStringLiteral(".bad"); }
 
 void PutU16(QByteArray &out, std::uint16_t v)
 {
@@ -123,9 +131,11 @@ ReadOutcome ReadFile(const QString &path, const std::function<DecodeError(const 
     const DecodeError error = decode(bytes);
     if (error == DecodeError::None)
         return {ReadStatus::Loaded, {}};
-    RenameAside(path);
-    const QString aside = QStringLiteral(" (the file was renamed to ") + QFileInfo(BadName(path)).fileName() +
-                          QStringLiteral(")");
+    const QString renamed = RenameAside(path);
+    const QString aside = renamed.isEmpty()
+                              ? QStringLiteral(" (the file could not be renamed and was left as it is)")
+                              : QStringLiteral(" (the file was renamed to ") + QFileInfo(renamed).fileName() +
+                                    QStringLiteral(")");
     if (error == DecodeError::Truncated)
         return {ReadStatus::Damaged, ErrorText(kErrPastEnd, QStringLiteral("Input past end of file") + aside)};
     return {ReadStatus::Damaged, ErrorText(kErrBadRecord, QStringLiteral("Bad record layout") + aside)};

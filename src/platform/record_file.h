@@ -1,7 +1,8 @@
 #pragma once
 // The program's small binary data files (saved bolt entries, calculator registers and statistics):
 // little-endian records read and written whole. A reader checks every count and length against
-// what is left of the bytes; a file that cannot be decoded is renamed aside, never deleted; a save
+// what is left of the bytes; a file that cannot be decoded is renamed aside, never deleted (nor an
+// earlier damaged copy); a save
 // replaces the file atomically, so a failed save leaves the previous file as it was.
 
 #include <QByteArray>
@@ -23,9 +24,6 @@ QString ErrorText(int number, const QString &description);
 // The place of a data file: the per-user data folder (the program's folder is not writable when
 // the program is installed).
 QString DataFilePath(const QString &fileName);
-
-// Where a damaged file is kept: the path + ".bad".
-QString BadName(const QString &path);
 
 void PutU16(QByteArray &out, std::uint16_t v);
 void PutU32(QByteArray &out, std::uint32_t v);
@@ -56,7 +54,7 @@ enum class DecodeError { None, Truncated, BadHeader, TrailingBytes };
 enum class ReadStatus {
     Loaded,  // the file was decoded
     NoFile,  // absent or empty: nothing loaded, nothing to report
-    Damaged, // renamed aside to the path + ".bad"; report `message`
+    Damaged, // renamed aside to the path + ".bad" (".2.bad" and on when taken); report `message`
     Failed,  // could not be opened; the file is left alone; report `message`
 };
 struct ReadOutcome {

@@ -28,6 +28,11 @@ inline constexpr int kDelete = 46;
 inline constexpr int kF1 = 112;
 inline constexpr int kF2 = 113;
 
+// Bits of the shift state.
+inline constexpr int kShiftMask = 1;
+inline constexpr int kCtrlMask = 2;
+inline constexpr int kAltMask = 4;
+
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;

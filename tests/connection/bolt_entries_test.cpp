@@ -2,6 +2,7 @@
 #include "connection/bolt_entries.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,57 @@ TEST(BoltEntries, DamagedFilesAreRenamedAsideAndReported)
         QFile aside(path + QStringLiteral(".bad"));
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
         EXPECT_EQ(aside.readAll(), c.bytes); // never deleted because the read failed
+    }
+}
+
+// A second damaged file once removed the first one's copy before taking its name.
+TEST(BoltEntries, EveryDamagedFileKeepsACopyOfItsOwn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BoltInputData.dat"));
+    const QByteArray damaged[] = {"first", "second", "third"};
+    const QString copies[] = {path + ".bad", path + ".2.bad", path + ".3.bad"};
+    for (int i = 0; i < 3; ++i) {
+        WriteBytes(path, damaged[i]);
+        BoltEntryList read;
+        const ReadOutcome out = Read_BoltInputData(read, path);
+        EXPECT_EQ(out.status, ReadStatus::Damaged);
+        EXPECT_TRUE(out.message.contains(QFileInfo(copies[i]).fileName())) << out.message.toStdString();
+    }
+    for (int i = 0; i < 3; ++i) {
+        QFile aside(copies[i]);
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << i;
+        EXPECT_EQ(aside.readAll(), damaged[i]);
+    }
+}
+
+TEST(BoltEntries, RowsWithoutCoefficientsKeepNoResults)
+{
+    const struct {
+        const char *name;
+        std::array<QString, kEntryTexts> texts;
+        bool valid;
+    } cases[] = {
+        {"sound group", {"3", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, true},
+        {"one bolt at no spacing", {"1", "1", "0.000  ", "0.000  ", "6.000  ", "0.000  ", "0.000  ", "0.000  "}, true},
+        {"one line at no spacing across", {"6", "1", "3.000  ", "0.000  ", "6.000  ", "0.000  ", "3.545  ", "x"}, true},
+        {"an input blank", {"3", "2", "3.000  ", "", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, false},
+        {"no bolt rows", {"0", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, false},
+        {"count rounds to 0", {"0.4", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, false},
+        {"count beyond 16 bits", {"99999", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, false},
+        {"bolts on one spot", {"3", "2", "0.000  ", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, false},
+        {"negative spacing", {"3", "2", "-3", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, false},
+        {"too large for a double", {"3", "2", "1" + QString(400, '0'), "3.000  ", "6.000  ", "0.000  ", "1", "2"},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        BoltEntry e = Entry(1, c.texts);
+        BoltGroup group;
+        EXPECT_EQ(ReadBoltRow(e.Texts, group), c.valid);
+        const BoltEntry shown = WithValidResults(e);
+        EXPECT_EQ(shown.Texts[kTextC], c.valid ? c.texts[kTextC] : QString());
+        EXPECT_EQ(shown.Texts[kTextCPrime], c.valid ? c.texts[kTextCPrime] : QString());
     }
 }
 

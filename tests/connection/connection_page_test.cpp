@@ -1,135 +1,15 @@
 // The Connection Design page driven as a user drives it: the bolt grid with its saved entries, and
 // the weld iteration run with its log, stop, resume and the pause of a tab switch.
-#include "connection/bolt_entries.h"
-#include "connection/bolt_page.h"
-#include "connection/connection_tab.h"
+#include "connection_page_helpers.h"
 #include "connection/weld_configs.h"
-#include "connection/weld_page.h"
-#include "platform/edit_controls.h"
-#include "platform/flex_grid.h"
 #include "shapedata/vb_format.h"
 #include "../common/gui_helpers.h"
-#include "../platform/private_settings.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFile>
 #include <QLabel>
-#include <QListWidget>
-#include <QTextEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QSettings>
-#include <QTabWidget>
-#include <QTest>
-#include <QTimer>
 
-#include <memory>
-
-namespace {
-
-// The main window as the tab sees it.
-class FakeShell : public ShellContext {
-public:
-    bool ReadOutLoud() const override { return false; }
-    void ReadOut(const QString &) override {}
-    void SetSelectionText(const QString &text) override { status = text; }
-    QString SelectionText() const override { return status; }
-    int ActiveTab() const override { return 4; }
-    bool AlwaysOnTop() const override { return false; }
-    bool SuspendReadOut() override { return false; }
-    void ResumeReadOut(bool) override {}
-    QString status;
-};
-
-// Answers the next message box with `button` and keeps its text and title.
-struct BoxAnswer {
-    QString text, title;
-    void Expect(QMessageBox::StandardButton button = QMessageBox::Ok)
-    {
-        QTimer::singleShot(0, [this, button] { Answer(button); });
-    }
-    void Answer(QMessageBox::StandardButton button)
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, [this, button] { Answer(button); });
-            return;
-        }
-        text = box->text();
-        title = box->windowTitle();
-        box->button(button)->click();
-    }
-};
-
-struct Page {
-    FakeShell shell;
-    std::unique_ptr<ConnectionTab> tab;
-
-    Page()
-    {
-        tab = std::make_unique<ConnectionTab>(shell);
-        tab->resize(800, 460);
-        tab->Startup(StartupStep::BoltGrid);
-        tab->Startup(StartupStep::WeldRoutines);
-        tab->show();
-        tab->activateWindow();
-        if (!QTest::qWaitForWindowActive(tab.get()))
-            qWarning("window not active");
-    }
-    BoltPage &Bolt() { return *tab->Bolt(); }
-    FlexGrid &Grid() { return *Bolt().CFlex(); }
-
-    // Types a value into a bolt grid cell and commits it with Enter.
-    void Type(int row, int col, const QString &text)
-    {
-        Grid().setFocus();
-        Grid().SetCurrentCell(row, col);
-        QTest::keyClicks(&Grid(), text.left(1));
-        QTest::keyClicks(Bolt().EdiTxt(), text.mid(1));
-        QTest::keyClick(Bolt().EdiTxt(), Qt::Key_Return);
-    }
-    WeldPage &Weld() { return *tab->Weld(); }
-    void ShowWeldTab() { tab->DesignSSTab()->setCurrentIndex(1); }
-    void ChooseConfig(int n)
-    {
-        QListWidget *list = Weld().WeldView();
-        QListWidgetItem *item = list->item(n - 1);
-        list->scrollToItem(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
-    }
-    void TypeWeld(int row, const QString &text)
-    {
-        FlexGrid &grid = *Weld().WeldFlex();
-        grid.setFocus();
-        grid.SetCurrentCell(row, 1);
-        QTest::keyClicks(&grid, text.left(1));
-        QTest::keyClicks(Weld().EdiTxtA(), text.mid(1));
-        QTest::keyClick(Weld().EdiTxtA(), Qt::Key_Return);
-    }
-    void TypeWeldParams(const QStringList &values)
-    {
-        for (int r = 0; r < values.size(); ++r)
-            TypeWeld(r, values[r]);
-    }
-    // A rectangle cut into 1/32" segments: a run long enough to be stopped while it goes on.
-    void PrepareLongRun()
-    {
-        ShowWeldTab();
-        ChooseConfig(4);
-        Weld().WeldStripBox()->setCurrentIndex(3);
-        TypeWeldParams({"10", "5", "2.5", "30"});
-    }
-    QString Log() const { return tab->Weld()->IterationDisplayBox()->toPlainText(); }
-    void TypeRow(int row, const QStringList &inputs)
-    {
-        for (int c = 0; c < inputs.size(); ++c)
-            Type(row, c + 1, inputs[c]);
-    }
-};
-
-} // namespace
+using namespace ConnectionTest;
 
 class ConnectionPageTest : public QObject {
     Q_OBJECT
@@ -157,8 +37,7 @@ void ConnectionPageTest::init()
 {
     settings_ = std::make_unique<PrivateSettings>();
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    QFile::remove(BoltFunctions::BoltInputDataPath());
-    QFile::remove(BoltFunctions::BoltInputDataPath() + QStringLiteral(".bad"));
+    RemoveBoltFiles();
 }
 
 void ConnectionPageTest::boltRowComputedAsTheManualTabulates()
@@ -185,9 +64,10 @@ void ConnectionPageTest::boltRowComputedAsTheManualTabulates()
     QCOMPARE(p.Grid().TextMatrix(1, 8), QString());
     p.Type(1, 5, "6");
     QCOMPARE(p.Grid().TextMatrix(1, 7), c);
-    // A count too large for the row leaves its results as they were.
+    // A count too large for a group shows no results, never those of the count before.
     p.Type(1, 1, "99999");
-    QCOMPARE(p.Grid().TextMatrix(1, 7), c);
+    QCOMPARE(p.Grid().TextMatrix(1, 7), QString());
+    QCOMPARE(p.Grid().TextMatrix(1, 8), QString());
 }
 
 void ConnectionPageTest::decimalInputsAreReformattedAndShownInInches()
@@ -304,19 +184,29 @@ void ConnectionPageTest::damagedFileIsReportedAndKeptAside()
 {
     const QString path = BoltFunctions::BoltInputDataPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray::fromHex("0100050000000000"));
+    const QByteArray damaged[] = {QByteArray::fromHex("0100050000000000"), QByteArray::fromHex("0200")};
+    const QString copies[] = {path + QStringLiteral(".bad"), path + QStringLiteral(".2.bad")};
+    // A second damaged file once deleted the first one's copy.
+    for (int i = 0; i < 2; ++i) {
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(damaged[i]);
+        }
+        BoxAnswer answer;
+        answer.Expect();
+        Page p;
+        QVERIFY(answer.text.startsWith(QStringLiteral("Error No. 62:  ")));
+        QVERIFY2(answer.text.contains(QFileInfo(copies[i]).fileName()), qPrintable(answer.text));
+        QCOMPARE(answer.title, QStringLiteral("Warning:"));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(p.Grid().TextMatrix(1, 1), QString());
     }
-    BoxAnswer answer;
-    answer.Expect();
-    Page p;
-    QVERIFY(answer.text.startsWith(QStringLiteral("Error No. 62:  ")));
-    QCOMPARE(answer.title, QStringLiteral("Warning:"));
-    QVERIFY(!QFile::exists(path));
-    QVERIFY(QFile::exists(path + QStringLiteral(".bad")));
-    QCOMPARE(p.Grid().TextMatrix(1, 1), QString());
+    for (int i = 0; i < 2; ++i) {
+        QFile copy(copies[i]);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), damaged[i]);
+    }
 }
 
 void ConnectionPageTest::weldCentroidRowsFollowTheConfiguration()

@@ -1,0 +1,218 @@
+// The bolt grid of the Connection Design page when the user does not wait: keys typed on while a
+// group iterates, rows that cannot be computed, Tab in the cell editor, a window closed mid-run.
+#include "connection_page_helpers.h"
+#include "connection/bolt_icr.h"
+#include "shapedata/data_proc.h"
+#include "shapedata/vb_format.h"
+#include "../common/gui_helpers.h"
+#include "../common/main_window_helpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace ConnectionTest;
+
+namespace {
+
+QString CText(const BoltFunctions::BoltGroup &group)
+{
+    const BoltFunctions::BoltResult r = BoltFunctions::Bolt_Coefficients(group);
+    return VbFormat::Format(r.c, VbFormat::kGrouped3);
+}
+
+// Runs `meanwhile` once the calculation of the current row has started and yields to the window.
+void DuringCalculation(Page &p, int row, std::function<void()> meanwhile)
+{
+    QTimer::singleShot(0, p.tab.get(), std::move(meanwhile));
+    p.Grid().setFocus();
+    p.Grid().SetCurrentCell(row, 7);
+    QTest::keyClick(&p.Grid(), Qt::Key_Delete); // calculates the row again
+}
+
+} // namespace
+
+class BoltGridTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void resultOfChangedInputsIsDropped_data();
+    void resultOfChangedInputsIsDropped();
+    void rowWithoutCoefficientsShowsNone_data();
+    void rowWithoutCoefficientsShowsNone();
+    void saveStoresNoResultsOfARowWithoutCoefficients();
+    void tabCommitsAndMovesToTheNextCell();
+    void closingTheWindowEndsACalculation();
+
+private:
+    std::unique_ptr<PrivateSettings> settings_;
+};
+
+void BoltGridTest::initTestCase()
+{
+    QCoreApplication::setApplicationName(GuiTest::kApp);
+    DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
+}
+
+void BoltGridTest::init()
+{
+    settings_ = std::make_unique<PrivateSettings>();
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    RemoveBoltFiles();
+}
+
+void BoltGridTest::resultOfChangedInputsIsDropped_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("expectedC");
+    // A group of 1600 bolts iterates long enough to let the window work.
+    QTest::newRow("m typed again: the new group's result") << "m" << CText({3, 40, 3, 3, 6, 30});
+    QTest::newRow("entries cleared: nothing") << "clear" << QString();
+}
+
+// Once wrote the 40 x 40 group's C over a row that meanwhile held another group or none.
+void BoltGridTest::resultOfChangedInputsIsDropped()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, expectedC);
+    Page p;
+    p.TypeRow(1, {"40", "40", "3", "3", "6", "30"});
+    QVERIFY(!p.Grid().TextMatrix(1, 7).trimmed().isEmpty());
+    bool changed = false;
+    BoxAnswer answer;
+    DuringCalculation(p, 1, [&] {
+        if (change == QLatin1String("m")) {
+            p.Type(1, 1, "3");
+        } else {
+            answer.Expect(QMessageBox::Yes);
+            p.Bolt().ClearButton()->click();
+        }
+        changed = true;
+    });
+    QVERIFY(changed);
+    QCOMPARE(p.Grid().TextMatrix(1, 7), expectedC);
+    if (expectedC.isEmpty())
+        QCOMPARE(p.Grid().TextMatrix(1, 8), QString());
+}
+
+void BoltGridTest::rowWithoutCoefficientsShowsNone_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("no vertical row") << 1 << "0";
+    QTest::newRow("no horizontal row") << 2 << "0";
+    QTest::newRow("more bolts a line than a count holds") << 1 << "99999";
+    QTest::newRow("two bolts on one spot vertically") << 3 << "0";
+    QTest::newRow("two bolts on one spot horizontally") << 4 << "0";
+}
+
+// Once kept the pair of the inputs before, which Save then stored with the new inputs.
+void BoltGridTest::rowWithoutCoefficientsShowsNone()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    Page p;
+    p.TypeRow(2, {"3", "2", "3", "3", "6", "0"});
+    QVERIFY(!p.Grid().TextMatrix(2, 7).trimmed().isEmpty());
+    p.Type(2, column, typed);
+    QCOMPARE(p.Grid().TextMatrix(2, 7), QString());
+    QCOMPARE(p.Grid().TextMatrix(2, 8), QString());
+    GuiTest::ClickCell(p.Grid(), 2, 1);
+    QCOMPARE(p.Bolt().XxFlex()->TextMatrix(2, 1), QString());
+}
+
+void BoltGridTest::saveStoresNoResultsOfARowWithoutCoefficients()
+{
+    // A file of an earlier run: row 1 with a count of 0 and a pair, row 2 sound.
+    BoltFunctions::BoltEntryList stored(2);
+    stored[0].No = 1;
+    stored[0].Texts = {"0", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "9.999  ", "9.999  "};
+    stored[1].No = 2;
+    stored[1].Texts = {"3", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "3.000  ", "4.000  "};
+    const QString path = BoltFunctions::BoltInputDataPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(BoltFunctions::Write_BoltInputData(stored, path).written);
+
+    Page p;
+    QCOMPARE(p.Grid().TextMatrix(1, 7), QString());
+    QCOMPARE(p.Grid().TextMatrix(2, 7), QStringLiteral("3.000  ")); // shown as stored
+    p.Type(3, 1, "4"); // an incomplete row
+    BoxAnswer answer;
+    answer.Expect();
+    p.Bolt().SaveButton()->click();
+    QCOMPARE(answer.text, QStringLiteral("Entries succesfully Saved ! "));
+    BoltFunctions::BoltEntryList saved;
+    QCOMPARE(BoltFunctions::Read_BoltInputData(saved, path).status, BoltFunctions::ReadStatus::Loaded);
+    QCOMPARE(saved.size(), size_t(3));
+    QCOMPARE(saved[0].Texts[6], QString());
+    QCOMPARE(saved[0].Texts[7], QString());
+    QCOMPARE(saved[1].Texts[6], QStringLiteral("3.000  "));
+    QCOMPARE(saved[2].Texts[6], QString());
+}
+
+// Tab once moved the focus to a button, so that the keys typed after it were lost.
+void BoltGridTest::tabCommitsAndMovesToTheNextCell()
+{
+    Page p;
+    p.Grid().setFocus();
+    p.Grid().SetCurrentCell(1, 1);
+    for (const char *value : {"3", "2", "3", "3", "6", "0", "2"}) {
+        KeysToFocus(QString::fromLatin1(value));
+        QVERIFY(p.Bolt().EdiTxt()->isVisible());
+        KeyToFocus(Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == &p.Grid() || p.Grid().isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget()->objectName()));
+        QVERIFY(!p.Bolt().EdiTxt()->isVisible());
+    }
+    const QStringList row1 = {"3", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  "};
+    for (int c = 1; c <= 6; ++c)
+        QCOMPARE(p.Grid().TextMatrix(1, c), row1[c - 1]);
+    QCOMPARE(p.Grid().TextMatrix(1, 7), CText({3, 2, 3, 3, 6, 0}));
+    QCOMPARE(p.Grid().TextMatrix(2, 1), QStringLiteral("2")); // the last input went on to the next row
+    QCOMPARE(p.Grid().Row(), 2);
+    QCOMPARE(p.Grid().Col(), 2);
+    // Shift+Tab goes back, over the row's start to the row before.
+    KeysToFocus(QStringLiteral("5"));
+    KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(p.Grid().TextMatrix(2, 2), QStringLiteral("5"));
+    QCOMPARE(p.Grid().Col(), 1);
+    KeysToFocus(QStringLiteral("7"));
+    KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(p.Grid().TextMatrix(2, 1), QStringLiteral("7"));
+    QCOMPARE(p.Grid().Row(), 1);
+    QCOMPARE(p.Grid().Col(), 6);
+}
+
+// Once the window closed, a group of a million bolts went on iterating for minutes in a process
+// without a window, and wrote its result at the end.
+void BoltGridTest::closingTheWindowEndsACalculation()
+{
+    RecordingVoice::Log log;
+    std::unique_ptr<MainFrm> window = GuiTest::StartMainWindow(log);
+    auto *tab = window->findChild<ConnectionTab *>();
+    QVERIFY(tab);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("OptButton4")), Qt::LeftButton);
+    QVERIFY(tab->isVisible());
+    FlexGrid &grid = *tab->Bolt()->CFlex();
+    const QStringList group = {"1000", "1000", "3", "3", "6"};
+    for (int c = 0; c < group.size(); ++c) {
+        grid.setFocus();
+        grid.SetCurrentCell(1, c + 1);
+        KeysToFocus(group[c]);
+        KeyToFocus(Qt::Key_Return);
+    }
+    bool closed = false;
+    QTimer::singleShot(0, window.get(), [&] { closed = window->close(); });
+    grid.setFocus();
+    grid.SetCurrentCell(1, 6);
+    KeysToFocus(QStringLiteral("30"));
+    KeyToFocus(Qt::Key_Return);
+    QVERIFY(closed);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(grid.TextMatrix(1, 7), QString());
+    QCOMPARE(grid.TextMatrix(1, 8), QString());
+}
+
+QTEST_MAIN(BoltGridTest)
+#include "bolt_grid_test.moc"

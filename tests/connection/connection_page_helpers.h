@@ -1,0 +1,148 @@
+#pragma once
+// The Connection Design page in a window of its own, driven as a user drives it.
+
+#include "connection/bolt_entries.h"
+#include "connection/bolt_page.h"
+#include "connection/connection_tab.h"
+#include "connection/weld_page.h"
+#include "platform/edit_controls.h"
+#include "platform/flex_grid.h"
+#include "../platform/private_settings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+
+namespace ConnectionTest {
+
+// The main window as the tab sees it.
+class FakeShell : public ShellContext {
+public:
+    bool ReadOutLoud() const override { return false; }
+    void ReadOut(const QString &) override {}
+    void SetSelectionText(const QString &text) override { status = text; }
+    QString SelectionText() const override { return status; }
+    int ActiveTab() const override { return 4; }
+    bool AlwaysOnTop() const override { return false; }
+    bool SuspendReadOut() override { return false; }
+    void ResumeReadOut(bool) override {}
+    QString status;
+};
+
+// Answers the next message box with `button` and keeps its text and title.
+struct BoxAnswer {
+    QString text, title;
+    void Expect(QMessageBox::StandardButton button = QMessageBox::Ok)
+    {
+        QTimer::singleShot(0, [this, button] { Answer(button); });
+    }
+    void Answer(QMessageBox::StandardButton button)
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, [this, button] { Answer(button); });
+            return;
+        }
+        text = box->text();
+        title = box->windowTitle();
+        box->button(button)->click();
+    }
+};
+
+struct Page {
+    FakeShell shell;
+    std::unique_ptr<ConnectionTab> tab;
+
+    Page()
+    {
+        tab = std::make_unique<ConnectionTab>(shell);
+        tab->resize(800, 460);
+        tab->Startup(StartupStep::BoltGrid);
+        tab->Startup(StartupStep::WeldRoutines);
+        tab->show();
+        tab->activateWindow();
+        if (!QTest::qWaitForWindowActive(tab.get()))
+            qWarning("window not active");
+    }
+    BoltPage &Bolt() { return *tab->Bolt(); }
+    FlexGrid &Grid() { return *Bolt().CFlex(); }
+
+    // Types a value into a bolt grid cell and commits it with Enter.
+    void Type(int row, int col, const QString &text)
+    {
+        Grid().setFocus();
+        Grid().SetCurrentCell(row, col);
+        QTest::keyClicks(&Grid(), text.left(1));
+        QTest::keyClicks(Bolt().EdiTxt(), text.mid(1));
+        QTest::keyClick(Bolt().EdiTxt(), Qt::Key_Return);
+    }
+    WeldPage &Weld() { return *tab->Weld(); }
+    void ShowWeldTab() { tab->DesignSSTab()->setCurrentIndex(1); }
+    void ChooseConfig(int n)
+    {
+        QListWidget *list = Weld().WeldView();
+        QListWidgetItem *item = list->item(n - 1);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+    }
+    void TypeWeld(int row, const QString &text)
+    {
+        FlexGrid &grid = *Weld().WeldFlex();
+        grid.setFocus();
+        grid.SetCurrentCell(row, 1);
+        QTest::keyClicks(&grid, text.left(1));
+        QTest::keyClicks(Weld().EdiTxtA(), text.mid(1));
+        QTest::keyClick(Weld().EdiTxtA(), Qt::Key_Return);
+    }
+    void TypeWeldParams(const QStringList &values)
+    {
+        for (int r = 0; r < values.size(); ++r)
+            TypeWeld(r, values[r]);
+    }
+    // A rectangle cut into 1/32" segments: a run long enough to be stopped while it goes on.
+    void PrepareLongRun()
+    {
+        ShowWeldTab();
+        ChooseConfig(4);
+        Weld().WeldStripBox()->setCurrentIndex(3);
+        TypeWeldParams({"10", "5", "2.5", "30"});
+    }
+    QString Log() const { return tab->Weld()->IterationDisplayBox()->toPlainText(); }
+    void TypeRow(int row, const QStringList &inputs)
+    {
+        for (int c = 0; c < inputs.size(); ++c)
+            Type(row, c + 1, inputs[c]);
+    }
+};
+
+// Keys as the keyboard sends them: each to whichever widget has the focus at that moment.
+inline void KeysToFocus(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+inline void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// The saved entries' file and its damaged copies of an earlier test are gone.
+inline void RemoveBoltFiles()
+{
+    const QString path = BoltFunctions::BoltInputDataPath();
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".bad"));
+    for (int i = 2; i < 10; ++i)
+        QFile::remove(path + QStringLiteral(".%1.bad").arg(i));
+}
+
+} // namespace ConnectionTest
