@@ -385,10 +385,8 @@ void BoltPage::EdiTxt_KeyDown(int &keyCode, int shift)
         deferCalculation_ = true;
         deferredRow_ = 0;
         if (keyCode == VbKey::kTab) {
-            // Focus stays in the grid: the grid takes it before the editor hides.
-            cFlex_->setFocus();
-            cFlex_LeaveCell();
-            MoveToNextInput((shift & VbKey::kShiftMask) != 0);
+            Launcher::Flex_TabKey(*cFlex_, {1, cFlex_->Rows() - 1, kColM, kColAngle}, shift,
+                                  [this] { cFlex_LeaveCell(); });
         } else {
             Launcher::Flex_KeyNavigate(*cFlex_, *ediTxt_, keyCode, shift);
             cFlex_LeaveCell();
@@ -415,24 +413,6 @@ void BoltPage::EdiTxt_KeyDown(int &keyCode, int shift)
         code == VbKey::kEscape)
         keyCode = 0;
     Launcher::Flex_KeyNavigate(*cFlex_, *ediTxt_, code, shift);
-}
-
-// Tab: the next input cell in reading order (Shift+Tab the previous), never past the first or the
-// last.
-void BoltPage::MoveToNextInput(bool backwards)
-{
-    int row = cFlex_->Row(), col = cFlex_->Col() + (backwards ? -1 : 1);
-    if (col > kColAngle) {
-        col = kColM;
-        ++row;
-    } else if (col < kColM) {
-        col = kColAngle;
-        --row;
-    }
-    if (row < cFlex_->FixedRows() || row >= cFlex_->Rows())
-        return;
-    cFlex_->SetCurrentCell(row, col);
-    cFlex_->ShowCell(row, col);
 }
 
 void BoltPage::SetRowCount()

@@ -61,7 +61,6 @@ private:
     void CalculateRow(int row);
     std::array<QString, BoltFunctions::kEntryTexts> EntryTexts(int row) const;
     void WriteEntryTexts(int row, const std::array<QString, BoltFunctions::kEntryTexts> &texts);
-    void MoveToNextInput(bool backwards);
     void LayoutEntryRow(int row);
     void SetRowCount();
 

@@ -376,10 +376,7 @@ void WeldPage::EdiTxtA_KeyDown(int &keyCode, int shift)
     case VbKey::kTab:
         ModifyTextWeld(*ediTxtA_);
         if (code == VbKey::kTab) {
-            // Focus stays in the grid: the grid takes it before the editor hides.
-            weldFlex_->setFocus();
-            WeldFlex_LeaveCell();
-            MoveToNextInput((shift & VbKey::kShiftMask) != 0);
+            Launcher::Flex_TabKey(*weldFlex_, {0, kInputRows - 1, 1, 1}, shift, [this] { WeldFlex_LeaveCell(); });
         } else {
             Launcher::Flex_KeyNavigate(*weldFlex_, *ediTxtA_, code, shift);
             WeldFlex_LeaveCell();
@@ -414,14 +411,6 @@ void WeldPage::EdiTxtA_KeyDown(int &keyCode, int shift)
         ClearResults();
         ClearDisplayButton_Click();
     }
-}
-
-// Tab: the next parameter row (Shift+Tab the previous), never past the first or the last.
-void WeldPage::MoveToNextInput(bool backwards)
-{
-    const int row = weldFlex_->Row() + (backwards ? -1 : 1);
-    if (row >= 0 && row < kInputRows)
-        weldFlex_->SetCurrentCell(row, 1);
 }
 
 // ---- run

@@ -89,7 +89,6 @@ private:
     void WeldFlex_Scroll();
     void EdiTxtA_KeyPress(int &keyAscii);
     void EdiTxtA_KeyDown(int &keyCode, int shift);
-    void MoveToNextInput(bool backwards);
 
     using WeldParamSet = std::array<QString, 6>;
 

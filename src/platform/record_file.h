@@ -1,9 +1,9 @@
 #pragma once
 // The program's small binary data files (saved bolt entries, calculator registers and statistics):
 // little-endian records read and written whole. A reader checks every count and length against
-// what is left of the bytes; a file that cannot be decoded is renamed aside, never deleted (nor an
-// earlier damaged copy); a save
-// replaces the file atomically, so a failed save leaves the previous file as it was.
+// what is left of the bytes; a file that cannot be decoded is renamed aside, never deleted (nor is
+// an earlier damaged copy); a save replaces the file atomically, so a failed save leaves the
+// previous file as it was.
 
 #include <QByteArray>
 #include <QString>

@@ -151,4 +151,24 @@ void Flex_KeyNavigate(FlexGrid &grid, QLineEdit &editor, int keyCode, int)
     }
 }
 
+void Flex_TabKey(FlexGrid &grid, const InputCells &cells, int shift, const std::function<void()> &commit)
+{
+    grid.setFocus();
+    if (commit)
+        commit();
+    const int step = (shift & VbKey::kShiftMask) != 0 ? -1 : 1;
+    int row = grid.Row(), col = grid.Col() + step;
+    if (col > cells.lastCol) {
+        col = cells.firstCol;
+        ++row;
+    } else if (col < cells.firstCol) {
+        col = cells.lastCol;
+        --row;
+    }
+    if (row < cells.firstRow || row > cells.lastRow)
+        return;
+    grid.SetCurrentCell(row, col);
+    grid.ShowCell(row, col);
+}
+
 } // namespace Launcher

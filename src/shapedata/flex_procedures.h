@@ -4,6 +4,8 @@
 // text into the cell when the control loses the focus while it is visible; hiding it first abandons
 // the edit. Positions are worked out in twips, as the cell's own are given.
 
+#include <functional>
+
 class FlexGrid;
 class QComboBox;
 class QLineEdit;
@@ -36,5 +38,19 @@ namespace Launcher {
 // Key-down handling of the cell editor: Enter and the arrows move the current cell (never into the
 // fixed rows or columns), Esc puts the cell's text back into the editor and hides it.
 void Flex_KeyNavigate(FlexGrid &grid, QLineEdit &editor, int keyCode, int shift);
+
+// The cells of a grid that take input, a block of rows and columns.
+struct InputCells {
+    int firstRow = 0;
+    int lastRow = 0;
+    int firstCol = 0;
+    int lastCol = 0;
+};
+
+// Tab typed into the cell editor (with Shift: backwards). The grid takes the focus first, so that
+// the focus stays in the grid when the editor hides; `commit` writes the edit into the current
+// cell; then the current cell moves to the next input cell in reading order, never past the first
+// or the last.
+void Flex_TabKey(FlexGrid &grid, const InputCells &cells, int shift, const std::function<void()> &commit);
 
 } // namespace Launcher
