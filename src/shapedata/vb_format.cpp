@@ -1,5 +1,6 @@
 #include "vb_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -146,16 +147,22 @@ QString GroupThousands(const QString &whole)
     return out;
 }
 
-// The fraction digits from `first` on, cut to maxDec and trailing zeros dropped down to minDec.
+// The fraction digits from `first` on, cut to maxDec and trailing zeros dropped down to minDec. Past
+// the last significant digit there are only zeros, so only those up to minDec are written.
 QString FractionDigits(const Decimal &d, long long first, const Pattern &p)
 {
+    const long long significant = static_cast<long long>(d.digits.size()) - first;
+    const int count = static_cast<int>(std::clamp<long long>(significant, 0, p.maxDec));
     QString frac;
-    for (int k = 0; k < p.maxDec; ++k)
+    frac.reserve(std::max(count, p.minDec));
+    for (int k = 0; k < count; ++k)
         frac += QChar::fromLatin1(DigitAt(d, first + k));
     qsizetype len = frac.size();
     while (len > p.minDec && frac[len - 1] == u'0')
         --len;
     frac.truncate(len);
+    while (frac.size() < p.minDec)
+        frac += u'0';
     return frac;
 }
 
@@ -166,6 +173,7 @@ QString Assemble(const Decimal &d, const Pattern &p, QString whole, const QStrin
     if (p.group)
         whole = GroupThousands(whole);
     QString out;
+    out.reserve(1 + p.prefix.size() + whole.size() + 1 + frac.size() + exponent.size() + p.suffix.size());
     if (d.negative && !d.digits.empty())
         out += u'-';
     out += p.prefix;

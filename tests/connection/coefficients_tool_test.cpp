@@ -1,7 +1,8 @@
 // The coefficients check tool: one result line per input line, errors reported and skipped.
+#include "../common/tool_process.h"
+
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -12,17 +13,7 @@ namespace {
 
 QStringList RunTool(const QByteArray &input)
 {
-    QProcess tool;
-    tool.start(QStringLiteral(GIRDERIX_BUILD_DIR "/tools/coefficients"), {});
-    EXPECT_TRUE(tool.waitForStarted());
-    tool.write(input);
-    tool.closeWriteChannel();
-    EXPECT_TRUE(tool.waitForFinished(60000));
-    EXPECT_EQ(tool.exitCode(), 0);
-    QString out = QString::fromUtf8(tool.readAllStandardOutput());
-    EXPECT_TRUE(out.endsWith(u'\n'));
-    out.chop(1);
-    return out.split(u'\n');
+    return ToolTest::RunTool(QStringLiteral(GIRDERIX_BUILD_DIR "/tools/coefficients"), input);
 }
 
 double Field(const QString &line, int i)

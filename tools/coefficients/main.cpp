@@ -13,6 +13,7 @@
 #include "connection/bolt_icr.h"
 #include "connection/weld_configs.h"
 #include "shapedata/data_proc.h"
+#include "check_tool_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,21 +29,8 @@
 
 namespace {
 
-std::vector<std::string_view> Tokens(std::string_view line)
-{
-    std::vector<std::string_view> t;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-            ++i;
-        const size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
-            ++i;
-        if (i > start)
-            t.push_back(line.substr(start, i - start));
-    }
-    return t;
-}
+using CheckTool::Shown;
+using CheckTool::Tokens;
 
 bool ReadInt(std::string_view s, int &value)
 {
@@ -78,16 +66,6 @@ const char *StatusText(Icr::Status s)
 struct Error {
     std::string reason;
 };
-
-// A token as it may be echoed in an error line: printable ASCII only.
-std::string Shown(std::string_view token)
-{
-    std::string s(token.substr(0, 40));
-    for (char &c : s)
-        if (c < 0x20 || c > 0x7e)
-            c = '?';
-    return token.size() > 40 ? s + "..." : s;
-}
 
 // Reads the numeric fields of a case after its keyword; names say which one failed.
 class Fields {

@@ -1,0 +1,412 @@
+// Key sequences through the engine, as the user presses them, and what the two display fields and
+// the error lock show afterwards.
+
+#include "calc_keys_run.h"
+
+#include <gtest/gtest.h>
+
+using CalcTest::Run;
+
+namespace {
+
+struct Row {
+    const char *keys;
+    const char *mantissa;
+    const char *exponent;
+    bool locked;
+};
+
+void Check(const Row &r)
+{
+    const CalcTest::Shown s = Run(QString::fromUtf8(r.keys));
+    EXPECT_EQ(s.mantissa.toStdString(), r.mantissa) << r.keys;
+    EXPECT_EQ(s.exponent.toStdString(), r.exponent) << r.keys;
+    EXPECT_EQ(s.locked, r.locked) << r.keys;
+}
+
+} // namespace
+
+TEST(CalcEngineTest, NumberEntry)
+{
+    const Row rows[] = {
+        {"", "0.", "", false},
+        {"1234567890123456", "123456789012345.", "", false}, // the 16th digit is dropped
+        {"1.23456789012345 +/-", "-1.23456789012345", "", false}, // sign and point are no digits
+        {"0 0 7", "7.", "", false},
+        {"0 . 0 7", "0.07", "", false},
+        {".", "0.", "", false},
+        {"5 . . 2", "5.2", "", false},
+        {"1.5 EXP 3", "1.5", " 03", false},
+        {"1.5 EXP 3 4", "1.5", " 34", false},
+        {"1.5 EXP 3 4 5", "1.5", " 45", false}, // the last two digits remain
+        {"1.5 EXP 3 4 5 +/-", "1.5", "-45", false},
+        {"1.5 EXP 7 + 2 EXP 3 =", "15002000.", "", false},
+        {"1.5 +/- EXP 7", "-1.5", " 07", false},
+        {"1 +/- 5 EXP 2", "-15.", " 02", false}, // the sign typed before the last digit is kept once
+        {"1.5 +/- 2 +/- EXP 2", "1.52", " 02", false},
+        {"EXP", "0.", "", false},
+        {"2 + 3 = EXP", "5.", "", false},
+        {"+ 5 =", "5.", "", false},          // + after AC takes its 0
+        {"2 + 5 C 3 =", "5.", "", false},    // C drops only the number being typed
+        {"2 + 5 C =", "2.", "", false},
+        {"PI", "3.14159265358979", "", false},
+        {"PI 2", "2.", "", false},
+        {"8 / 0 = 5 + Sin", "*Divide by Zero*", "", true}, // locked until AC
+        {"8 / 0 = AC", "0.", "", false},
+        {"8 / 0 = AC 2 + 3 =", "5.", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+TEST(CalcEngineTest, OperatorChainWithPriority)
+{
+    const Row rows[] = {
+        {"2 + 3 x 4 =", "14.", "", false},
+        {"2 x 3 + 4 =", "10.", "", false},
+        {"10 - 2 - 3 =", "5.", "", false},
+        {"2 + 3 x 4 ^ 2 =", "50.", "", false},
+        {"2 ^ 3 ^ 2 =", "64.", "", false}, // left to right
+        {"2 x 3 x 4 =", "24.", "", false},
+        {"8 / 2 / 2 =", "2.", "", false},
+        {"2 + 3 +", "5.", "", false},
+        {"2 + 3 -", "3.", "", false},      // an operator of another level leaves the typed number shown
+        {"2 x 3 x", "6.", "", false},
+        {"2 + x 3 =", "6.", "", false},    // x replaces +
+        {"2 + 3 x + 4 =", "7.", "", false},
+        {"2 + 3 = x 4 =", "20.", "", false},
+        {"2 + 3 = =", "5.", "", false},
+        {"2 x 9 Root 2 =", "6.", "", false},
+        {"8 / 9 Root 2 =", "2.66666666666667", "", false},
+        {"8 +/- Root 3 =", "-2.", "", false},
+        {"4 +/- Root 2 =", "*Invalid Power*", "", true},
+        {"2 +/- ^ 3 =", "-8.", "", false},
+        {"2 +/- ^ 2 =", "4.", "", false},
+        {"8 +/- ^ 3 Rcp =", "-2.", "", false},  // the exponent 0.333333333333333
+        {"8 +/- ^ 3 Rcp +/- =", "*Invalid Power*", "", true},
+        {"8 +/- ^ 0.33333333333333 =", "-1.99999999999999", "", false}, // 14 threes are all one can type
+        {"2 +/- ^ 0.5 =", "*Invalid Power*", "", true},
+        {"5 Root 0 =", "*Invalid Power*", "", true},
+        {"8 / 0 =", "*Divide by Zero*", "", true},
+        {"0 ^ 0 =", "*Divide by Zero*", "", true},
+        {"1 EXP 99 x 10 =", "*Infinity*", "", true},
+        {"1 EXP 99 +/- / 10 =", "0.", "", false}, // below the smallest shown magnitude
+        {"1 EXP 60 ^ 2 =", "*Infinity*", "", true},
+        {"10 ^ 400 =", "*Invalid Power*", "", true},
+        {"0 ^ 2 +/- =", "*Invalid Power*", "", true},
+        {"+ =", "0.", "", false},
+        {"5 + 3 x", "3.", "", false},
+        {"2 + 3 x 4 x", "14.", "", false}, // the same level again shows the chain so far
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+// Chain powers keep the base of their own power; operands are kept exactly, not taken back.
+TEST(CalcEngineTest, ChainDecisions)
+{
+    const Row rows[] = {
+        {"5 - 5 ^ 0 =", "4.", "", false},
+        {"2 + 0 ^ 0 =", "*Divide by Zero*", "", true},
+        {"2 +/- ^ 0 =", "1.", "", false},
+        {"2 +/- ^ 3 x 2 ^ 2 =", "-32.", "", false},
+        {"0 ^ 3 x 2 ^ 2 =", "0.", "", false},
+        {"1 + 1 EXP 16 x 0 =", "1.", "", false},
+        {"2 ^ 2 x 3 ^ 2 =", "36.", "", false},
+        {"1 + 2 ^ 2 x 3 ^ 2 =", "37.", "", false},
+        {"10 - 2 x 3 ^ 2 / 6 =", "7.", "", false},
+        {"1 / 0.5 ^ 5000 =", "*Invalid Power*", "", true},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+TEST(CalcEngineTest, ConstantCalculation)
+{
+    const Row rows[] = {
+        {"5 + + 3 =", "8.", "", false},
+        {"5 + + 3 = 10 =", "15.", "", false},
+        {"5 + + 3 = 10 = =", "20.", "", false},
+        {"5 + + + 3 =", "8.", "", false},
+        {"2 x x 3 =", "6.", "", false},
+        {"2 x x 3 = 4 =", "8.", "", false},
+        {"5 - - 8 =", "3.", "", false},
+        {"2 / / 10 =", "5.", "", false},
+        {"3 ^ ^ 2 =", "8.", "", false},
+        {"0 / / 5 =", "*Divide by Zero*", "", true},
+        {"0 Root Root 5 =", "*Divide by Zero*", "", true},
+        {"0 ^ ^ 0 =", "*Divide by Zero*", "", true},
+        {"2 Root Root 4 +/- =", "*Invalid Power*", "", true},
+        {"200 ^ ^ 10 =", "*Infinity*", "", true},
+    };
+    for (const Row &r : rows)
+        Check(r);
+
+    CalcTest::Calculator c;
+    c.Run("5 + +");
+    EXPECT_EQ(c.engine.display().CCalc_Indicator, QStringLiteral("K"));
+    c.Run("+");
+    EXPECT_EQ(c.engine.display().CCalc_Indicator, QString()); // the third press turns K off
+    c.Run("+");
+    EXPECT_EQ(c.engine.display().CCalc_Indicator, QStringLiteral("K"));
+    c.Run("AC");
+    EXPECT_EQ(c.engine.display().CCalc_Indicator, QString());
+}
+
+TEST(CalcEngineTest, DisplayModes)
+{
+    const Row rows[] = {
+        {"2 / 3 =", "0.66666666666667", "", false},
+        {"5", "5.", "", false},
+        {"1 EXP 20 x 1 =", "1.", " 20", false},
+        {"2 EXP 5 +/- x 1 =", "2.", "-05", false},
+        {"fix2 2 / 3 =", "0.67", "", false},
+        {"fix2 2 / 3 = x 3 =", "2.00", "", false}, // X kept all its digits
+        {"fix0 0.6 =", "1.", "", false},
+        {"fix14 123456.789 =", "123456.789", "", false},
+        {"fix14 1 EXP 20 =", "1.", " 20", false},
+        {"sci3 1234.56 =", "1.235", " 03", false},
+        {"sci0 1234.56 =", "1.", " 03", false},
+        {"1.5 EXP 7", "1.5", " 07", false},
+        {"1 EXP 15 =", "1.", " 15", false},
+        {"123456789012345 x 10 =", "1.23456789012345", " 15", false},
+        {"0.0001 =", "0.0001", "", false},
+        {"0.00009 =", "9.", "-05", false},
+        {"1 / 7 =", "0.14285714285714", "", false}, // the leading 0 counts as a digit
+        {"100 / 7 =", "14.2857142857143", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+TEST(CalcEngineTest, Functions)
+{
+    const Row rows[] = {
+        {"4 +/- Sqrt", "*Undefined*", "", true},
+        {"16 Sqrt", "4.", "", false},
+        {"8 +/- Cubt", "-2.", "", false},
+        {"3 Sqr", "9.", "", false},
+        {"1 EXP 60 Sqr", "*Infinity*", "", true},
+        {"1 EXP 99 Sqr", "*Infinity*", "", true},
+        {"2 +/- Cube", "-8.", "", false},
+        {"0 Log", "*Out of Range*", "", true},
+        {"1 +/- Log", "*Out of Range*", "", true},
+        {"1000 Log", "3.", "", false},
+        {"800 aLn", "*Undefined*", "", true},
+        {"300 aLn", "*Infinity*", "", true},
+        {"500 aLog", "*Undefined*", "", true},
+        {"2 aLog", "100.", "", false},
+        {"1 aLn Ln", "1.", "", false},
+        {"0 Rcp", "*Divide by Zero*", "", true},
+        {"4 Rcp", "0.25", "", false},
+        {"0 Fact", "1.", "", false},
+        {"5 Fact", "120.", "", false},
+        {"2.5 Fact", "*Error*", "", true},
+        {"3 +/- Fact", "*Out of Range*", "", true},
+        {"20 Fact", "2.43290200817664", " 18", false},
+        {"69 Fact", "1.71122452428141", " 98", false},
+        {"70 Fact", "*Infinity*", "", true},
+        {"171 Fact", "*Infinity*", "", true},
+        {"180 Sin", "0.", "", false},
+        {"90 Cos", "0.", "", false},
+        {"270 Cos", "0.", "", false},
+        {"180 Tan", "0.", "", false},
+        {"0 Sin", "0.", "", false},
+        {"30 Sin", "0.5", "", false},
+        {"45 Tan", "1.", "", false},
+        {"90 Tan", "*Out of Range*", "", true},
+        {"270 Tan", "*Out of Range*", "", true},
+        {"rad PI Sin", "0.", "", false},
+        {"rad PI / 2 = Tan", "*Out of Range*", "", true},
+        {"grad 400 Sin", "0.", "", false},
+        {"grad 1 iSin", "100.", "", false},
+        {"rad 1 +/- iCos", "3.14159265358979", "", false},
+        {"2 iSin", "*Undefined*", "", true},
+        {"1 iTanh", "*Undefined*", "", true},
+        {"1 +/- iTanh", "*Undefined*", "", true},
+        {"0.5 iTanh", "0.54930614433406", "", false},
+        {"1000 Tanh", "1.", "", false},
+        {"1000 +/- Tanh", "-1.", "", false},
+        {"800 Sinh", "*Undefined*", "", true},
+        {"800 +/- Cosh", "*Undefined*", "", true},
+        {"1 Sinh", "1.1752011936438", "", false},
+        {"0.5 iCosh", "*Undefined*", "", true},
+        {"1 iCosh", "0.", "", false},
+        {"12 +/-", "-12.", "", false},
+        {"12 +/- +/-", "12.", "", false},
+        {"0 . +/-", "0.", "", false},
+        {"5 = +/-", "-5.", "", false},
+        {"5 + 3 C", "0.", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+TEST(CalcEngineTest, FunctionDecisions)
+{
+    const Row rows[] = {
+        {"450 Tan", "*Out of Range*", "", true}, // the angle is reduced to one turn first
+        {"540 Sin", "0.", "", false},
+        {"450 Cos", "0.", "", false},
+        {"180 +/- Sin", "0.", "", false},
+        {"90 +/- Tan", "*Out of Range*", "", true},
+        {"0 iCos", "90.", "", false},            // the inverse functions snap to whole degrees
+        {"0.5 iCos", "60.", "", false},
+        {"0.5 iSin", "30.", "", false},
+        {"1 iTan", "45.", "", false},
+        {"rad 0 iCos", "1.5707963267949", "", false},
+        {"100000000 +/- iSinh", "-19.1138279245123", "", false},
+        {"2 iSinh", "1.44363547517881", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+TEST(CalcEngineTest, Fractions)
+{
+    const Row rows[] = {
+        {"3 Frc 4", "3/4.", "", false},
+        {"3 Frc 4 =", "0.75", "", false},
+        {"1 Frc 2 Frc 3", "1 2/3.", "", false},
+        {"1 Frc 2 Frc 3 =", "1.66666666666667", "", false},
+        {"1 Frc 2 Frc 3 Frc", "1 2/3.", "", false}, // a third part is refused
+        {"Frc", "0.", "", false},
+        {"0 Frc", "0.", "", false},
+        {"2.5 Frc", "2.5", "", false},
+        {"3 Frc Frc", "3/.", "", false},
+        {"3 Frc 4 +/-", "-3/4.", "", false},
+        {"3 Frc 4 +/- +/-", "3/4.", "", false},
+        {"3 Frc 4 +/- =", "-0.75", "", false},
+        {"3 Frc 4 . 5", "3/45.", "", false},       // no point in a fraction
+        {"1 + 1 Frc 2 =", "1.5", "", false},
+        {"3 Frc 4 Sqr", "0.5625", "", false},
+        {"3 Frc =", "*Divide by Zero*", "", true},
+        {"3 Frc 0 =", "*Divide by Zero*", "", true},
+        {"1 Frc 2 Frc 0 =", "*Divide by Zero*", "", true},
+        {"3 Frc 4 C", "0.", "", false},
+        {"12 Frc 3 Back", "12/.", "", false},
+        {"12 Frc 3 Back Back", "12.", "", false},
+        {"12 Frc 3 Back Back 5 =", "125.", "", false}, // continues as a typed number
+        {"2.5 = Dc", "2 1/2.", "", false},
+        {"2.5 = Dc Dc", "5/2.", "", false},
+        {"2.5 = Dc Dc Dc", "2 1/2.", "", false},
+        {"2.5 = Dc 0.75 = Dc", "3/4.", "", false},
+        {"0.333333333333333 = Dc", "1/3.", "", false},
+        {"1.14285714285714 = Dc", "1 1/7.", "", false},
+        {"1 / 11 = Dc", "1/11.", "", false},
+        {"0.5 +/- = Dc", "-1/2.", "", false},
+        {"1 / 6 = Dc", "0.16666666666667", "", false}, // no period from the first decimal: unchanged
+        {"2.9999999999999 = Dc", "3.", "", false},
+        {"5 Dc", "5.", "", false},
+        {"6 Frc 8 Dc", "3/4.", "", false},
+        {"2 Frc 3 Frc 3 Dc", "3.", "", false},
+        {"1.5 +/- = Dc Dc", "-3/2.", "", false},
+        {"8 / 0 = Dc", "0.", "", true},   // d/c converts X (the 0 typed last); the lock stays
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+TEST(CalcEngineTest, SexagesimalAngles)
+{
+    const Row rows[] = {
+        {"12 Sexa", "12.", "", false},
+        {"12 Sexa 30 Sexa", "12.5", "", false},
+        {"12 Sexa 30 Sexa 36 Sexa", "12.51", "", false},
+        {"12 Sexa 30 Sexa 36 Sexa 45 Sexa", "45.", "", false},
+        {"30 Sexa Sexa", "30.5", "", false},
+        {"12.51 Asex", "12°30'36\".", "", false},
+        {"12.3456789 Asex", "12°20'44.444\"", "", false},
+        {"12.5 Asex", "12°30'0\".", "", false},
+        {"370.5 Asex", "10°30'0\".", "", false},
+        {"9.5 +/- Asex", "-9°30'0\".", "", false},
+        {"0.99999999 Asex", "1°0'0\".", "", false},  // 60 seconds carry into the minutes
+        {"0.5 +/- Asex", "-0°30'0\".", "", false},   // the sign stays when the degrees are 0
+        {"1234.5678901 Asex", "154°34'4.4044\"", "", false},
+        {"123.4567891 +/- Asex", "-123.4567891", "", false},
+        {"12.51 Asex + 1 =", "13.51", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+TEST(CalcEngineTest, EngineeringShiftsAndBack)
+{
+    const Row rows[] = {
+        {"1500 = EngL", "1500.", " 00", false},
+        {"1500 = EngL EngL", "1.5", " 03", false},
+        {"1500 = EngL EngL EngL", "0.0015", " 06", false},
+        {"1500 = EngL EngL EngL EngR", "1.5", " 03", false},
+        {"1500 = EngL EngL EngR", "1500.", " 00", false},
+        {"1.5 EXP 5 +/- = EngL", "0.0015", "-02", false},
+        {"1.5 EXP 5 +/- = EngR", "1500.", "-08", false},
+        {"1500 +/- = EngL", "-1500.", " 00", false},
+        {"1500 +/- = EngL EngL", "-1.5", " 03", false},
+        {"1.5 EXP 98 = EngL", "1.5", " 98", false},
+        {"0 EngL", "0.", "", false},
+        {"1500 = EngL EngL + 1 =", "1501.", "", false},
+        {"12.5 Back", "12.", "", false},
+        {"12 Back", "1.", "", false},
+        {"1 Back", "0.", "", false},
+        {"5 +/- Back", "0.", "", false},
+        {"1 Back + 2 =", "2.", "", false},
+        {"1.5 EXP 12 Back", "1.5", " 01", false},
+        {"1.5 EXP 12 Back Back", "1.5", " 00", false},
+        {"1.5 EXP 12 Back Back Back", "1.5", "", false},
+        {"1.5 EXP 12 Back Back Back 2", "1.52", "", false},
+        {"1.5 EXP 12 +/- Back", "1.5", "-01", false},
+        {"1.5 +/- EXP 12 Back Back Back", "-1.5", "", false},
+        {"Back", "0.", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+TEST(CalcEngineTest, PolarAndRectangular)
+{
+    const Row rows[] = {
+        {"2 PtoR 30 =", "1.73205080756888", "", false},
+        {"2 PtoR 30 = XtoY", "1.", "", false}, // y = 0.9999999999999991, shown with 14 decimals
+        {"2 PtoR 30 = XtoY XtoY", "1.73205080756888", "", false},
+        {"3 RtoP 4 =", "5.", "", false},
+        {"3 RtoP 4 = XtoY", "53.130102354156", "", false},
+        {"rad 3 RtoP 4 = XtoY", "0.92729521800161", "", false},
+        {"XtoY", "0.", "", false},
+        {"2 PtoR 30 + 1 =", "2.73205080756888", "", false},
+        {"3 +/- RtoP 4 = XtoY", "126.869897645844", "", false}, // the full circle
+        {"0 RtoP 4 = XtoY", "90.", "", false},
+        {"0 RtoP 4 =", "4.", "", false},
+        {"5 + 2 PtoR 30 = XtoY", "1.", "", false}, // the second result is kept
+        {"2 PtoR 30 = 4 PtoR 60 =", "2.", "", false},             // a second conversion starts afresh
+        {"2 PtoR 30 = 4 PtoR 60 = XtoY", "3.46410161513775", "", false},
+        {"2 + 3 = XtoY", "5.", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+TEST(CalcEngineTest, ConversionKeyStates)
+{
+    CalcTest::Calculator c;
+    c.Run("2 PtoR PtoR");
+    EXPECT_TRUE(c.state.PolarToRectPending);
+    EXPECT_EQ(c.state.PolarFirstValue.toText(), QStringLiteral("2")); // the second press did nothing
+    c.Run("+");
+    EXPECT_FALSE(c.state.PolarToRectPending); // an operator with nothing typed drops the conversion
+    EXPECT_FALSE(c.state.ConversionKeyPressed);
+    EXPECT_EQ(c.state.SecondResult, Calc::Value()); // no second result stored
+
+    CalcTest::Calculator d;
+    d.Run("3 RtoP 4 =");
+    EXPECT_FALSE(d.state.RectToPolarPending);
+    EXPECT_EQ(d.state.SecondResult.toText(), QStringLiteral("53.130102354156"));
+
+    // X keeps y with all its digits while the display shows 14 decimals.
+    CalcTest::Calculator e;
+    e.Run("2 PtoR 30 = XtoY");
+    EXPECT_EQ(e.state.X.toText(), QStringLiteral("0.999999999999999"));
+    EXPECT_LT(e.state.X.number(), 1.0);
+    CalcTest::Calculator f(QStringLiteral("rad"));
+    f.Run("3 RtoP 4 = XtoY");
+    EXPECT_EQ(f.state.X.toText(), QStringLiteral("0.927295218001612"));
+}

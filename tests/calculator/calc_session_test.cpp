@@ -1,0 +1,158 @@
+// What outlives a key: the state kept from one opening of the window to the next in a run, the
+// single memory, paste and copy, and the hooks of the register and statistics keys.
+
+#include "calc_keys_run.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window closed and opened again: a new engine over the same state.
+CalcTest::Shown Reopen(Calc::State &state, std::unique_ptr<Calc::Engine> &engine)
+{
+    engine = std::make_unique<Calc::Engine>(state);
+    engine->StartUp();
+    return {engine->display().DisplayBox, engine->display().ExpoBox, state.ErrorLock};
+}
+
+} // namespace
+
+TEST(CalcSessionTest, ReopeningContinuesTheCalculation)
+{
+    Calc::State state;
+    auto engine = std::make_unique<Calc::Engine>(state);
+    EXPECT_EQ(Reopen(state, engine), (CalcTest::Shown{u"0."_s, QString(), false})); // first opening
+    EXPECT_EQ(engine->display().CCalc_Indicator, QString());
+
+    CalcTest::Press(*engine, u"12.5"_s);
+    EXPECT_EQ(Reopen(state, engine).mantissa, u"12.5"_s);
+
+    CalcTest::Press(*engine, u"AC 2 + 3"_s);
+    Reopen(state, engine);
+    CalcTest::Press(*engine, u"="_s);
+    EXPECT_EQ(engine->display().DisplayBox, u"5."_s); // the chain in progress continues
+
+    CalcTest::Press(*engine, u"8 / 0 ="_s);
+    EXPECT_EQ(Reopen(state, engine), (CalcTest::Shown{u"0."_s, QString(), false})); // the error is cleared
+
+    CalcTest::Press(*engine, u"1.5 EXP 7"_s);
+    EXPECT_EQ(Reopen(state, engine), (CalcTest::Shown{u"1.5"_s, u" 07"_s, false}));
+    CalcTest::Press(*engine, u"8"_s);
+    EXPECT_EQ(engine->display().ExpoBox, u" 78"_s); // the same exponent continues
+
+    CalcTest::Press(*engine, u"AC 5 + +"_s);
+    Reopen(state, engine);
+    EXPECT_EQ(engine->display().CCalc_Indicator, u"K"_s);
+    CalcTest::Press(*engine, u"3 ="_s);
+    EXPECT_EQ(engine->display().DisplayBox, u"8."_s); // the constant still applies
+
+    state.FixPrecision = 3;
+    CalcTest::Press(*engine, u"AC 2 / 3 ="_s);
+    EXPECT_EQ(Reopen(state, engine).mantissa, u"0.667"_s);
+}
+
+TEST(CalcSessionTest, SingleMemory)
+{
+    CalcTest::Calculator c;
+    c.Run("5 Min");
+    EXPECT_EQ(c.state.Memory, 5.0);
+    EXPECT_EQ(c.engine.display().Mem_Indicator, u"MEM"_s);
+    c.Run("AC");
+    EXPECT_EQ(c.engine.display().Mem_Indicator, u"MEM"_s); // AC keeps the memory
+    EXPECT_EQ(c.Run("Mr").mantissa, u"5."_s);
+    EXPECT_EQ(c.Run("+ 1 =").mantissa, u"6."_s);
+    c.Run("3 Frc 4 Min");
+    EXPECT_EQ(c.state.Memory, 0.75); // Min ends a fraction entry first
+    c.Run("AC 0 Min");
+    EXPECT_EQ(c.engine.display().Mem_Indicator, QString());
+    c.Run("7 Min 8 / 0 = Min");
+    EXPECT_EQ(c.state.Memory, 0.0); // Min works while an error shows: X is the 0 typed last
+    c.Run("AC 7 Min 8 / 0 = Mr");
+    EXPECT_EQ(c.engine.display().DisplayBox, u"*Divide by Zero*"_s); // MR does not
+    c.Run("AC 3 Frc 0 Min");
+    EXPECT_EQ(c.state.Memory, 7.0); // a fraction that fails leaves the memory as it was
+}
+
+TEST(CalcSessionTest, PasteAndCopy)
+{
+    struct Case {
+        const char16_t *clipboard;
+        Calc::Engine::PasteOutcome outcome;
+        const char16_t *shown;
+    } cases[] = {
+        {u" 42 ", Calc::Engine::PasteOutcome::Pasted, u"42."},
+        {u"3.5 kg", Calc::Engine::PasteOutcome::Pasted, u"3.5"},
+        {u"1 234", Calc::Engine::PasteOutcome::Pasted, u"1234."},
+        {u"1.5E3", Calc::Engine::PasteOutcome::Pasted, u"1500."},
+        {u"abc", Calc::Engine::PasteOutcome::Pasted, u"0."},
+        {u"&HFF", Calc::Engine::PasteOutcome::Pasted, u"255."},
+        {u"   ", Calc::Engine::PasteOutcome::NothingToPaste, u"9."},
+        {u"", Calc::Engine::PasteOutcome::NothingToPaste, u"9."},
+        {u"&HFFFFFFFFFFFFFFFF", Calc::Engine::PasteOutcome::Failed, u"9."},
+        {u"1E400", Calc::Engine::PasteOutcome::Failed, u"9."},
+        {u"1E150", Calc::Engine::PasteOutcome::Pasted, u"*Infinity*"},
+    };
+    for (const Case &k : cases) {
+        CalcTest::Calculator c;
+        const QString text = QString::fromUtf16(k.clipboard);
+        Calc::Engine::PasteOutcome outcome{};
+        c.engine.hooks().PasteFromClipboard = [&](Calc::Engine &e) { outcome = e.PasteText(text); };
+        c.Run("9");
+        c.engine.ProcessKey(u"xtract"_s); // Paste
+        EXPECT_EQ(outcome, k.outcome) << text.toStdString();
+        EXPECT_EQ(c.engine.display().DisplayBox, QString::fromUtf16(k.shown)) << text.toStdString();
+    }
+
+    // Nothing on the clipboard at all; the message is spoken while the display reads as a number.
+    CalcTest::Calculator c;
+    QStringList heard;
+    c.state.CalcReadOut = true;
+    c.engine.outlets().readOut = [&heard](const QString &t) { heard << t; };
+    EXPECT_EQ(c.engine.PasteText(std::nullopt), Calc::Engine::PasteOutcome::NothingToPaste);
+    EXPECT_EQ(heard, QStringList{Calc::kPasteMessage});
+
+    // A pasted value is the input: the next digit starts a new number; copy gives its number text.
+    c.engine.hooks().PasteFromClipboard = [](Calc::Engine &e) { e.PasteText(u"2.5"_s); };
+    c.Run("7");
+    c.engine.ProcessKey(u"xtract"_s);
+    EXPECT_EQ(c.engine.CopyText(), u"2.5"_s);
+    EXPECT_EQ(c.Run("4").mantissa, u"4."_s);
+    c.Run("AC 1 / 3 =");
+    EXPECT_EQ(c.engine.CopyText(), u"0.333333333333333"_s);
+}
+
+TEST(CalcSessionTest, RegisterAndStatisticsKeysReachTheirHooks)
+{
+    CalcTest::Calculator c;
+    QStringList reached;
+    auto note = [&reached](const char *what) { return [&reached, what](Calc::Engine &) { reached << QString::fromLatin1(what); }; };
+    Calc::EngineHooks &h = c.engine.hooks();
+    h.RegisterRecall = note("Kout");
+    h.RegisterSwap = note("X>K");
+    h.PickConstant = note("Cnst");
+    h.AddData = note("Data");
+    h.RegisterStore = note("Kin");
+    h.RegisterAdd = note("M+");
+    h.RegisterSubtract = note("M-");
+    h.RegisterDelete = note("KAC");
+    h.DeleteData = note("Del");
+    h.DataStatistic = [&reached](Calc::Engine &, const QString &token) { reached << token; };
+    c.Run("Kout XtoK Cnst Data Kin Mplus Mminus KAC Del Dtn Dts Ave Sqr1 Sqr2 Strd0 Strd1");
+    EXPECT_EQ(reached, (QStringList{u"Kout"_s, u"X>K"_s, u"Cnst"_s, u"Data"_s, u"Kin"_s, u"M+"_s, u"M-"_s,
+                                    u"KAC"_s, u"Del"_s, u"dtn"_s, u"dts"_s, u"ave"_s, u"sqr1"_s, u"sqr2"_s,
+                                    u"strd0"_s, u"strd1"_s}));
+    // While an error shows, only the keys that call their routine directly still work.
+    reached.clear();
+    c.Run("8 / 0 = Kout XtoK Cnst Data Kin Mplus Mminus KAC Del Dtn");
+    EXPECT_EQ(reached, (QStringList{u"M+"_s, u"M-"_s, u"KAC"_s, u"Del"_s}));
+    // Data ends a fraction entry first; a statistic drops it.
+    QString seenX;
+    h.AddData = [&seenX](Calc::Engine &e) { seenX = e.state().X.toText(); };
+    c.Run("AC 3 Frc 4 Data");
+    EXPECT_EQ(seenX, u"0.75"_s);
+    c.Run("AC 3 Frc 4 Dtn");
+    EXPECT_FALSE(c.state.FractionEntry);
+    EXPECT_EQ(c.state.X.toText(), u"3"_s);
+}
