@@ -476,10 +476,11 @@ void BeamLoadPage::zShapeType_Change()
             if (size < zShapeSizeUS_->count())
                 zShapeSizeUS_->setCurrentIndex(size);
         }
-        // The grid and results must not go on showing a section of the previous category.
-        if (zShapeSizeUS_->currentIndex() < 0)
-            ClearSection();
     }
+    // The grid and results must not go on showing a section of the previous category, also when the
+    // category could not be read and its lists stayed empty.
+    if (zShapeSizeUS_->currentIndex() < 0)
+        ClearSection();
     zShapeLab_->setText(caption + QStringLiteral(" Profile"));
 }
 

@@ -229,6 +229,8 @@ void BrowsePage::ShapeType_Change()
             baseImage_->Show(QString::fromLatin1(kPictures[index]));
         Init_ShapeSizeLists(ShapeCategory::Code(index));
         FillSheet(true);
+        // Until a size of the new category is chosen, no name of the previous one stays in the title.
+        shapeLabel_->clear();
     }
     bool ok = false;
     const int saved = GetSetting(host_.settingsApp, kSettingsSection, SizeKey(index), QStringLiteral("0")).trimmed().toInt(&ok);
@@ -240,9 +242,9 @@ void BrowsePage::ShapeType_Change()
 bool BrowsePage::Init_ShapeSizeLists(const QString &typeCode)
 {
     Recordset rs;
-    // A database that cannot be read leaves both lists as they were.
-    if (!DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(typeCode), rs))
-        return false;
+    const bool read = DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(typeCode), rs);
+    // A category that cannot be read empties both lists: sizes kept from the previous category would
+    // fill this category's sheet with another section's values.
     const QSignalBlocker blockUS(shapeSizeUS_);
     const QSignalBlocker blockSI(shapeSizeSI_);
     shapeSizeUS_->clear();
@@ -254,7 +256,7 @@ bool BrowsePage::Init_ShapeSizeLists(const QString &typeCode)
     // Filled lists select no entry until the saved size is restored.
     shapeSizeUS_->setCurrentIndex(-1);
     shapeSizeSI_->setCurrentIndex(-1);
-    return true;
+    return read;
 }
 
 void BrowsePage::ShapeSizeUS_Change()

@@ -286,10 +286,10 @@ void FindPage::Populate_ValueList()
 {
     const std::optional<std::vector<double>> values =
         Find::DistinctValues(ShapeCategory::Code(CategoryIndex()), fPoperty_->currentText(), fProfileMode_);
-    if (!values)
-        return; // the database cannot be read: the list stays as it was
+    // A database that cannot be read leaves the list empty: the values of the previous category or
+    // property are not this one's.
     QStringList items;
-    for (double v : *values)
+    for (double v : values.value_or(std::vector<double>{}))
         items << VbFormat::NumberText(v);
     // Emptying the list empties the box too, without counting as a change of the value.
     const QSignalBlocker quiet(fValue_);

@@ -53,13 +53,20 @@ bool Connection::Open(const QString &path, const QString &password)
         sqlite3_close_v2(db);
         return false;
     }
-    // A wrong key or a damaged file shows only on the first read of the schema.
-    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        error_ = QStringLiteral("not a readable shape database (wrong password or damaged file)");
+    // A wrong key or a damaged first page shows only on the first read. A zero-byte or foreign file
+    // opens as an empty database: without the shape table it is no shape database either.
+    sqlite3_stmt *probe = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT 1 FROM ShapeTable LIMIT 1", -1, &probe, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(probe);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        error_ = QStringLiteral("not a readable shape database (wrong password or damaged file): ")
+                 + QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(probe);
         sqlite3_close_v2(db);
         return false;
     }
+    sqlite3_finalize(probe);
     db_ = db;
     return true;
 }
@@ -67,14 +74,20 @@ bool Connection::Open(const QString &path, const QString &password)
 bool Recordset::Open(Connection &connection, const QString &sql, const QVariantList &params)
 {
     Close();
-    if (!connection.IsOpen())
-        return false;
-    sqlite3_stmt *stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(connection.Handle(), text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
+    if (!connection.IsOpen()) {
+        error_ = QStringLiteral("the database is not open");
         return false;
     }
+    sqlite3 *db = connection.Handle();
+    const auto fail = [this, db](sqlite3_stmt *stmt) {
+        error_ = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
+        return false;
+    };
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK)
+        return fail(stmt);
     for (int i = 0; i < params.size(); ++i) {
         const QVariant &p = params[i];
         int rc;
@@ -88,10 +101,8 @@ bool Recordset::Open(Connection &connection, const QString &sql, const QVariantL
             const QByteArray v = p.toString().toUtf8();
             rc = sqlite3_bind_text(stmt, i + 1, v.constData(), v.size(), SQLITE_TRANSIENT);
         }
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            return false;
-        }
+        if (rc != SQLITE_OK)
+            return fail(stmt);
     }
     const int n = sqlite3_column_count(stmt);
     QStringList columns;
@@ -115,9 +126,9 @@ bool Recordset::Open(Connection &connection, const QString &sql, const QVariantL
         }
         rows.push_back(std::move(row));
     }
-    sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
-        return false;
+        return fail(stmt);
+    sqlite3_finalize(stmt);
     OpenInMemory(columns, std::move(rows));
     return true;
 }
@@ -136,6 +147,7 @@ void Recordset::OpenInMemory(const QStringList &columns, std::vector<std::vector
 void Recordset::Close()
 {
     open_ = false;
+    error_.clear();
     columns_.clear();
     index_.clear();
     rows_.clear();

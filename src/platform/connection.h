@@ -22,7 +22,8 @@ public:
     Connection &operator=(const Connection &) = delete;
 
     // Opens `path` read-only with `password`. Fails for a missing file, a wrong password or a
-    // file that is not a shape database; never creates a file. The password is never logged.
+    // file that is not a shape database (a zero-byte file among them): the shape table must be
+    // there and its first rows readable. Never creates a file. The password is never logged.
     bool Open(const QString &path, const QString &password);
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
@@ -42,8 +43,11 @@ bool ApplyCipherKey(sqlite3 *db, const QString &password);
 class Recordset {
 public:
     // Runs `sql` on `connection` with `params` bound in order. On any failure the record set
-    // stays closed (IsOpen() false, no rows).
+    // stays closed (IsOpen() false, no rows): an error met while stepping through the rows (a
+    // damaged page) fails the whole read, it never passes for the end of the rows.
     bool Open(Connection &connection, const QString &sql, const QVariantList &params = {});
+    // Why the last Open failed, in SQLite's words; empty after a success.
+    const QString &LastError() const { return error_; }
     // Fills the record set in memory, without a database (a connectionless record set).
     void OpenInMemory(const QStringList &columns, std::vector<std::vector<QVariant>> rows);
     void Close();
@@ -67,6 +71,7 @@ public:
 
 private:
     bool open_ = false;
+    QString error_;
     QStringList columns_;
     QHash<QString, int> index_; // upper-case name -> column
     std::vector<std::vector<QVariant>> rows_;

@@ -20,7 +20,7 @@ namespace StatusText {
 inline const QString kNone = QStringLiteral(" SELECTION:   None");
 // Panel 1 with a selected item.
 inline QString Selection(const QString &item) { return QStringLiteral(" SELECTION:   ") + item; }
-// Panel 1 when the shape database cannot be opened at start-up.
+// Panel 1 in place of every reset while the shape database cannot be read.
 inline QString DatabaseUnreadable(const QString &file)
 {
     return QStringLiteral(" The shape database cannot be read (missing, damaged or a wrong password): ") + file;

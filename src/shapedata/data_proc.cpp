@@ -17,6 +17,18 @@ QString &DatabaseFileOverride()
     return path;
 }
 
+bool &DatabaseFailed()
+{
+    static bool failed = false;
+    return failed;
+}
+
+void MarkUnreadable()
+{
+    DatabaseFailed() = true;
+    Q_EMIT ShapeDatabaseWatch::Instance().ReadFailed();
+}
+
 } // namespace
 
 const QStringList &ShapeTableColumns()
@@ -54,7 +66,11 @@ QString ShapeDatabaseFile()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ShapeDataBase.db"));
 }
 
-void SetShapeDatabaseFile(const QString &path) { DatabaseFileOverride() = path; }
+void SetShapeDatabaseFile(const QString &path)
+{
+    DatabaseFileOverride() = path;
+    DatabaseFailed() = false;
+}
 
 QString ShapeDatabaseConfigFile(const QString &databaseFile)
 {
@@ -96,14 +112,48 @@ void OpenShapeRecordset(Recordset &recordset, Connection &connection, const Shap
     recordset.Open(connection, sql, params);
 }
 
-bool ReadShapeTable(const ShapeQuery &query, Recordset &recordset)
+bool ReadShapeTable(const ShapeQuery &query, Recordset &recordset, QString *error)
 {
     recordset.Close();
-    Connection connection;
-    if (!OpenShapeDatabase(connection, ShapeDatabaseFile(), ShapeDatabasePassword()))
+    // An ORDER BY that is not a column is the caller's fault, not the database's.
+    if (ShapeTableColumn(query.orderBy).isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no such column: ") + query.orderBy;
         return false;
+    }
+    Connection connection;
+    if (!OpenShapeDatabase(connection, ShapeDatabaseFile(), ShapeDatabasePassword())) {
+        if (error)
+            *error = connection.LastError();
+        MarkUnreadable();
+        return false;
+    }
     OpenShapeRecordset(recordset, connection, query);
-    return recordset.IsOpen();
+    if (recordset.IsOpen())
+        return true;
+    if (error)
+        *error = recordset.LastError();
+    MarkUnreadable();
+    return false;
+}
+
+bool ProbeShapeDatabase(QString *error)
+{
+    Connection connection;
+    if (OpenShapeDatabase(connection, ShapeDatabaseFile(), ShapeDatabasePassword()))
+        return true;
+    if (error)
+        *error = connection.LastError();
+    MarkUnreadable();
+    return false;
+}
+
+bool ShapeDatabaseUnreadable() { return DatabaseFailed(); }
+
+ShapeDatabaseWatch &ShapeDatabaseWatch::Instance()
+{
+    static ShapeDatabaseWatch watch;
+    return watch;
 }
 
 } // namespace DataProc

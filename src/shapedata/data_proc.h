@@ -4,6 +4,7 @@
 
 #include "platform/connection.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -39,7 +40,8 @@ const QStringList &ShapeTableColumns();
 // The column of ShapeTable named `name` (any letter case) in its table spelling, or empty.
 QString ShapeTableColumn(const QString &name);
 
-// Where the database lies: beside the program unless a test or tool says otherwise.
+// Where the database lies: beside the program unless a test or tool says otherwise. Setting it
+// forgets that an earlier file could not be read.
 QString ShapeDatabaseFile();
 void SetShapeDatabaseFile(const QString &path);
 // The configured ShapeDatabasePassword: the installed configuration file beside the database.
@@ -52,7 +54,31 @@ bool OpenShapeDatabase(Connection &connection, const QString &dataSource, const 
 void OpenShapeRecordset(Recordset &recordset, Connection &connection, const ShapeQuery &query);
 
 // One whole read as every reader does it: open the configured database, run `query`, keep the
-// rows in `recordset`, drop the connection. False (and a closed record set) when anything fails.
-bool ReadShapeTable(const ShapeQuery &query, Recordset &recordset);
+// rows in `recordset`, drop the connection. False (and a closed record set) when anything fails;
+// `error` then says why. A failed read marks the database unreadable (below).
+bool ReadShapeTable(const ShapeQuery &query, Recordset &recordset, QString *error = nullptr);
+
+// Opens the configured database and proves its shape table readable, as the start-up does to say
+// whether the program can show anything. A failure marks the database unreadable.
+bool ProbeShapeDatabase(QString *error = nullptr);
+
+// True once an open or a read of the configured database has failed: a missing, foreign or damaged
+// file stays suspect for the rest of the run, also when other reads of it succeed.
+bool ShapeDatabaseUnreadable();
+
+// Tells the windows when a read of the shape database fails, so that the one who shows the status
+// can say so whichever page is on top.
+class ShapeDatabaseWatch : public QObject {
+    Q_OBJECT
+
+public:
+    static ShapeDatabaseWatch &Instance();
+
+Q_SIGNALS:
+    void ReadFailed();
+
+private:
+    ShapeDatabaseWatch() = default;
+};
 
 } // namespace DataProc

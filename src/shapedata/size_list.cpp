@@ -1,6 +1,5 @@
 #include "size_list.h"
 
-#include "platform/connection.h"
 #include "platform/list_items.h"
 #include "shapedata/data_proc.h"
 #include "shapedata/vb_format.h"
@@ -9,11 +8,9 @@ namespace Init_Shape {
 
 std::optional<QStringList> ShapeSizes(const QString &typeCode, int profile)
 {
-    Connection connection;
-    if (!DataProc::OpenShapeDatabase(connection, DataProc::ShapeDatabaseFile(), DataProc::ShapeDatabasePassword()))
-        return std::nullopt;
     Recordset rs;
-    DataProc::OpenShapeRecordset(rs, connection, DataProc::ShapeQuery::ByCategory(typeCode));
+    if (!DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(typeCode), rs))
+        return std::nullopt;
     QStringList sizes;
     const QString column = profile == 0 ? QStringLiteral("IDE_STD_Nomenclature") : QStringLiteral("xIDE_STD_Nomenclature");
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
@@ -27,10 +24,8 @@ std::optional<QStringList> ShapeSizes(const QString &typeCode, int profile)
 bool Fill_ShapeSizeList(QComboBox &sizeList, const QString &typeCode, int profile)
 {
     const auto sizes = ShapeSizes(typeCode, profile);
-    if (!sizes)
-        return false;
-    ReplaceListItems(sizeList, *sizes);
-    return true;
+    ReplaceListItems(sizeList, sizes.value_or(QStringList{}));
+    return sizes.has_value();
 }
 
 } // namespace Init_Shape

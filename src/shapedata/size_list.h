@@ -12,11 +12,12 @@ namespace Init_Shape {
 
 // The designations of the category's sections in SEQ order: IDE_STD_Nomenclature for profile 0,
 // xIDE_STD_Nomenclature otherwise, each trimmed; a section without one is left out. Empty when the
-// query fails or finds nothing; nothing at all when the database cannot be opened.
+// category has no section; nothing at all when the database cannot be opened or read.
 std::optional<QStringList> ShapeSizes(const QString &typeCode, int profile);
 
 // Replaces the list's entries with ShapeSizes, leaving no entry selected and running no handler.
-// False, and the list untouched, when the database cannot be opened.
+// When the category cannot be read the list is emptied, so that no size of another category stays
+// on offer, and the answer is false.
 bool Fill_ShapeSizeList(QComboBox &sizeList, const QString &typeCode, int profile);
 
 } // namespace Init_Shape

@@ -119,6 +119,9 @@ MainFrm::MainFrm(VoiceFactory voiceFactory, QWidget *parent)
     CreateStatusBar();
     for (TabPage *page : pages_)
         WireCopyGrid(page);
+    // A read that fails on any page, at start-up or later, is told on the page the user is on.
+    connect(&DataProc::ShapeDatabaseWatch::Instance(), &DataProc::ShapeDatabaseWatch::ReadFailed, this,
+            [this] { SetSelectionText(StatusText::kNone); });
     QCoreApplication::instance()->installEventFilter(this);
     setFixedSize(sizeHint());
 }
@@ -292,14 +295,11 @@ void MainFrm::Init_MainForm()
 void MainFrm::RunStartupStep(int tab, StartupStep step)
 {
     switch (tab) {
-    case kStatusBarStep: {
+    case kStatusBarStep:
         // Without the shape database every list stays empty; say why instead of leaving the user guessing.
-        Connection database;
-        SetSelectionText(DataProc::OpenShapeDatabase(database, DataProc::ShapeDatabaseFile(), DataProc::ShapeDatabasePassword())
-                             ? StatusText::kNone
-                             : StatusText::DatabaseUnreadable(DataProc::ShapeDatabaseFile()));
+        DataProc::ProbeShapeDatabase();
+        SetSelectionText(StatusText::kNone);
         return;
-    }
     case kVoiceStep:
         voice_ = voiceFactory_ ? voiceFactory_() : nullptr;
         return;
@@ -400,7 +400,13 @@ void MainFrm::ReadOut(const QString &text)
         ::ReadOut(voice_.get(), text);
 }
 
-void MainFrm::SetSelectionText(const QString &text) { statPanel1_->setText(text); }
+void MainFrm::SetSelectionText(const QString &text)
+{
+    // While the shape database cannot be read, a reset of the panel keeps saying so: the pages it
+    // left blank would otherwise look merely empty.
+    const bool unreadable = text == StatusText::kNone && DataProc::ShapeDatabaseUnreadable();
+    statPanel1_->setText(unreadable ? StatusText::DatabaseUnreadable(DataProc::ShapeDatabaseFile()) : text);
+}
 
 QString MainFrm::SelectionText() const { return statPanel1_->text(); }
 

@@ -4,6 +4,7 @@
 #include "platform/page_widgets.h"
 #include "platform/twips.h"
 #include "shapedata/shape_category.h"
+#include "shapedata/size_list.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,6 +26,15 @@ QLabel *Caption(QWidget *parent, const QString &text, double left_twips, double 
 void Init_ShapeTypeList(QComboBox &list)
 {
     ReplaceListItems(list, ShapeCategory::Captions());
+}
+
+void Init_ShapeSizeLists(QComboBox &sizeUS, QComboBox &sizeSI, const QString &typeCode)
+{
+    const auto us = Init_Shape::ShapeSizes(typeCode, 0);
+    const auto si = us ? Init_Shape::ShapeSizes(typeCode, 1) : std::nullopt;
+    const bool both = us && si && us->size() == si->size();
+    ReplaceListItems(sizeUS, both ? *us : QStringList{});
+    ReplaceListItems(sizeSI, both ? *si : QStringList{});
 }
 
 QString SizeKey(int category) { return QStringLiteral("CalcWtShapeSize%1").arg(category); }

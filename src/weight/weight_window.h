@@ -13,6 +13,10 @@ namespace WeightWindow {
 QLabel *Caption(QWidget *parent, const QString &text, double left_twips, double top_twips);
 // The 17 category captions in index order.
 void Init_ShapeTypeList(QComboBox &list);
+// Both size lists of a category, item k of both the same section, neither with a selection and no
+// handler run. A category that cannot be read empties both: the sizes of the category before must
+// not stay on offer under this one.
+void Init_ShapeSizeLists(QComboBox &sizeUS, QComboBox &sizeSI, const QString &typeCode);
 // The settings key of the chosen size of a category.
 QString SizeKey(int category);
 // The "Weight Calculator" window frame: fixed size, no minimise or maximise box, centred on the screen.

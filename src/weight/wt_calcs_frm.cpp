@@ -6,7 +6,6 @@
 #include "platform/twips.h"
 #include "shapedata/data_proc.h"
 #include "shapedata/shape_category.h"
-#include "shapedata/size_list.h"
 #include "shapedata/vb_format.h"
 #include "shell/main_settings.h"
 #include "weight/weight_calc.h"
@@ -150,25 +149,14 @@ void WtCalcsFrm::ShapeType_Change()
     const int category = shapeType_->currentIndex();
     if (category < 0 || category >= ShapeCategory::kCount)
         return;
-    const QString code = ShapeCategory::Code(category);
-    // Both lists or neither: when the database cannot be read they keep what they held.
-    const auto us = Init_Shape::ShapeSizes(code, 0);
-    const auto si = us ? Init_Shape::ShapeSizes(code, 1) : std::nullopt;
-    if (!us || !si)
-        return;
-    {
-        const QSignalBlocker blockUs(shapeSizeUS_), blockSi(shapeSizeSI_);
-        shapeSizeUS_->clear();
-        shapeSizeSI_->clear();
-        shapeSizeUS_->addItems(*us);
-        shapeSizeSI_->addItems(*si);
-        shapeSizeUS_->setCurrentIndex(-1);
-        shapeSizeSI_->setCurrentIndex(-1);
-    }
+    WeightWindow::Init_ShapeSizeLists(*shapeSizeUS_, *shapeSizeSI_, ShapeCategory::Code(category));
     const auto size = MainSettings::IndexRule(MainSettings::Get(WeightWindow::SizeKey(category), QStringLiteral("0")),
                                               shapeSizeUS_->count());
     if (size && *size >= 0)
         shapeSizeUS_->setCurrentIndex(*size);
+    // Without a size no weight of the size before may stay in the grids.
+    if (!ChosenSize())
+        RecalculateRows();
 }
 
 void WtCalcsFrm::ShapeSizeUS_Change()
@@ -177,6 +165,11 @@ void WtCalcsFrm::ShapeSizeUS_Change()
     const int category = shapeType_->currentIndex();
     if (category >= 0)
         MainSettings::Save(WeightWindow::SizeKey(category), MainSettings::IntText(shapeSizeUS_->currentIndex()));
+    RecalculateRows();
+}
+
+void WtCalcsFrm::RecalculateRows()
+{
     Get_ShapeUnitWeight();
     for (int r = 1; r <= WeightCalc::kEntryCount; ++r) {
         imperialFlex_->SetCurrentCell(r, 1);

@@ -52,6 +52,8 @@ private:
     void Form_Load();
     void Form_QueryUnload();
     void Get_ShapeUnitWeight();
+    // The unit weights of the chosen size (none without one), then every row of both grids.
+    void RecalculateRows();
     // No size chosen gives no unit weight, whatever was read before.
     bool ChosenSize() const;
 

@@ -2,12 +2,10 @@
 
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
-#include "platform/list_items.h"
 #include "platform/page_widgets.h"
 #include "platform/twips.h"
 #include "shapedata/data_proc.h"
 #include "shapedata/shape_category.h"
-#include "shapedata/size_list.h"
 #include "shapedata/vb_format.h"
 #include "shell/main_settings.h"
 #include "weight/weight_grid.h"
@@ -178,14 +176,7 @@ void WtCalcsFrmA::ShapeType_Change()
 {
     const int category = shapeType_->currentIndex();
     if (category >= 0 && category < ShapeCategory::kCount) {
-        const QString code = ShapeCategory::Code(category);
-        // Both lists or neither, so that item k of both is the same section.
-        const auto us = Init_Shape::ShapeSizes(code, 0);
-        const auto si = us ? Init_Shape::ShapeSizes(code, 1) : std::nullopt;
-        if (us && si) {
-            ReplaceListItems(*shapeSizeUS_, *us);
-            ReplaceListItems(*shapeSizeSI_, *si);
-        }
+        WeightWindow::Init_ShapeSizeLists(*shapeSizeUS_, *shapeSizeSI_, ShapeCategory::Code(category));
     }
     imperial_->HideFloating();
     metric_->HideFloating();

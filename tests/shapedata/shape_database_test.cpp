@@ -1,12 +1,14 @@
 // The shape database: the CSV converter's mapping rules and errors, and the access layer's queries.
 #include "shapedata/data_proc.h"
 #include "shapedata/shape_import.h"
+#include "../common/damaged_database.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -337,6 +339,95 @@ TEST(BuiltShapeDatabase, HoldsEverySectionOfTheCsv)
     EXPECT_EQ(angles, 137);
     EXPECT_EQ(doubles, 639);
     DataProc::SetShapeDatabaseFile({});
+}
+
+// A zero-byte file used to open as a database without rows: every list then looked merely empty.
+TEST(BrokenShapeDatabase, ZeroByteFileFailsToOpenAndToRead)
+{
+    TestDatabase::Broken zero(TestDatabase::Broken::ZeroBytes);
+    ASSERT_TRUE(zero.Ok());
+    DataProc::SetShapeDatabaseFile(zero.File());
+    Connection c;
+    EXPECT_FALSE(DataProc::OpenShapeDatabase(c, zero.File(), DataProc::ShapeDatabasePassword()));
+    EXPECT_TRUE(c.LastError().contains(QLatin1String("ShapeTable"))) << c.LastError().toStdString();
+    EXPECT_FALSE(DataProc::ShapeDatabaseUnreadable()); // a bare open marks nothing
+    int failed = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        &DataProc::ShapeDatabaseWatch::Instance(), &DataProc::ShapeDatabaseWatch::ReadFailed, [&failed] { ++failed; });
+    Recordset rs;
+    QString why;
+    EXPECT_FALSE(DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(QStringLiteral("W")), rs, &why));
+    EXPECT_FALSE(rs.IsOpen());
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_TRUE(DataProc::ShapeDatabaseUnreadable());
+    EXPECT_EQ(failed, 1);
+    QObject::disconnect(counting);
+    EXPECT_FALSE(DataProc::ProbeShapeDatabase());
+    // Another file is judged afresh.
+    DataProc::SetShapeDatabaseFile(TestDatabase::kBuilt);
+    EXPECT_FALSE(DataProc::ShapeDatabaseUnreadable());
+    EXPECT_TRUE(DataProc::ProbeShapeDatabase());
+    EXPECT_FALSE(DataProc::ShapeDatabaseUnreadable());
+    DataProc::SetShapeDatabaseFile({});
+}
+
+// A damaged page read back as the end of the rows: the category looked empty instead of unreadable.
+TEST(BrokenShapeDatabase, DamagedPagesFailTheReadsThatReachThem)
+{
+    TestDatabase::Broken damaged(TestDatabase::Broken::DamagedPages);
+    ASSERT_TRUE(damaged.Ok());
+    DataProc::SetShapeDatabaseFile(TestDatabase::kBuilt);
+    std::vector<int> counts;
+    for (int i = 0; i < ShapeCategory::kCount; ++i) {
+        Recordset rs;
+        ASSERT_TRUE(DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(ShapeCategory::Code(i)), rs));
+        counts.push_back(rs.RecordCount());
+    }
+
+    DataProc::SetShapeDatabaseFile(damaged.File());
+    EXPECT_TRUE(DataProc::ProbeShapeDatabase()); // the first pages are whole
+    int failures = 0;
+    for (int i = 0; i < ShapeCategory::kCount; ++i) {
+        SCOPED_TRACE(ShapeCategory::Code(i).toStdString());
+        Recordset rs;
+        QString why;
+        if (DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(ShapeCategory::Code(i)), rs, &why)) {
+            EXPECT_EQ(rs.RecordCount(), counts[static_cast<size_t>(i)]); // whole, or not at all
+        } else {
+            ++failures;
+            EXPECT_FALSE(rs.IsOpen());
+            EXPECT_EQ(rs.RecordCount(), 0);
+            EXPECT_FALSE(why.isEmpty());
+        }
+    }
+    EXPECT_GE(failures, 1);
+    EXPECT_TRUE(DataProc::ShapeDatabaseUnreadable());
+    Recordset all;
+    EXPECT_FALSE(DataProc::ReadShapeTable(DataProc::ShapeQuery::AllRows(), all));
+    DataProc::SetShapeDatabaseFile({});
+}
+
+// The dump of a broken file said nothing useful and could pass an empty table for a whole one.
+TEST(BrokenShapeDatabase, DumpExitsNonZeroWithTheReason)
+{
+    for (const auto kind : {TestDatabase::Broken::ZeroBytes, TestDatabase::Broken::DamagedPages}) {
+        TestDatabase::Broken broken(kind);
+        ASSERT_TRUE(broken.Ok());
+        QProcess tool;
+        tool.start(QStringLiteral(GIRDERIX_BUILD_DIR "/tools/shapedb"), {QStringLiteral("dump"), broken.File()});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(tool.exitCode(), 1);
+        EXPECT_TRUE(tool.readAllStandardOutput().isEmpty());
+        const QString err = QString::fromLocal8Bit(tool.readAllStandardError());
+        EXPECT_TRUE(err.startsWith(QStringLiteral("shapedb: cannot read ") + broken.File())) << err.toStdString();
+        EXPECT_GT(err.section(QStringLiteral("password): "), 1).trimmed().size(), 0) << err.toStdString();
+    }
+    QProcess tool;
+    tool.start(QStringLiteral(GIRDERIX_BUILD_DIR "/tools/shapedb"), {QStringLiteral("dump"), TestDatabase::kBuilt});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0);
+    EXPECT_EQ(tool.readAllStandardOutput().count('\n'), 2300); // the header and every section
 }
 
 } // namespace

@@ -19,7 +19,7 @@ private Q_SLOTS:
     void codeIsTrimmed();
     void unknownCodeEmptiesTheList();
     void fillingReplacesAndSelectsNothing();
-    void missingDatabaseLeavesTheListAlone();
+    void missingDatabaseEmptiesTheList();
 };
 
 void SizeListTest::usAndSiListsNameTheSameSectionsAtTheSameIndex()
@@ -73,15 +73,18 @@ void SizeListTest::fillingReplacesAndSelectsNothing()
     QCOMPARE(changed.count(), 0); // no handler runs while the list is filled
 }
 
-void SizeListTest::missingDatabaseLeavesTheListAlone()
+void SizeListTest::missingDatabaseEmptiesTheList()
 {
     DataProc::SetShapeDatabaseFile(QStringLiteral("/nonexistent/ShapeDataBase.db"));
     QComboBox list;
     list.addItem(QStringLiteral("W8X10"));
     list.setCurrentIndex(0);
+    // The list once kept the W sizes, which then stood for sections of the next category picked.
+    QSignalSpy changed(&list, &QComboBox::currentIndexChanged);
     QVERIFY(!Init_Shape::Fill_ShapeSizeList(list, QStringLiteral("W"), 0));
-    QCOMPARE(list.count(), 1);
-    QCOMPARE(list.currentIndex(), 0);
+    QCOMPARE(list.count(), 0);
+    QCOMPARE(list.currentIndex(), -1);
+    QCOMPARE(changed.count(), 0);
     QVERIFY(!Init_Shape::ShapeSizes(QStringLiteral("W"), 0).has_value());
 }
 

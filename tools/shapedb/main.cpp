@@ -59,9 +59,12 @@ int Dump(const QString &database)
             DataProc::SetShapeDatabaseFile(QFileInfo(up).canonicalFilePath());
     }
     Recordset rs;
-    if (!DataProc::ReadShapeTable(DataProc::ShapeQuery::AllRows(), rs)) {
-        std::fprintf(stderr, "shapedb: cannot read %s (missing, damaged, or wrong password)\n",
-                     DataProc::ShapeDatabaseFile().toLocal8Bit().constData());
+    QString why;
+    // Every row is read before anything is written, so a damaged page never passes for the end of
+    // the table: the dump is whole or there is none.
+    if (!DataProc::ReadShapeTable(DataProc::ShapeQuery::AllRows(), rs, &why)) {
+        std::fprintf(stderr, "shapedb: cannot read %s (missing, damaged, or wrong password): %s\n",
+                     DataProc::ShapeDatabaseFile().toLocal8Bit().constData(), why.toLocal8Bit().constData());
         return 1;
     }
     std::string out;
