@@ -190,6 +190,7 @@ void BrowsePage::Init_ShapeTypeList()
     shapeType_->clear();
     shapeType_->addItems(ShapeCategory::Captions());
     shapeType_->setCurrentIndex(-1);
+    FitToWidth(shapeType_);
 }
 
 int BrowsePage::CategoryIndex() const { return shapeType_->currentIndex(); }

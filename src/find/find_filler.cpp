@@ -45,6 +45,8 @@ void Fill(FlexGrid &grid, const ViewAll::Table &table, const QString &typeCode, 
         grid.SetCurrentCell(next - 1, 1);
     else
         grid.SetCurrentCell(0, grid.Cols() - 1);
+    // A new table starts at its first column, wherever the one before was scrolled to.
+    grid.SetLeftCol(ViewAll::Table::kDesignationCols);
 }
 
 bool FillCategory(FlexGrid &grid, int categoryIndex, int profile, int dimStyle, bool doSearch,

@@ -149,7 +149,11 @@ void FindPage::RestoreOptions(int profileOption, int dimOption)
     SetOption(dimOption == 1 ? fDimOption2_ : fDimOption1_, [this, dimOption] { fDimOption_Click(dimOption == 1 ? 1 : 0); });
 }
 
-void FindPage::Init_ShapeTypeList() { ReplaceListItems(*fShapeType_, ShapeCategory::Captions()); }
+void FindPage::Init_ShapeTypeList()
+{
+    ReplaceListItems(*fShapeType_, ShapeCategory::Captions());
+    FitToWidth(fShapeType_);
+}
 
 void FindPage::SelectCategory(int index) { SelectIndex(*fShapeType_, index); }
 

@@ -170,13 +170,19 @@ std::optional<Criterion> CriterionOf(const QString &text)
 
 bool Meets(Criterion criterion, double value, double searchValue)
 {
+    if (criterion == Criterion::AtLeast)
+        return Assoc_Property::Match_AtLeast(searchValue, value);
+    // Both as the value list shows them, at 15 significant digits: a computed value such as
+    // 5.15 - 2 x 0.8125 = 3.5250000000000004 is the 3.525 that the user picked from the list.
+    const double shown = VbFormat::LeadingValue(VbFormat::NumberText(value));
+    const double sought = VbFormat::LeadingValue(VbFormat::NumberText(searchValue));
     switch (criterion) {
-    case Criterion::AtLeast: return Assoc_Property::Match_AtLeast(searchValue, value);
-    case Criterion::Equal: return value == searchValue;
-    case Criterion::Greater: return value > searchValue;
-    case Criterion::Less: return value < searchValue;
-    case Criterion::GreaterOrEqual: return value >= searchValue;
-    case Criterion::LessOrEqual: return value <= searchValue;
+    case Criterion::Equal: return shown == sought;
+    case Criterion::Greater: return shown > sought;
+    case Criterion::Less: return shown < sought;
+    case Criterion::GreaterOrEqual: return shown >= sought;
+    case Criterion::LessOrEqual: return shown <= sought;
+    case Criterion::AtLeast: break;
     }
     return false;
 }

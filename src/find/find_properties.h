@@ -33,7 +33,8 @@ enum class Criterion { AtLeast, Equal, Greater, Less, GreaterOrEqual, LessOrEqua
 QStringList CriterionTexts();
 // A criterion text, trimmed and in any letter case; nothing for any other text.
 std::optional<Criterion> CriterionOf(const QString &text);
-// The test of one section's value; the five comparisons are exact.
+// The test of one section's value. "At least" compares whole units of the search value's last digit; the
+// other five compare both values as the value list shows them, at 15 significant digits.
 bool Meets(Criterion criterion, double value, double searchValue);
 
 // True when a column name, trimmed and in any case, is T or xT: the design depth D - 2 KDET in the

@@ -92,8 +92,32 @@ FlexGrid::FlexGrid(QWidget *parent)
 
 FlexGrid::~FlexGrid() = default;
 
-void FlexGrid::SetRows(int rows) { setRowCount(std::max(0, rows)); }
-void FlexGrid::SetCols(int cols) { setColumnCount(std::max(0, cols)); }
+namespace {
+
+// Runs a change of the grid's shape without letting it scroll: when rows or columns go, Qt moves the
+// current cell and scrolls to where it lands, which could leave the first columns out of view.
+template <class Change>
+void WithoutScrolling(FlexGrid &grid, Change change)
+{
+    const bool scroll = grid.hasAutoScroll();
+    grid.setAutoScroll(false);
+    const int left = grid.horizontalScrollBar()->value();
+    change();
+    grid.horizontalScrollBar()->setValue(std::min(left, grid.horizontalScrollBar()->maximum()));
+    grid.setAutoScroll(scroll);
+}
+
+} // namespace
+
+void FlexGrid::SetRows(int rows)
+{
+    WithoutScrolling(*this, [this, rows] { setRowCount(std::max(0, rows)); });
+}
+
+void FlexGrid::SetCols(int cols)
+{
+    WithoutScrolling(*this, [this, cols] { setColumnCount(std::max(0, cols)); });
+}
 
 void FlexGrid::SetFixedRows(int rows)
 {

@@ -6,6 +6,7 @@
 #include <Qt>
 
 class QButtonGroup;
+class QComboBox;
 class QColor;
 class QLabel;
 class QPushButton;
@@ -26,3 +27,7 @@ void SetUpFixedWindow(QWidget &window, const char *name, const QString &caption,
 // The fonts at hand run wider than the ones the layouts were drawn for: a caption that would be
 // cut is written a little smaller instead.
 void FitToWidth(QLabel *label);
+
+// The same for a closed drop-down list and its longest entry: its text is drawn a little narrower,
+// then smaller, until that entry fits the box. The open list keeps the font it had.
+void FitToWidth(QComboBox *list);

@@ -29,6 +29,31 @@ const PageRule *RuleOf(int page)
     return page >= 0 && page < static_cast<int>(kRules.size()) ? &kRules[page] : nullptr;
 }
 
+// A cell's line break written as a blank, so that each grid row stays one line of the copy.
+QString OneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+// Rows `first` to `last` of every column: cells joined by tabs, rows by "\n", none after the last.
+QString OneLineRows(const FlexGrid &grid, int first, int last)
+{
+    QString text;
+    for (int r = first; r <= last; ++r) {
+        if (r > first)
+            text += QLatin1Char('\n');
+        for (int c = 0; c < grid.Cols(); ++c) {
+            if (c > 0)
+                text += QLatin1Char('\t');
+            text += OneLine(grid.TextMatrix(r, c));
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 const QString CopyMenu::kRowPrefix = QStringLiteral(u"Copy -\u00BB    ");
@@ -124,19 +149,18 @@ QString CopyMenu::CopyAllText(int page, const FlexGrid &grid)
     const PageRule *rule = RuleOf(page);
     if (!rule)
         return {};
-    const int lastRow = grid.Rows() - 1, lastCol = grid.Cols() - 1;
+    const int lastRow = grid.Rows() - 1;
     if (!rule->headerLine)
-        return grid.TextBlock(0, 0, lastRow, lastCol);
+        return OneLineRows(grid, 0, lastRow);
     QString header;
-    for (int c = 0; c <= lastCol; ++c) {
-        QString text = VbFormat::TrimBlanks(grid.TextMatrix(0, c)).toString();
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (int c = 0; c < grid.Cols(); ++c) {
+        const QString text = OneLine(VbFormat::TrimBlanks(grid.TextMatrix(0, c)).toString());
         if (header.isEmpty())
             header = text;
         else
             header += QLatin1Char('\t') + text;
     }
-    return header + QLatin1Char('\n') + (lastRow >= 1 ? grid.TextBlock(1, 0, lastRow, lastCol) : QString());
+    return header + QLatin1Char('\n') + OneLineRows(grid, 1, lastRow);
 }
 
 void CopyMenu::mnuCopySelection1d_Click()

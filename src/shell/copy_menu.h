@@ -27,7 +27,8 @@ public:
 
     // Whether the grid's selected block holds any text other than blanks and tabs.
     static bool HasClipSelection(const FlexGrid &grid);
-    // What Copy All puts on the clipboard for a page's grid.
+    // What Copy All puts on the clipboard for a page's grid; a line break inside a cell is written as
+    // a blank, so that each grid row is one line.
     static QString CopyAllText(int page, const FlexGrid &grid);
 
     static const QString kRowPrefix;

@@ -1,6 +1,7 @@
 #include "tab_page.h"
 
 #include "platform/list_items.h"
+#include "platform/page_widgets.h"
 #include "shapedata/shape_category.h"
 #include "shell/main_settings.h"
 
@@ -29,4 +30,8 @@ void TabPage::Embed(QWidget *page)
     layout->addWidget(page);
 }
 
-void Init_ShapeTypeList(QComboBox &list) { ReplaceListItems(list, ShapeCategory::Captions()); }
+void Init_ShapeTypeList(QComboBox &list)
+{
+    ReplaceListItems(list, ShapeCategory::Captions());
+    FitToWidth(&list);
+}

@@ -140,6 +140,8 @@ void Fill(FlexGrid &grid, const Table &table, const QString &typeCode, int profi
         grid.SetCurrentCell(sections, 1);
     else
         grid.SetCurrentCell(0, grid.Cols() - 1);
+    // A new table starts at its first column, wherever the one before was scrolled to.
+    grid.SetLeftCol(Table::kDesignationCols);
 }
 
 bool FillCategory(FlexGrid &grid, int categoryIndex, int profile, int dimStyle)

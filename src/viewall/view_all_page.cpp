@@ -89,7 +89,11 @@ void ViewAllPage::paintEvent(QPaintEvent *event)
     p.drawLine(ViewAllMetrics::kCategoryLine);
 }
 
-void ViewAllPage::Init_ShapeTypeList() { ReplaceListItems(*xShapeType_, ShapeCategory::Captions()); }
+void ViewAllPage::Init_ShapeTypeList()
+{
+    ReplaceListItems(*xShapeType_, ShapeCategory::Captions());
+    FitToWidth(xShapeType_);
+}
 
 int ViewAllPage::CategoryIndex() const { return xShapeType_->currentIndex(); }
 

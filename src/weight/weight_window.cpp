@@ -26,6 +26,7 @@ QLabel *Caption(QWidget *parent, const QString &text, double left_twips, double 
 void Init_ShapeTypeList(QComboBox &list)
 {
     ReplaceListItems(list, ShapeCategory::Captions());
+    FitToWidth(&list);
 }
 
 void Init_ShapeSizeLists(QComboBox &sizeUS, QComboBox &sizeSI, const QString &typeCode)

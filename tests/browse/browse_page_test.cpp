@@ -267,6 +267,28 @@ private Q_SLOTS:
         ExpectEmptyRow(13);
     }
 
+    // Refilling the sheet moved its current cell onto the Meaning column and Qt scrolled there: the
+    // Value and Unit columns were out of view after a change from W and after every round HSS or pipe.
+    void refillsNeverScrollTheSheetSideways()
+    {
+        FlexGrid *g = page_->ShapeFlex();
+        const auto inView = [g] {
+            return g->LeftCol() == 1 && g->viewport()->geometry().contains(g->CellRect(1, 1).united(g->CellRect(1, 2)));
+        };
+        Pick(page_->ShapeType(), QStringLiteral("W-Shape"));
+        Pick(page_->ShapeSizeUS(), QStringLiteral("W14X90"));
+        QVERIFY(inView());
+        for (const char *category : {"Round HSS", "Pipe", "S-Shape", "Round HSS", "Double Angle (UnEqual Legs)", "Pipe"}) {
+            Pick(page_->ShapeType(), QString::fromLatin1(category));
+            QVERIFY2(inView(), category);
+            page_->ShapeSizeUS()->setCurrentIndex(page_->ShapeSizeUS()->count() - 1);
+            QVERIFY2(inView(), category);
+            QTest::mouseClick(page_->ProfileOption(1), Qt::LeftButton);
+            QVERIFY2(inView(), category);
+            QTest::mouseClick(page_->ProfileOption(0), Qt::LeftButton);
+        }
+    }
+
     void pipeSheetIsFetchedByTheSiName()
     {
         // This pipe's US name is no manual label; only its SI name finds it.

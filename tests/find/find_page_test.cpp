@@ -126,6 +126,26 @@ private Q_SLOTS:
         QTest::newRow("angle t is the stored thickness")
             << 0 << "Angle (Equal Legs)" << "t" << "=" << "1" << QStringList{"L12X12X1", "L10X10X1", "L8X8X1", "L6X6X1"};
         QTest::newRow("nothing matches") << 0 << "W-Shape" << "Wt" << "<" << "1" << QStringList{};
+        // Computed values compare as the value list shows them: 5.15 - 2 x 0.8125 is 3.5250000000000004
+        // in binary and 76.2 - 2 x 15.9 is 44.400000000000006, which "=" used to miss.
+        QTest::newRow("W design depth = 3.525 as listed") << 0 << "W-Shape" << "T" << "=" << "3.525" << QStringList{"W5X19"};
+        QTest::newRow("S SI design depth = 44.4 as listed")
+            << 1 << "S-Shape" << "T" << "=" << "44.4" << QStringList{"S3X7.5", "S3X5.7"};
+    }
+
+    // A section whose computed value equals the search value, as the list shows both, falls on the
+    // side of "<=" and ">=" and never on the side of "<" and ">".
+    void computedValuesCompareAtFifteenDigits()
+    {
+        const struct {
+            const char *criterion;
+            bool listed;
+        } cases[] = {{">", false}, {"<=", true}, {">=", true}, {"<", false}};
+        for (const auto &c : cases) {
+            Search(QStringLiteral("W-Shape"), QStringLiteral("T"), QString::fromLatin1(c.criterion), QStringLiteral("3.525"));
+            QVERIFY2(ListedSections().contains(QStringLiteral("W5X19")) == c.listed, c.criterion);
+            QVERIFY2(ListedSections().contains(QStringLiteral("W5X16")) == (c.criterion[0] == '<'), c.criterion);
+        }
     }
     void searchListsExactlyTheSectionsThatMeetIt()
     {
@@ -140,6 +160,19 @@ private Q_SLOTS:
         QCOMPARE(ListedSections(), sections);
         QCOMPARE(Grid().Rows(), std::max<int>(sections.size() + 1, 15));
         QVERIFY(page_->FindDone());
+    }
+
+    // A new search kept the sideways scroll of the table before it.
+    void aRefilledTableShowsItsFirstColumn()
+    {
+        Search(QStringLiteral("W-Shape"), QStringLiteral("Wt"), QStringLiteral(">"), QStringLiteral("100"));
+        Grid().SetLeftCol(Grid().Cols() - 1);
+        QVERIFY(Grid().LeftCol() > 2);
+        QTest::mouseClick(page_->FindButton(), Qt::LeftButton);
+        QCOMPARE(Grid().LeftCol(), 2);
+        Grid().SetLeftCol(Grid().Cols() - 1);
+        GuiTest::Pick(page_->ShapeType(), QStringLiteral("Pipe"));
+        QCOMPARE(Grid().LeftCol(), 2);
     }
 
     void resetModeLaysOutTheHeader()

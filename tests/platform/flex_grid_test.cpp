@@ -85,6 +85,7 @@ private Q_SLOTS:
     void selectionTextJoinsCellsWithTabsAndRowsWithLineFeeds();
     void clearEmptiesEveryCellAndKeepsSizes();
     void rowsAddedLaterGetTheFixedLayout();
+    void changingTheRowsNeverScrollsSideways();
 };
 
 void FlexGridTest::fixedCellsStayWhileTheRestScrolls()
@@ -362,6 +363,30 @@ void FlexGridTest::rowsAddedLaterGetTheFixedLayout()
     QCOMPARE(g.CellRect(2, 1).top(), g.CellRect(1, 1).bottom() + 1);
     g.SetTextMatrix(29, 4, QStringLiteral("last"));
     QCOMPARE(g.TextMatrix(29, 4), QStringLiteral("last"));
+}
+
+// Dropping the row of the current cell made Qt scroll to the cell it moved to: a current cell in the
+// last column scrolled the first columns out of view.
+void FlexGridTest::changingTheRowsNeverScrollsSideways()
+{
+    Fixture f(true);
+    FlexGrid &g = *f.grid;
+    for (int c = 1; c < 5; ++c)
+        g.SetColWidth(c, 2000);
+    QVERIFY(g.horizontalScrollBar()->maximum() > 0);
+    g.SetCurrentCell(11, 4);
+    QCOMPARE(g.LeftCol(), 1);
+    g.SetRows(6);
+    QCOMPARE(g.LeftCol(), 1);
+    g.SetRows(12);
+    g.SetCurrentCell(11, 4);
+    g.SetCols(4);
+    QCOMPARE(g.LeftCol(), 1);
+    // A place the user scrolled to is kept as well.
+    g.SetLeftCol(2);
+    g.SetCurrentCell(11, 3);
+    g.SetRows(3);
+    QCOMPARE(g.LeftCol(), 2);
 }
 
 QTEST_MAIN(FlexGridTest)

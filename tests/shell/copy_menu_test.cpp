@@ -55,7 +55,7 @@ private Q_SLOTS:
     void blanksAndTabsAreNoText();
     void copiesPutTheCellTextsUntrimmed();
     void copyAllOfATablePageStartsWithAHeaderLine();
-    void copyAllOfASheetPageKeepsTheHeaderRowAsItIs();
+    void copyAllKeepsEachRowOnOneLine();
     void copyAllLeavesTheCurrentCellAloneSelected();
     void secondColumnOnASheetPageLeavesTheClipboardEmpty();
 };
@@ -161,17 +161,30 @@ void CopyMenuTest::copyAllOfATablePageStartsWithAHeaderLine()
     QCOMPARE(CopyMenu::CopyAllText(4, *p.grid).section(u'\n', 0, 0), QStringLiteral("No.\t\tSI"));
 }
 
-void CopyMenuTest::copyAllOfASheetPageKeepsTheHeaderRowAsItIs()
+// A line break inside a cell (the two-line meanings of xp, yp and Tan Alpha) split the row in two when
+// the copy was pasted into a spreadsheet: it is written as a blank, on every page.
+void CopyMenuTest::copyAllKeepsEachRowOnOneLine()
 {
     for (int page : {0, 3}) {
         Pages p;
         p.page = page;
+        p.grid->SetTextMatrix(2, 2, QStringLiteral("15.0\r\n(two lines)\n"));
         p.Open();
         p.Entry("mnuCopySelection1d")->trigger();
-        QCOMPARE(Clipboard(), QStringLiteral("\t  US\nDesignation \tSI  \n"
+        // The header row is part of the block and keeps its blanks.
+        QCOMPARE(Clipboard(), QStringLiteral("\t  US Designation \tSI  \n"
                                              "W8X10  \tW200X15  \t10.0  \n"
-                                             "W8X15  \tW200X22.5  \t15.0  \n"
+                                             "W8X15  \tW200X22.5  \t15.0 (two lines) \n"
                                              "W8X18  \tW200X27  \t18.0  "));
+    }
+    for (int page : {1, 2, 4}) {
+        Pages p;
+        p.page = page;
+        p.grid->SetTextMatrix(2, 2, QStringLiteral("15.0\n(two lines)"));
+        p.Open();
+        p.Entry("mnuCopySelection1d")->trigger();
+        QCOMPARE(Clipboard().split(u'\n').size(), 4);
+        QCOMPARE(Clipboard().section(u'\n', 2, 2), QStringLiteral("W8X15  \tW200X22.5  \t15.0 (two lines)"));
     }
 }
 

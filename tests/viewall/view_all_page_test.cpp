@@ -247,6 +247,19 @@ private Q_SLOTS:
         QVERIFY(spoken_.isEmpty());
     }
 
+    // A refill kept the sideways scroll of the table before: a new category opened on its last columns.
+    void aRefilledTableShowsItsFirstColumn()
+    {
+        Pick(QStringLiteral("W-Shape"));
+        Grid().SetLeftCol(Grid().Cols() - 1);
+        QVERIFY(Grid().LeftCol() > 2);
+        Pick(QStringLiteral("Round HSS"));
+        QCOMPARE(Grid().LeftCol(), 2);
+        Grid().SetLeftCol(Grid().Cols() - 1);
+        QTest::mouseClick(page_->ProfileOption(1), Qt::LeftButton);
+        QCOMPARE(Grid().LeftCol(), 2);
+    }
+
     void withNoCategoryTheTableStaysAsItIs()
     {
         Pick(QStringLiteral("Pipe"));
