@@ -1,6 +1,7 @@
 #include "main_frm.h"
 
 #include "beamload/beam_load_tab.h"
+#include "calculator/calc_main_frm.h"
 #include "find/find_tab.h"
 #include "connection/connection_tab.h"
 #include "platform/flex_grid.h"
@@ -428,7 +429,13 @@ void MainFrm::ShowModal(const std::function<void()> &show)
     APIModule::SetTopMost(this, alwaysOnTop_);
 }
 
-void MainFrm::mnuCalc_Click() { ShowModal({}); }
+void MainFrm::mnuCalc_Click()
+{
+    ShowModal([this] {
+        CalcMainFrm calculator(voiceFactory_, alwaysOnTop_, this);
+        calculator.exec();
+    });
+}
 
 void MainFrm::mnuWtCalc_Click()
 {

@@ -82,7 +82,7 @@ private:
     void Form_Resize();
     void Form_Activate();
     // A modal window opened from the menus: topmost dropped while it is open. `show` runs it modally
-    // and returns when it closes; an empty one stands for a window that does not exist yet.
+    // and returns when it closes.
     void ShowModal(const std::function<void()> &show);
     bool IsMenuShortcut(const QKeyEvent &event) const;
 

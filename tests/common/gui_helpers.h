@@ -4,9 +4,13 @@
 #include "platform/flex_grid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace GuiTest {
 
@@ -39,6 +43,24 @@ inline QAction *Action(QObject &window, const char *name)
 inline QString PanelText(QObject &window)
 {
     return window.findChild<QLabel *>(QStringLiteral("StatBarPanel1"))->text();
+}
+
+// True while the window lies in the topmost band.
+inline bool TopMost(QWidget &w) { return w.windowFlags() & Qt::WindowStaysOnTopHint; }
+
+// Runs `check` on the modal window once it is open (the call that opens it blocks until it closes).
+inline void WhenModal(std::function<void(QWidget *)> check)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, check] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            check(modal);
+        }
+    });
+    timer->start();
 }
 
 } // namespace GuiTest

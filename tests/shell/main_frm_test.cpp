@@ -44,22 +44,8 @@ const QString kPrefix = QStringLiteral(u"Copy -\u00BB    ");
 
 BrowsePage *Browse(MainFrm &w) { return static_cast<BrowseTab *>(w.Page(MainFrm::TabBrowse))->Page(); }
 
-bool TopMost(QWidget &w) { return w.windowFlags() & Qt::WindowStaysOnTopHint; }
-
-// Runs `check` on the modal window once it is open (the call that opens it blocks until it closes).
-void WhenModal(std::function<void(QWidget *)> check)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, check] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            check(modal);
-        }
-    });
-    timer->start();
-}
+using GuiTest::TopMost;
+using GuiTest::WhenModal;
 
 class MailCatcher : public QObject {
     Q_OBJECT
