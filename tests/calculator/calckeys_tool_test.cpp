@@ -65,3 +65,18 @@ TEST(CalcKeysTool, MalformedLinesAreReportedAndSkipped)
     EXPECT_LT(out[9].size(), 80);
     EXPECT_EQ(out[10], QStringLiteral("*Divide by Zero*\t")); // the last line needs no line end
 }
+
+TEST(CalcKeysTool, StatisticsAndMemoryKeys)
+{
+    const QStringList out = RunTool("key_2 key_Data key_4 key_Data key_6 key_Data key_Strd1\n"
+                                    "key_2 key_Data key_4 key_Data key_6 key_Data key_Sqr2\n"
+                                    "key_1 key_dot key_1 key_Data key_Data key_Data key_Strd0\n"
+                                    "key_Dtn\n"
+                                    "key_5 key_Min key_AC key_Mr key_plus key_1 key_equal\n");
+    ASSERT_EQ(out.size(), 5);
+    EXPECT_EQ(out[0], QStringLiteral("2.\t"));
+    EXPECT_EQ(out[1], QStringLiteral("56.\t"));
+    EXPECT_EQ(out[2], QStringLiteral("0.\t"));
+    EXPECT_EQ(out[3], QStringLiteral("*Empty Data*\t")); // each line starts without data
+    EXPECT_EQ(out[4], QStringLiteral("6.\t"));
+}

@@ -4,11 +4,14 @@
 // after "rad" or "grad" for that angle mode:
 //   key_2 key_plus key_3 key_equal          -> 5.<TAB>
 //   rad key_PI key_divide key_2 key_equal key_Sin
+// The statistics keys work on the line's own data:
+//   key_2 key_Data key_4 key_Data key_6 key_Data key_Strd1   -> 2.<TAB>
 // It writes one line per input line: the mantissa field, a tab, the exponent field. A key that
 // needs a dialog or the clock, an unknown name or an empty line gives "error: <reason>".
 
 #include "calculator/calc_engine.h"
 #include "calculator/calc_keys.h"
+#include "calculator/calc_statistics.h"
 #include "check_tool_text.h"
 
 #include <QCoreApplication>
@@ -33,6 +36,7 @@ std::string Run(std::string_view line)
     Calc::State state;
     Calc::Engine engine(state);
     Calc::StartFresh(engine);
+    Calc::InstallDataHooks(engine.hooks());
     size_t first = 0;
     if (names[0] == "rad" || names[0] == "grad") {
         state.DegreeMode = false;
