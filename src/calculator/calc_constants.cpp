@@ -1,5 +1,6 @@
 #include "calculator/calc_constants.h"
 
+#include "calculator/calc_engine.h"
 #include "shapedata/vb_format.h"
 
 #include <QList>
@@ -173,5 +174,15 @@ const std::array<ScientificConstant, kConstantCount> &ScientificConstants()
 QString ConstantListValue(double value) { return VbFormat::Format(value, u"##,##0.00####################"); }
 
 QString ConstantValueText(double value) { return VbFormat::NumberText(value) + QStringLiteral("  "); }
+
+void EnterPickedConstant(Engine &engine)
+{
+    State &s = engine.state();
+    if (s.PickedConstantText.isEmpty())
+        return;
+    engine.ClearEntryStates();
+    engine.SetValueInput(VbFormat::LeadingValue(s.PickedConstantText));
+    s.InputText.clear();
+}
 
 } // namespace Calc

@@ -10,6 +10,8 @@
 
 namespace Calc {
 
+class Engine;
+
 inline constexpr int kConstantCount = 128;
 inline constexpr QStringView kFieldSeparator = u"<+>";
 
@@ -37,5 +39,9 @@ QString ConstantListValue(double value);
 
 // The value box and the text handed back: the general number text and two blanks ("-17.7778  ").
 QString ConstantValueText(double value);
+
+// The Cnst key on the engine once the constants dialog has closed: the state's PickedConstantText,
+// when the user applied one, becomes the value shown (its leading number).
+void EnterPickedConstant(Engine &engine);
 
 } // namespace Calc

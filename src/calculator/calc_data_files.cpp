@@ -1,5 +1,7 @@
 #include "calculator/calc_data_files.h"
 
+#include "calculator/calc_state.h"
+
 #include <limits>
 
 namespace Calc {
@@ -243,6 +245,26 @@ RecordFile::WriteOutcome SaveData(const Value &data, const QString &path)
     if (!EncodeData(data, bytes))
         return {false, RecordFile::ErrorText(RecordFile::kErrBadRecord, QStringLiteral("Bad record layout"))};
     return RecordFile::WriteFile(path, bytes);
+}
+
+QStringList LoadCalculatorFiles(State &state)
+{
+    QStringList messages;
+    for (const RecordFile::ReadOutcome &outcome :
+         {LoadRegisters(state.Registers, CalcMemPath()), LoadData(state.StatisticsData, SdfInputPath())})
+        if (!outcome.message.isEmpty())
+            messages << outcome.message;
+    return messages;
+}
+
+QStringList SaveCalculatorFiles(const State &state)
+{
+    QStringList messages;
+    for (const RecordFile::WriteOutcome &outcome :
+         {SaveRegisters(state.Registers, CalcMemPath()), SaveData(state.StatisticsData, SdfInputPath())})
+        if (!outcome.written)
+            messages << outcome.message;
+    return messages;
 }
 
 } // namespace Calc

@@ -18,9 +18,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace Calc {
+
+struct State;
 
 QString CalcMemPath();
 QString SdfInputPath();
@@ -53,6 +56,13 @@ RecordFile::ReadOutcome LoadData(Value &data, const QString &path);
 
 RecordFile::WriteOutcome SaveRegisters(const RegisterArray &registers, const QString &path);
 RecordFile::WriteOutcome SaveData(const Value &data, const QString &path);
+
+// The calculator's opening: the registers, then the statistics data, each on its own. The messages
+// to show the user (one per file that was damaged or could not be read), in that order.
+QStringList LoadCalculatorFiles(State &state);
+// The calculator's close: the registers, then the statistics data, each on its own; the messages
+// of the saves that failed.
+QStringList SaveCalculatorFiles(const State &state);
 
 // The title of the files' messages.
 inline constexpr QStringView kFileMessageTitle = u"Warning:";

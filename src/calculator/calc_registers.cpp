@@ -1,5 +1,6 @@
 #include "calculator/calc_registers.h"
 
+#include "calculator/calc_engine.h"
 #include "shapedata/vb_format.h"
 
 #include <charconv>
@@ -184,6 +185,58 @@ double FifteenDigitValue(double value)
         ++whole; // 10^15 when all nine: still exact, one more digit at the same power
     const double rounded = Scaled(static_cast<double>(whole), exponent - 14);
     return std::signbit(value) ? -rounded : rounded;
+}
+
+void ApplyRegisterAnswer(Engine &engine, RegisterDialogMode mode)
+{
+    State &s = engine.state();
+    const int index = s.ChosenRegister;
+    if (index < 0 || index >= kRegisterCount || mode == RegisterDialogMode::Delete)
+        return;
+    switch (mode) {
+    case RegisterDialogMode::In:
+        ApplyRegisterChoice(s.Registers, index, mode, s.X, s.ChosenDescription);
+        return;
+    case RegisterDialogMode::Recall:
+        engine.ClearEntryStates();
+        engine.SetValueInput(s.Registers[static_cast<size_t>(index)].Value);
+        s.InputText.clear();
+        return;
+    case RegisterDialogMode::Swap: {
+        engine.ClearEntryStates();
+        s.SwapTemp = Value(s.Registers[static_cast<size_t>(index)].Value);
+        engine.CommitFraction();
+        const std::optional<double> old = ApplyRegisterChoice(s.Registers, index, mode, s.X, s.ChosenDescription);
+        engine.SetValueInput(old.value_or(0.0));
+        s.InputText.clear();
+        s.SwapTemp = Value();
+        return;
+    }
+    case RegisterDialogMode::Add:
+    case RegisterDialogMode::Minus:
+        engine.CommitFraction();
+        ApplyRegisterChoice(s.Registers, index, mode, s.X, s.ChosenDescription);
+        s.ResultText = s.InputText.isEmpty() ? s.X.toText() : s.InputText;
+        s.InputText.clear();
+        return;
+    case RegisterDialogMode::Delete:
+        return;
+    }
+}
+
+void InstallRegisterHooks(EngineHooks &hooks,
+                          const std::function<void(Engine &, RegisterDialogMode)> &openDialog)
+{
+    const std::pair<EngineHooks::Action EngineHooks::*, RegisterDialogMode> keys[] = {
+        {&EngineHooks::RegisterStore, RegisterDialogMode::In},
+        {&EngineHooks::RegisterRecall, RegisterDialogMode::Recall},
+        {&EngineHooks::RegisterSwap, RegisterDialogMode::Swap},
+        {&EngineHooks::RegisterAdd, RegisterDialogMode::Add},
+        {&EngineHooks::RegisterSubtract, RegisterDialogMode::Minus},
+        {&EngineHooks::RegisterDelete, RegisterDialogMode::Delete},
+    };
+    for (const auto &[hook, mode] : keys)
+        hooks.*hook = [openDialog, mode = mode](Engine &engine) { openDialog(engine, mode); };
 }
 
 double TextValue(const Value &value)

@@ -9,10 +9,14 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace Calc {
+
+class Engine;
+struct EngineHooks;
 
 inline constexpr int kRegisterCount = 100;
 
@@ -74,6 +78,17 @@ void ClearCheckedRegisters(RegisterArray &registers, const std::vector<bool> &ch
 // register's value and changes nothing. DELETE does nothing here (the dialog itself clears).
 std::optional<double> ApplyRegisterChoice(RegisterArray &registers, int index, RegisterDialogMode mode,
                                           const Value &x, const QString &description);
+
+// What a register key does on the engine once its dialog has answered (the state's
+// ChosenRegister and ChosenDescription): Kin stores the value shown; Kout shows the register's
+// value; X>K exchanges the two; M+ and M- add to and subtract from the register, the display
+// staying. Nothing happens without a chosen register, and DELETE has done its work in the dialog.
+void ApplyRegisterAnswer(Engine &engine, RegisterDialogMode mode);
+
+// Plugs the six register keys (Kin, Kout, X>K, M+, M-, KAC) into the engine: each calls
+// `openDialog` with its mode, which asks the user and applies the answer.
+void InstallRegisterHooks(EngineHooks &hooks,
+                          const std::function<void(Engine &, RegisterDialogMode)> &openDialog);
 
 // The number a value's general text reads as: a number rounded to its 15 significant digits, a
 // text's leading number (0 when none).

@@ -1,5 +1,6 @@
 #include "calculator/calc_statistics.h"
 
+#include "calculator/calc_engine.h"
 #include "calculator/calc_registers.h"
 #include "shapedata/vb_format.h"
 
@@ -148,6 +149,38 @@ Value WithoutChecked(const Value &data, const std::vector<bool> &checked)
     if (kept.empty()) // every row was checked
         return Value(QString());
     return Value::List(std::move(kept));
+}
+
+void AddDataKey(Engine &engine)
+{
+    State &s = engine.state();
+    engine.CommitFraction();
+    AddData(s.StatisticsData, s.X);
+    s.ResultText = s.InputText.isEmpty() ? s.X.toText() : s.InputText;
+    s.InputText.clear();
+}
+
+void DataStatisticKey(Engine &engine, const QString &token)
+{
+    State &s = engine.state();
+    s.ExponentEntry = false;
+    s.ExponentText.clear();
+    const std::optional<StatFigure> figure = FigureForToken(token);
+    if (!figure)
+        return;
+    const StatOutcome outcome = DataStatistic(s.StatisticsData, *figure);
+    if (!outcome.ok) {
+        engine.RaiseError(outcome.errorMessage);
+        return;
+    }
+    engine.SetValueInput(outcome.value);
+    s.InputText.clear();
+}
+
+void InstallDataHooks(EngineHooks &hooks)
+{
+    hooks.AddData = &AddDataKey;
+    hooks.DataStatistic = &DataStatisticKey;
 }
 
 } // namespace Calc

@@ -17,6 +17,9 @@
 
 namespace Calc {
 
+class Engine;
+struct EngineHooks;
+
 // The figure keys, in the order of their tokens "dtn", "dts", "ave", "sqr1", "sqr2", "strd0", "strd1".
 enum class StatFigure { Count, Sum, Mean, SumSquared, SumOfSquares, PopulationSd, SampleSd };
 std::optional<StatFigure> FigureForToken(QStringView token);
@@ -64,5 +67,14 @@ QString DataValueText(const Value &element);
 // The data without the values whose rows are checked, in their order; the empty text when every
 // row is checked (as the dialog leaves it after deleting everything).
 Value WithoutChecked(const Value &data, const std::vector<bool> &checked);
+
+// The Data key on the engine, once the dispatcher has ended the entry: the value shown joins the
+// data; the display stays, and an operator pressed next takes that value as its operand.
+void AddDataKey(Engine &engine);
+// A figure key on the engine ("dtn" ... "strd1"): the figure becomes the value shown, or the error
+// display follows.
+void DataStatisticKey(Engine &engine, const QString &token);
+// Plugs the Data key and the seven figure keys into the engine.
+void InstallDataHooks(EngineHooks &hooks);
 
 } // namespace Calc
