@@ -1,14 +1,18 @@
-// How long the engines take for one coefficient: a bolt group as the bolt grid computes a row, and
-// a weld group at a fine segment length, both without yielding.
+// How long the engines take for one coefficient: a bolt group as the bolt grid computes a row, a
+// weld group at a fine segment length, and both again through the callback a page passes (which
+// lets the window handle its events every few milliseconds).
 #include "bench_util.h"
 #include "connection/bolt_icr.h"
+#include "connection/event_yield.h"
 #include "connection/weld_configs.h"
 
-#include <chrono>
+#include <QCoreApplication>
 
-int main()
+int main(int argc, char **argv)
 {
+    QCoreApplication app(argc, argv);
     double sink = 0;
+    const auto pageCallback = [] { return EventYield::Throttled([] { return false; }); };
 
     const BoltFunctions::BoltGroup group{4, 2, 3, 3, 6, 0};
     const double bolt = bench::MedianSeconds(2000, [&] { sink += BoltFunctions::Bolt_Coefficients(group).c; });
@@ -17,22 +21,21 @@ int main()
     WeldFunctions::WeldIcrOptions options;
     options.segmentsPerUnit = 16;
     const double weld = bench::MedianSeconds(
-        21, [&] { sink += WeldFunctions::WeldGroup_Coefficient(2, 10, 10, 5, 0, options).c; });
+        101, [&] { sink += WeldFunctions::WeldGroup_Coefficient(2, 10, 10, 5, 0, options).c; });
     bench::Print("weld_c_config2_16_per_unit_median", weld * 1e3, "ms");
+    const double yielding = bench::MedianSeconds(101, [&] {
+        const WeldFunctions::WeldHooks hooks{pageCallback(), {}, {}};
+        sink += WeldFunctions::WeldGroup_Coefficient(2, 10, 10, 5, 0, options, hooks).c;
+    });
+    bench::Print("weld_c_config2_16_per_unit_page_yield_median", yielding * 1e3, "ms");
 
-    // The same with a callback that reads the clock at every yield point, as a window's would.
-    auto last = std::chrono::steady_clock::now();
-    int yields = 0;
-    const WeldFunctions::WeldHooks hooks{[&] {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - last >= std::chrono::milliseconds(5)) {
-            last = now;
-            ++yields;
-        }
-        return false;
-    }, {}, {}};
-    const double clocked = bench::MedianSeconds(
-        21, [&] { sink += WeldFunctions::WeldGroup_Coefficient(2, 10, 10, 5, 0, options, hooks).c; });
-    bench::Print("weld_c_config2_16_per_unit_clocked_yield_median", clocked * 1e3, "ms");
+    // A large bolt group: 90,000 bolts, each visited twice a cycle.
+    const BoltFunctions::BoltGroup large{300, 300, 3, 3, 6, 0};
+    const double plain = bench::MedianSeconds(1, [&] { sink += BoltFunctions::Bolt_Coefficients(large).c; });
+    bench::Print("bolt_c_300x300_ex6", plain, "s");
+    const double paged =
+        bench::MedianSeconds(1, [&] { sink += BoltFunctions::Bolt_Coefficients(large, pageCallback()).c; });
+    bench::Print("bolt_c_300x300_ex6_page_yield", paged, "s");
+    bench::Print("bolt_c_300x300_page_yield_over_plain", paged / plain, "");
     return sink > 0 ? 0 : 1;
 }

@@ -9,12 +9,13 @@ namespace EventYield {
 
 Icr::YieldCallback Throttled(std::function<bool()> stopRequested)
 {
+    // Not started until the first yield, which comes at once: even a computation shorter than the
+    // interval lets the window handle what happened as it began (a Stop already on its way).
     auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
     return [timer, stop = std::move(stopRequested)] {
-        if (timer->elapsed() >= kIntervalMs) {
+        if (!timer->isValid() || timer->elapsed() >= kIntervalMs) {
             QCoreApplication::processEvents();
-            timer->restart();
+            timer->start();
         }
         return stop ? stop() : false;
     };

@@ -13,22 +13,37 @@ namespace Icr {
 
 enum class Status { Converged, NotConverged, Stopped, InvalidInput };
 
-// Called at every point where a long computation may let the window work; returns true once the
+// Asked while a long computation runs, so that a window can handle its events; returns true once the
 // caller wants the computation to stop. The request is honoured at the top of the next cycle.
 using YieldCallback = std::function<bool()>;
 
+// The engines pass every element they visit (a bolt, a segment, a line, the end of a cycle) through
+// a Yielder, which asks the callback only every kVisitsPerCall visits: a callback that reads a clock
+// at every bolt would cost more than the bolt itself.
 class Yielder {
 public:
+    // A visit takes well under a microsecond, so the callback is still asked every millisecond or so;
+    // it is also asked at the first visit, so that a stop asked before the start is honoured at once.
+    static constexpr int kVisitsPerCall = 4096;
+
     explicit Yielder(const YieldCallback &callback) : callback_(callback) {}
     void operator()()
     {
-        if (callback_ && callback_())
-            stop_ = true;
+        if (--countdown_ <= 0)
+            Ask();
     }
     bool StopRequested() const { return stop_; }
 
 private:
+    void Ask()
+    {
+        countdown_ = kVisitsPerCall;
+        if (callback_ && callback_())
+            stop_ = true;
+    }
+
     const YieldCallback &callback_;
+    int countdown_ = 1;
     bool stop_ = false;
 };
 

@@ -147,10 +147,13 @@ TEST(BoltCoefficient, StopRequestEndsTheRunAtTheTopOfACycle)
 {
     // 16,612 cycles when left alone
     int calls = 0;
-    const auto r = Bolt_Coefficients({4, 2, 3, 3, 0.05, 0}, [&] { return ++calls >= 1000; });
+    const auto r = Bolt_Coefficients({4, 2, 3, 3, 0.05, 0}, [&] { return ++calls >= 3; });
     EXPECT_EQ(r.status, Status::Stopped);
-    // 8 bolts, two passes and one yield at the end of a cycle: the stop comes at the 59th cycle's end
-    EXPECT_EQ(r.cycles, 59);
+    // 8 bolts, two passes and the end of a cycle make 17 visits a cycle; the callback is asked at the
+    // first visit and then every kVisitsPerCall: the third time at visit 8193, in the 482nd cycle,
+    // which is finished
+    static_assert(Icr::Yielder::kVisitsPerCall == 4096);
+    EXPECT_EQ(r.cycles, 482);
     EXPECT_GT(r.c, 7);
 
     int yields = 0;
@@ -159,7 +162,21 @@ TEST(BoltCoefficient, StopRequestEndsTheRunAtTheTopOfACycle)
         return false;
     });
     EXPECT_EQ(full.status, Status::Converged);
-    EXPECT_EQ(yields, 6 * 16 + 5); // after every bolt of both passes, and after each cycle but the last
+    EXPECT_EQ(yields, 1); // 6 cycles are 101 visits: asked at the first only
+}
+
+// A window's callback reads a clock; a large group must not ask it at every bolt.
+TEST(BoltCoefficient, AsksTheCallbackEveryFewThousandBolts)
+{
+    int yields = 0;
+    const auto r = Bolt_Coefficients({30, 30, 3, 3, 6, 0}, [&] {
+        ++yields;
+        return false;
+    });
+    ASSERT_EQ(r.status, Status::Converged);
+    const long long visits = static_cast<long long>(r.cycles) * (2 * 30 * 30 + 1) - 1;
+    ASSERT_GT(visits, 4 * Icr::Yielder::kVisitsPerCall);
+    EXPECT_EQ(yields, 1 + (visits - 1) / Icr::Yielder::kVisitsPerCall);
 }
 
 } // namespace

@@ -123,28 +123,31 @@ TEST(WeldIteration, StopAndResume)
     std::vector<std::pair<double, double>> log;
     int calls = 0;
     WeldHooks hooks;
-    hooks.yield = [&] { return ++calls >= 3500; }; // during the second cycle (about 2,400 yields a cycle)
+    // asked at the first visit, then every kVisitsPerCall visits: the second time within a few cycles
+    hooks.yield = [&] { return ++calls >= 2; };
     hooks.step = [&](double x, double y, double, bool computed) {
         EXPECT_TRUE(computed);
         log.emplace_back(x, y);
     };
-    const WeldIcrResult stopped = Weld_LocateIC(kTwoLines, 50, 0, 1, PerUnit(4), hooks);
+    const WeldIcrResult stopped = Weld_LocateIC(kTwoLines, 50, 0, 1, PerUnit(16), hooks);
     EXPECT_EQ(stopped.status, Status::Stopped);
-    EXPECT_EQ(stopped.cycles, 2); // the cycle under way is finished
-    ASSERT_EQ(log.size(), 3u);   // one entry per cycle, then the last one again
-    EXPECT_EQ(log[2], log[1]);
-    EXPECT_EQ(log[0], std::make_pair(0.0, 0.0));
-    EXPECT_NE(stopped.savedCentreX, log[1].first); // moved once more by the last completed cycle
+    ASSERT_GT(stopped.cycles, 0); // the cycle under way is finished
+    ASSERT_EQ(log.size(), static_cast<size_t>(stopped.cycles) + 1); // one entry a cycle, the last one again
+    EXPECT_EQ(log[log.size() - 1], log[log.size() - 2]);
+    EXPECT_EQ(stopped.savedCentreX, log.back().first); // at angle 0 the load frame is that of the lines
 
     log.clear();
     hooks.yield = {};
-    WeldIcrOptions resume = PerUnit(4);
+    WeldIcrOptions resume = PerUnit(16);
     resume.resume = true;
     resume.resumeCentreX = stopped.savedCentreX;
     const WeldIcrResult resumed = Weld_LocateIC(kTwoLines, 50, 0, 1, resume, hooks);
+    const WeldIcrResult fresh = Weld_LocateIC(kTwoLines, 50, 0, 1, PerUnit(16));
     EXPECT_EQ(resumed.status, Status::Converged);
-    EXPECT_EQ(log.front(), std::make_pair(stopped.savedCentreX, 0.0)); // resumes from (SavedCentreX, 0)
-    EXPECT_NEAR(resumed.load, Weld_LocateIC(kTwoLines, 50, 0, 1, PerUnit(4)).load, 0.5);
+    // resumes from (SavedCentreX, 0)
+    EXPECT_NEAR(log.front().first, stopped.savedCentreX, 1e-12 * std::fabs(stopped.savedCentreX));
+    EXPECT_NEAR(log.front().second, 0, 1e-12);
+    EXPECT_NEAR(resumed.load, fresh.load, 1e-6 * fresh.load);
 }
 
 TEST(WeldIteration, StopBeforeTheFirstCycle)

@@ -132,15 +132,17 @@ def weld_forces(segs, u, v):
     return fx, fy, mom
 
 
-def weld_load(lines, ecc, angle, per_unit, symmetric=False):
-    """Ultimate load of a group whose lines are given about their centroid, load angle from vertical."""
+def weld_load(lines, ecc, angle, per_unit, symmetric=False, sense=1):
+    """Ultimate load of a group whose lines are given about their centroid, load angle from vertical.
+    sense -1 looks for a clockwise turn (the centre on the load's side of the group), as a load
+    through the centroid of a group that is not symmetric about the load's line may need."""
     t = math.radians(angle)
     c, s = math.cos(t), math.sin(t)
-    g = -1.0 if c < 0 else 1.0
+    g = (-1.0 if c < 0 else 1.0) * sense
     mapped = [(g * (x1 * c - y1 * s), x1 * s + y1 * c, g * (x2 * c - y2 * s), x2 * s + y2 * c)
               for x1, y1, x2, y2 in lines]
     segs = weld_segments(mapped, per_unit)
-    e = abs(ecc * c)
+    e = abs(ecc * c) * sense
 
     def v_for(u):
         if symmetric:
@@ -166,6 +168,13 @@ WELD_ROWS = [
      50, 0, 4, True),
     ("square box 100", [(-50, -50, 50, -50), (50, -50, 50, 50), (-50, 50, 50, 50), (-50, -50, -50, 50)],
      50, 15, 4, False),
+]
+
+# Through the centroid of an angle (configuration 8, L = 10, kL = 5, scaled by 20): the horizontal leg
+# ruptures first in a translation, so the group turns clockwise; C is P / 200.
+ANGLE_8 = [(-50 / 3, -400 / 3, -50 / 3, 200 / 3), (-50 / 3, 200 / 3, 250 / 3, 200 / 3)]
+TURNING_ROWS = [
+    ("angle, configuration 8, through the centroid, 0 deg", ANGLE_8, 0, 0, 8, -1),
 ]
 
 ROWS = [
@@ -194,3 +203,5 @@ if __name__ == "__main__":
             print(row, "%.5f" % coefficient(*row))
         for name, lines, ecc, angle, per_unit, symmetric in WELD_ROWS:
             print(name, ecc, angle, per_unit, "P = %.3f" % weld_load(lines, ecc, angle, per_unit, symmetric))
+        for name, lines, ecc, angle, per_unit, sense in TURNING_ROWS:
+            print(name, per_unit, "C = %.4f" % (weld_load(lines, ecc, angle, per_unit, False, sense) / 200))
