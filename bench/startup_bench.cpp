@@ -1,6 +1,7 @@
 // How long the start-up takes: from creating the main window to its being shown, with every page
 // that exists filled from the real shape database and a settings store that holds saved choices.
 #include "bench_util.h"
+#include "bench_window.h"
 #include "platform/settings.h"
 #include "platform/speech_voice.h"
 #include "shapedata/data_proc.h"
@@ -10,19 +11,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWindow>
-
-namespace {
-
-// Shows the window and lets the events run until the window system has it on screen.
-void ShowAndWait(MainFrm &window)
-{
-    window.show();
-    while (!window.windowHandle() || !window.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -40,7 +28,7 @@ int main(int argc, char **argv)
     auto startUp = [] {
         MainFrm window([] { return CreateSystemVoice(); });
         window.Init_MainForm();
-        ShowAndWait(window);
+        bench::ShowAndWait(window);
     };
     const double first = bench::MedianSeconds(1, startUp); // fonts, plug-ins and the file cache come in here
     bench::Print("startup_first_window", first * 1e3, "ms");

@@ -22,6 +22,10 @@ void HeaderBars(QWidget *panel)
                            QStringLiteral("Standard Deviation Functions"), Qt::AlignCenter);
     a->setObjectName(QStringLiteral("HyperbolicHeader"));
     b->setObjectName(QStringLiteral("DeviationHeader"));
+    for (QLabel *bar : {a, b}) {
+        bar->setIndent(0);
+        FitToWidth(bar);
+    }
 }
 
 } // namespace

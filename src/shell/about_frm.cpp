@@ -25,11 +25,7 @@ const QColor kRed(0xFF, 0, 0);
 
 QFont Font(const char *family, double points, bool bold = false, bool underline = false)
 {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
+    return AboutFont(family, points, bold, underline);
 }
 
 QLabel *Label(QWidget *parent, const QString &text, const QFont &font, const QColor &color, double left, double top)
@@ -45,6 +41,46 @@ QLabel *Label(QWidget *parent, const QString &text, const QFont &font, const QCo
 }
 
 } // namespace
+
+QFont AboutFont(const char *family, double points, bool bold, bool underline)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+AboutFooter AddAboutFooter(QDialog *box, const QColor &commentColor, const QColor &mailColor)
+{
+    AboutFooter f;
+    f.lblDisclaimer = Label(box, QString(), Font("Tahoma", 8.25), Qt::white, 120, 4140);
+    f.lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    f.lblDisclaimer->setWordWrap(true);
+    f.lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    f.lblDisclaimer->resize(twips(5055), twips(780));
+    f.label1 = Label(box, QStringLiteral("Please send your comments to:"), Font("Tahoma", 8.25), commentColor, 135, 3765);
+    f.label1->setObjectName(QStringLiteral("Label1"));
+    f.myEmailAdd = Label(box, QString::fromLatin1(VersionInfo::kContactAddress), Font("Tahoma", 8.25, false, true),
+                         mailColor, 2535, 3765);
+    f.myEmailAdd->setObjectName(QStringLiteral("MyEmailAdd"));
+    f.myEmailAdd->setCursor(Qt::PointingHandCursor);
+    f.myEmailAdd->installEventFilter(box);
+
+    auto *line = new QFrame(box);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setGeometry(twips(45), twips(4062), twips(6570 - 45), 1);
+    line->setAutoFillBackground(true);
+    QPalette white = line->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    line->setPalette(white);
+
+    f.cmdOK = new QPushButton(QStringLiteral("OK"), box);
+    f.cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    f.cmdOK->setGeometry(twips(5295), twips(4575), twips(1260), twips(405));
+    f.cmdOK->setDefault(true);
+    return f;
+}
 
 AboutFrm::AboutFrm(const VoiceFactory &voiceFactory, bool readOutLoud, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -67,31 +103,11 @@ AboutFrm::AboutFrm(const VoiceFactory &voiceFactory, bool readOutLoud, QWidget *
     lblDescriptionShade_ = Label(this, QString(), Font("Tahoma", 9, true), Qt::black, 180, 1740);
     lblDescription_ = Label(this, QString(), Font("Tahoma", 9, true), Qt::white, 135, 1695);
     lblDescription_->setObjectName(QStringLiteral("lblDescription"));
-    lblDisclaimer_ = Label(this, QString(), Font("Tahoma", 8.25), Qt::white, 120, 4140);
-    lblDisclaimer_->setObjectName(QStringLiteral("lblDisclaimer"));
-    lblDisclaimer_->setWordWrap(true);
-    lblDisclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblDisclaimer_->resize(twips(5055), twips(780));
-    label1_ = Label(this, QStringLiteral("Please send your comments to:"), Font("Tahoma", 8.25), kRed, 135, 3765);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    myEmailAdd_ = Label(this, QString::fromLatin1(VersionInfo::kContactAddress), Font("Tahoma", 8.25, false, true),
-                        kBlue, 2535, 3765);
-    myEmailAdd_->setObjectName(QStringLiteral("MyEmailAdd"));
-    myEmailAdd_->setCursor(Qt::PointingHandCursor);
-    myEmailAdd_->installEventFilter(this);
-
-    auto *line = new QFrame(this);
-    line->setObjectName(QStringLiteral("Line1"));
-    line->setGeometry(twips(45), twips(4062), twips(6570 - 45), 1);
-    line->setAutoFillBackground(true);
-    QPalette white = line->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    line->setPalette(white);
-
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(twips(5295), twips(4575), twips(1260), twips(405));
-    cmdOK_->setDefault(true);
+    const AboutFooter footer = AddAboutFooter(this, kRed, kBlue);
+    lblDisclaimer_ = footer.lblDisclaimer;
+    label1_ = footer.label1;
+    myEmailAdd_ = footer.myEmailAdd;
+    cmdOK_ = footer.cmdOK;
     connect(cmdOK_, &QPushButton::clicked, this, &AboutFrm::cmdOK_Click);
 
     if (const QScreen *s = parent ? parent->screen() : QGuiApplication::primaryScreen())
@@ -132,12 +148,14 @@ void AboutFrm::Form_Load(const VoiceFactory &voiceFactory)
 
 void AboutFrm::cmdOK_Click() { accept(); }
 
-void AboutFrm::MyEmailAdd_Click()
+void MailAuthor(QWidget *parent)
 {
     if (!OpenMailTo(QString::fromLatin1(VersionInfo::kContactAddress)))
-        MsgBox(this, QStringLiteral("Error contacting ") + MailLink() + QStringLiteral(" please try again later."),
+        MsgBox(parent, QStringLiteral("Error contacting ") + AboutFrm::MailLink() + QStringLiteral(" please try again later."),
                MsgIcon::Information, QStringLiteral("E-Mail the Author..."));
 }
+
+void AboutFrm::MyEmailAdd_Click() { MailAuthor(this); }
 
 void AboutFrm::Form_QueryUnload()
 {

@@ -4,8 +4,12 @@
 #include "../common/main_window_helpers.h"
 #include "../platform/private_settings.h"
 
+#include "calculator/calc_constant_frm.h"
+#include "calculator/calc_constants.h"
 #include "calculator/calc_keys.h"
 #include "calculator/calc_main_frm.h"
+#include "calculator/calc_memory_frm.h"
+#include "calculator/calc_number_text.h"
 #include "shapedata/data_proc.h"
 
 #include <QApplication>
@@ -55,6 +59,7 @@ private Q_SLOTS:
     void anErrorLocksTheKeysUntilAllClear();
     void theClockRunsUntilAKeyOrATabStopsIt();
     void opensModallyFromTheMainWindowMenu();
+    void registersStatisticsAndConstants();
 
 private:
     std::unique_ptr<PrivateSettings> settings_;
@@ -202,6 +207,57 @@ void CalcMainFrmTest::opensModallyFromTheMainWindowMenu()
     });
     GuiTest::Action(*main, "mnuCalc")->trigger();
     QCOMPARE(shown, QStringLiteral("42."));
+}
+
+void CalcMainFrmTest::registersStatisticsAndConstants()
+{
+    Calc::State state;
+    CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+    w.show();
+    state.Registers = {}; // whatever an earlier run left in the test's data folder
+    state.StatisticsData = Calc::Value();
+
+    // Kin stores X into the register chosen; Kout recalls it as the next input.
+    auto chooseRegister = [](int row) {
+        WhenModal([row](QWidget *modal) {
+            auto *dialog = qobject_cast<CalcMemoryFrm *>(modal);
+            QVERIFY(dialog);
+            dialog->ItemBox_ItemClick(row);
+            dialog->OKButton_Click();
+        });
+    };
+    Click(w, {"key_1", "key_2", "key_dot", "key_5"});
+    chooseRegister(3);
+    Click(w, {"key_Kin"});
+    QCOMPARE(state.Registers[2].Value, 12.5);
+    Click(w, {"key_AC"});
+    chooseRegister(3);
+    Click(w, {"key_Kout"});
+    QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("12.5"));
+    Click(w, {"key_multiply", "key_2", "key_equal"});
+    QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("25."));
+
+    // Data, then the figures over it.
+    Click(w, {"key_AC", "key_2", "key_Data", "key_4", "key_Data", "key_6", "key_Data", "key_Dtn"});
+    QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("3."));
+    Click(w, {"key_Ave"});
+    QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("4."));
+    Click(w, {"key_Strd1"});
+    QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("2."));
+    state.StatisticsData = Calc::Value();
+    Click(w, {"key_Dts"});
+    QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("*Empty Data*"));
+    Click(w, {"key_AC"});
+
+    // Cnst enters the constant applied.
+    WhenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<CalcConstantFrm *>(modal);
+        QVERIFY(dialog);
+        dialog->ItemBox_ItemClick(0);
+        dialog->OKButton_Click();
+    });
+    Click(w, {"key_Cnst"});
+    QCOMPARE(state.X.number(), Calc::Val(Calc::NumberText(Calc::ScientificConstants()[0].Value)));
 }
 
 QTEST_MAIN(CalcMainFrmTest)
