@@ -84,6 +84,7 @@ private:
     // Selects an option as code does: its click handling runs.
     void SelectOption(QRadioButton *option, void (CalcMainFrm::*handler)());
     void RefreshModeMenus();
+    void PrecisionMode(const Calc::Value &last, const QString &indicator);
     void SetAngleMode(const QString &indicator, bool degree, bool radian, bool gradian);
     // A modal dialog of the calculator: the window leaves the topmost band while it is open.
     void ShowDialog(QDialog &dialog);

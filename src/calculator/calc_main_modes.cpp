@@ -44,23 +44,18 @@ int LastPrecision(const Calc::Value &last)
 
 } // namespace
 
-void CalcMainFrm::FxnButton_Click()
-{
-    QComboBox *prec = modePage_->PrecBox;
-    prec->setEnabled(true);
-    prec->setCurrentIndex(LastPrecision(engine_.state().LastFixPrecision));
-    modePage_->PrecLab->setEnabled(prec->isEnabled());
-    frame1_->SetDispModeIndicator(QStringLiteral("FIX"));
-    PrecBox_Change();
-}
+void CalcMainFrm::FxnButton_Click() { PrecisionMode(engine_.state().LastFixPrecision, QStringLiteral("FIX")); }
 
-void CalcMainFrm::ScnButton_Click()
+void CalcMainFrm::ScnButton_Click() { PrecisionMode(engine_.state().LastSciPrecision, QStringLiteral("SCI")); }
+
+// Fixed or Scientific: the list enabled on the mode's last precision.
+void CalcMainFrm::PrecisionMode(const Calc::Value &last, const QString &indicator)
 {
     QComboBox *prec = modePage_->PrecBox;
     prec->setEnabled(true);
-    prec->setCurrentIndex(LastPrecision(engine_.state().LastSciPrecision));
+    prec->setCurrentIndex(LastPrecision(last));
     modePage_->PrecLab->setEnabled(prec->isEnabled());
-    frame1_->SetDispModeIndicator(QStringLiteral("SCI"));
+    frame1_->SetDispModeIndicator(indicator);
     PrecBox_Change();
 }
 
