@@ -32,6 +32,8 @@ int main(int argc, char **argv)
 
     MainFrm window([] { return CreateSystemVoice(); });
     QObject::connect(&instance, &SingleInstance::ActivateRequested, &window, &MainFrm::RestoreAndRaise);
+    // A closed window is not brought back while the program ends.
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &instance, &SingleInstance::Release);
     window.Init_MainForm();
     window.show();
     return app.exec();

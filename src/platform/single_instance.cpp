@@ -1,9 +1,13 @@
 #include "single_instance.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcInstance, "girderix.instance")
@@ -14,6 +18,14 @@ constexpr int kAnswerTimeoutMs = 3000;
 const QByteArray kActivate = "activate\n";
 const QByteArray kDone = "done\n";
 
+// A folder of this user's alone: not a link, owned by the user, closed to everyone else.
+bool PrivateFolder(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(QObject *parent)
@@ -23,14 +35,32 @@ SingleInstance::SingleInstance(QObject *parent)
 
 SingleInstance::~SingleInstance() = default;
 
+QString SingleInstance::SocketFileName() { return QStringLiteral("girderix-instance"); }
+
 QString SingleInstance::ServerName()
 {
-    // Without a path the socket lies in the temporary folder, where each user's copy has its own name.
-    return QStringLiteral("girderix-%1").arg(::getuid());
+    // In the shared temporary folder another user could take the name first and make every start
+    // of this user's program hand over to a copy that is not there.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty() || !PrivateFolder(folder))
+        return {};
+    return QDir(folder).filePath(SocketFileName());
+}
+
+void SingleInstance::Release()
+{
+    if (server_)
+        server_->close(); // removes the socket file
+    delete server_;
+    server_ = nullptr;
 }
 
 bool SingleInstance::ActivatePrevInstance()
 {
+    if (ServerName().isEmpty()) {
+        qCDebug(lcInstance) << "no private runtime folder; starting as the only copy";
+        return false;
+    }
     if (Listen())
         return false;
     if (AskRunningCopy())
@@ -45,8 +75,8 @@ bool SingleInstance::ActivatePrevInstance()
 bool SingleInstance::Listen()
 {
     // Default options: the socket is made in place, so a name in use makes listen() fail (with an
-    // access option Qt would build it aside and move it over the running copy's socket). The file
-    // gets the user's umask, which keeps other users from writing to it.
+    // access option Qt would build it aside and move it over the running copy's socket). Other users
+    // cannot reach it: its folder is closed to them.
     auto *server = new QLocalServer(this);
     if (!server->listen(ServerName())) {
         delete server;

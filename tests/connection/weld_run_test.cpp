@@ -163,8 +163,9 @@ void WeldRunTest::logShowsItsLastLine()
     p.PrepareLongRun();
     QTimer stopper;
     QObject::connect(&stopper, &QTimer::timeout, &p.Weld(), [&] {
-        if (p.Log().count(QStringLiteral("Iterating")) >= 12 && p.Weld().StopIterationButton()->text() == "Stop Iteration")
-            p.Weld().StopIterationButton()->click();
+        QPushButton *stop = p.Weld().StopIterationButton();
+        if (p.Log().count(QStringLiteral("Iterating")) >= 12 && stop->text() == QStringLiteral("Stop Iteration"))
+            stop->click();
     });
     stopper.start(0);
     p.Weld().StartIterationButton()->click();

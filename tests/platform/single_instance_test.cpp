@@ -1,19 +1,27 @@
 // One running copy per user: a later copy reaches the running one and ends; a copy that reaches
-// nobody (a socket left by a crashed copy) becomes the running one.
+// nobody (a socket left by a crashed copy) becomes the running one. The socket lies in the user's
+// private runtime folder, never in the shared temporary folder.
 #include "program_process.h"
 #include "platform/single_instance.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
-QString SocketFile() { return QDir(QDir::tempPath()).filePath(SingleInstance::ServerName()); }
+QString SocketFile()
+{
+    return QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(SingleInstance::SocketFileName());
+}
 
 } // namespace
 
@@ -25,6 +33,10 @@ private Q_SLOTS:
     void init();
     void laterCopyAsksTheRunningOneAndEnds();
     void socketOfACrashedCopyIsTakenOver();
+    void socketLiesInThePrivateRuntimeFolder();
+    void socketInTheSharedTempFolderIsNeverAsked();
+    void copyWithoutAPrivateFolderStartsAlone();
+    void releasedCopyLetsTheNextStartAlone();
 
 private:
     QString base_;
@@ -37,8 +49,10 @@ void SingleInstanceTest::init()
 {
     dir_.reset();
     dir_ = std::make_unique<QTemporaryDir>(base_ + QStringLiteral("/single-instance-XXXXXX"));
-    // The socket lies in the temporary folder: this test's own, away from any copy the user runs.
-    qputenv("TMPDIR", dir_->path().toLocal8Bit());
+    // The runtime and temporary folders are this test's own, away from any copy the user runs.
+    QDir(dir_->path()).mkdir(QStringLiteral("tmp"));
+    qputenv("TMPDIR", (dir_->path() + QStringLiteral("/tmp")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", dir_->path().toLocal8Bit());
 }
 
 void SingleInstanceTest::laterCopyAsksTheRunningOneAndEnds()
@@ -75,6 +89,63 @@ void SingleInstanceTest::socketOfACrashedCopyIsTakenOver()
     QLocalSocket probe;
     probe.connectToServer(SingleInstance::ServerName());
     QVERIFY(probe.waitForConnected(2000));
+}
+
+void SingleInstanceTest::socketLiesInThePrivateRuntimeFolder()
+{
+    SingleInstance first;
+    QCOMPARE(SingleInstance::ServerName(), QDir(dir_->path()).filePath(SingleInstance::SocketFileName()));
+    QVERIFY(!first.ActivatePrevInstance());
+    QVERIFY(QFileInfo::exists(SocketFile()));
+    const QFileInfo folder(dir_->path());
+    QCOMPARE(folder.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                       QFile::WriteUser | QFile::ExeUser),
+             QFile::Permissions());
+    QCOMPARE(QDir(qEnvironmentVariable("TMPDIR")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+// The socket once lay in the shared temporary folder under a name another local user could take
+// first: every start of this user's program then handed over to that user's socket and quit.
+void SingleInstanceTest::socketInTheSharedTempFolderIsNeverAsked()
+{
+    QLocalServer squatter;
+    const QString sharedName = QStringLiteral("girderix-%1").arg(::getuid());
+    QVERIFY(squatter.listen(QDir(qEnvironmentVariable("TMPDIR")).filePath(sharedName)));
+    SingleInstance copy;
+    QVERIFY(!copy.ActivatePrevInstance());
+    QCoreApplication::processEvents();
+    QVERIFY(!squatter.hasPendingConnections());
+    QVERIFY(QFileInfo::exists(SocketFile()));
+}
+
+void SingleInstanceTest::copyWithoutAPrivateFolderStartsAlone()
+{
+    // No runtime folder is set, and the fallback one in the temporary folder is open to others.
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString user = QString::fromLocal8Bit(::getpwuid(::getuid())->pw_name);
+    const QString fallback = QDir(qEnvironmentVariable("TMPDIR")).filePath(QStringLiteral("runtime-") + user);
+    QVERIFY(QDir().mkdir(fallback));
+    QVERIFY(QFile::setPermissions(fallback, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    QCOMPARE(SingleInstance::ServerName(), QString());
+    SingleInstance copy;
+    QVERIFY(!copy.ActivatePrevInstance());
+    QVERIFY(!QFileInfo::exists(QDir(fallback).filePath(SingleInstance::SocketFileName())));
+}
+
+// The copy whose window has closed no longer answers: a new start brings no closed window back.
+void SingleInstanceTest::releasedCopyLetsTheNextStartAlone()
+{
+    SingleInstance first;
+    QVERIFY(!first.ActivatePrevInstance());
+    first.Release();
+    QVERIFY(!QFileInfo::exists(SocketFile()));
+    QSignalSpy asked(&first, &SingleInstance::ActivateRequested);
+    SingleInstance next;
+    QVERIFY(!next.ActivatePrevInstance());
+    QVERIFY(QFileInfo::exists(SocketFile()));
+    QCOMPARE(asked.count(), 0);
 }
 
 QTEST_MAIN(SingleInstanceTest)

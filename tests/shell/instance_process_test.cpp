@@ -25,7 +25,8 @@ private Q_SLOTS:
 void InstanceProcessTest::secondCopyRaisesTheFirstAndEnds()
 {
     QTemporaryDir dir;
-    const QString socket = QDir(dir.path()).filePath(SingleInstance::ServerName());
+    // The program's runtime folder is the test's private one.
+    const QString socket = QDir(dir.path()).filePath(SingleInstance::SocketFileName());
     const QString settings = dir.path() + QStringLiteral("/config/Girderix/Girderix.ini");
     QDir().mkpath(QFileInfo(settings).path());
     {
