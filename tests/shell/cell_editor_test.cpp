@@ -11,11 +11,13 @@ namespace {
 
 // A 6 x 4 grid with one fixed row and column in a container that also holds the editor and list.
 struct Sheet {
+    // Outlives the window: closing the window at its end takes the focus from the editor, which
+    // commits once more.
+    QStringList commits;
     QWidget window;
     FlexGrid *grid;
     TextBox *editor;
     DropList *list;
-    QStringList commits;
 
     explicit Sheet(QSize gridSize = {400, 200}, int rows = 6)
     {
