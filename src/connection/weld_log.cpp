@@ -1,5 +1,6 @@
 #include "connection/weld_log.h"
 
+#include "connection/weld_configs.h"
 #include "shapedata/vb_format.h"
 
 #include <cmath>
@@ -67,6 +68,39 @@ LogUpdate Show_IterationStep(WeldLogClock &clock, std::int64_t now_ms, bool logI
                   + QStringLiteral(" : yRo  = [Calculation skipped]");
     u.elapsedCaption = QStringLiteral("Iteration Time \u00BB  ") + Format_ElapsedTime(clock.elapsedSeconds);
     return u;
+}
+
+QString ClosingText(RunEnd end, const QString &noGroupReason)
+{
+    // A message line after an empty one; the two reference lines after another.
+    const QString twice(2, kLogLineEnd);
+    const auto closing = [&](const char *message, const char *reference1, const char *reference2) {
+        return twice + QLatin1String(message) + twice + QLatin1String(reference1) + kLogLineEnd +
+               QLatin1String(reference2);
+    };
+    switch (end) {
+    case RunEnd::Located:
+        return closing(" ** Instantaneous Center LOCATED !", " Reference: AISC Steel Construction",
+                       "            Manual, 13th Edition");
+    case RunEnd::Aborted:
+        return closing(" ** Iteration ABORTED !", " Reference: AISC Construction Manual", "            13th Edition");
+    case RunEnd::NotConverged:
+        return twice + QStringLiteral(" ** Iteration NOT CONVERGED !");
+    case RunEnd::NoGroup:
+        break;
+    }
+    return twice + QStringLiteral(" ** ") + noGroupReason + QStringLiteral(" !");
+}
+
+QString NoGroupReason(int config, double L, double kL, double aL, double angle_deg)
+{
+    const double scale = Weld_ScaleFactor(L, config == 1 ? 0 : kL);
+    if (!std::isfinite(scale))
+        return QStringLiteral("No weld group for these parameters (L must be above 0)");
+    if (!std::isfinite(aL * scale) || !std::isfinite(angle_deg))
+        return QStringLiteral("No weld group for these parameters (a value is too large)");
+    return QStringLiteral("Weld group over the segment limit (") +
+           VbFormat::Format(static_cast<double>(kMaxSegments), u"#,##0") + QStringLiteral(" segments)");
 }
 
 } // namespace WeldFunctions

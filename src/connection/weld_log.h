@@ -41,4 +41,13 @@ LogUpdate Show_IterationStep(WeldLogClock &clock, std::int64_t now_ms, bool logI
 // "01h:02m:05s " for 3725 seconds.
 QString Format_ElapsedTime(double seconds);
 
+// What a run appends to the log when it ends: located, aborted by a stop, not converged, or no
+// group to compute (the reason given).
+enum class RunEnd { Located, Aborted, NotConverged, NoGroup };
+QString ClosingText(RunEnd end, const QString &noGroupReason = {});
+
+// Why the parameters give no group to compute: it cannot be scaled (L not above 0), a value does
+// not stay a number when scaled, or the group is cut into more segments than the iteration takes.
+QString NoGroupReason(int config, double L, double kL, double aL, double angle_deg);
+
 } // namespace WeldFunctions

@@ -58,27 +58,6 @@ constexpr QStringView kFixed3 = u"0.000";
 QString ConfigText(int n) { return QStringLiteral("Weld Configuration ") + QString::number(n); }
 QString PicturePath(int n) { return QStringLiteral(":/welds/weld%1.svg").arg(n); }
 
-// The closing texts of a run; a carriage return ends a line in the log.
-const QChar kCr = WeldFunctions::kLogLineEnd;
-QString ClosingText(const QString &message, const QString &reference1, const QString &reference2)
-{
-    return QString(2, kCr) + message + QString(2, kCr) + reference1 + kCr + reference2;
-}
-
-// Why a group has no coefficient: it cannot be scaled (L not above 0), a value does not stay a
-// number when scaled, or the group is cut into more segments than the iteration takes.
-QString NoGroupText(int config, double L, double kL, double aL, double angle)
-{
-    const double scale = WeldFunctions::Weld_ScaleFactor(L, config == 1 ? 0 : kL);
-    if (!std::isfinite(scale))
-        return QStringLiteral(" ** No weld group for these parameters (L must be above 0) !");
-    if (!std::isfinite(aL * scale) || !std::isfinite(angle))
-        return QStringLiteral(" ** No weld group for these parameters (a value is too large) !");
-    return QStringLiteral(" ** Weld group over the segment limit (") +
-           VbFormat::Format(static_cast<double>(WeldFunctions::kMaxSegments), u"#,##0") +
-           QStringLiteral(" segments) !");
-}
-
 void SetTextColor(QWidget *w, const QColor &color)
 {
     QPalette p = w->palette();
@@ -546,8 +525,7 @@ void WeldPage::Run_WeldIteration()
 
     const QString c = VbFormat::Format(result.c, VbFormat::kFixed5);
     if (stopRequested_ || result.status == Icr::Status::Stopped) {
-        AppendLog(ClosingText(QStringLiteral(" ** Iteration ABORTED !"), QStringLiteral(" Reference: AISC Construction Manual"),
-                              QStringLiteral("            13th Edition")));
+        AppendLog(WeldFunctions::ClosingText(WeldFunctions::RunEnd::Aborted));
         SetTextColor(cBox_, kRed);
         cBox_->setText(QStringLiteral("** ") + c);
         stopIterationButton_->setEnabled(true);
@@ -556,20 +534,20 @@ void WeldPage::Run_WeldIteration()
     stopIterationButton_->setEnabled(false);
     switch (result.status) {
     case Icr::Status::Converged:
-        AppendLog(ClosingText(QStringLiteral(" ** Instantaneous Center LOCATED !"),
-                              QStringLiteral(" Reference: AISC Steel Construction"),
-                              QStringLiteral("            Manual, 13th Edition")));
+        AppendLog(WeldFunctions::ClosingText(WeldFunctions::RunEnd::Located));
         SetTextColor(cBox_, Qt::black);
         cBox_->setText(c);
         break;
     case Icr::Status::NotConverged:
         // Never shown as a coefficient.
-        AppendLog(QString(2, kCr) + QStringLiteral(" ** Iteration NOT CONVERGED !"));
+        AppendLog(WeldFunctions::ClosingText(WeldFunctions::RunEnd::NotConverged));
         SetTextColor(cBox_, kRed);
         cBox_->setText(QStringLiteral("not converged  "));
         break;
     default:
-        AppendLog(QString(2, kCr) + NoGroupText(weldConfig_, values[0], values[1], values[2], values[3]));
+        AppendLog(WeldFunctions::ClosingText(
+            WeldFunctions::RunEnd::NoGroup,
+            WeldFunctions::NoGroupReason(weldConfig_, values[0], values[1], values[2], values[3])));
         cBox_->clear();
         break;
     }

@@ -73,4 +73,35 @@ TEST(WeldLog, WipedAfterMoreThanFifteenSecondBoundaries)
     EXPECT_TRUE(u.wipeText.startsWith(QStringLiteral("**Previous Iteration DELETED...[1]\n")));
 }
 
+TEST(WeldLog, ClosingTexts)
+{
+    EXPECT_EQ(ClosingText(RunEnd::Located), QStringLiteral("\n\n ** Instantaneous Center LOCATED !\n\n"
+                                                           " Reference: AISC Steel Construction\n"
+                                                           "            Manual, 13th Edition"));
+    EXPECT_EQ(ClosingText(RunEnd::Aborted), QStringLiteral("\n\n ** Iteration ABORTED !\n\n"
+                                                           " Reference: AISC Construction Manual\n"
+                                                           "            13th Edition"));
+    EXPECT_EQ(ClosingText(RunEnd::NoGroup, QStringLiteral("why")), QStringLiteral("\n\n ** why !"));
+}
+
+// A group over the segment limit was once reported as "L must be above 0".
+TEST(WeldLog, NoGroupReasons)
+{
+    const struct {
+        const char *name;
+        int config;
+        double L, kL, aL, angle;
+        const char *reason;
+    } cases[] = {
+        {"L of 0", 2, 0, 5, 2.5, 0, "No weld group for these parameters (L must be above 0)"},
+        {"kL ignored by configuration 1", 1, 0, 5, 2.5, 0, "No weld group for these parameters (L must be above 0)"},
+        {"aL that overflows when scaled", 2, 0.001, 5, 1e306, 0,
+         "No weld group for these parameters (a value is too large)"},
+        {"kL a thousandth of L", 2, 1000, 1, 2.5, 30, "Weld group over the segment limit (1,000,000 segments)"},
+        {"a long single line", 1, 1e7, 0, 2.5, 30, "Weld group over the segment limit (1,000,000 segments)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NoGroupReason(c.config, c.L, c.kL, c.aL, c.angle), QString::fromLatin1(c.reason)) << c.name;
+}
+
 } // namespace
