@@ -47,6 +47,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<PrivateSettings> settings_;
+    std::unique_ptr<PrivateDataFolder> data_;
 };
 
 void BoltGridTest::initTestCase()
@@ -58,6 +59,8 @@ void BoltGridTest::initTestCase()
 void BoltGridTest::init()
 {
     settings_ = std::make_unique<PrivateSettings>();
+    data_.reset();
+    data_ = std::make_unique<PrivateDataFolder>();
     QSettings::setDefaultFormat(QSettings::IniFormat);
     RemoveBoltFiles();
 }

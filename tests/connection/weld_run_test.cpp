@@ -35,11 +35,14 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<PrivateSettings> settings_;
+    std::unique_ptr<PrivateDataFolder> data_;
 };
 
 void WeldRunTest::init()
 {
     settings_ = std::make_unique<PrivateSettings>();
+    data_.reset();
+    data_ = std::make_unique<PrivateDataFolder>();
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
 
