@@ -8,6 +8,7 @@
 #include "../shapedata/qstring_print.h"
 #include "calc_keys_run.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -157,6 +158,8 @@ TEST(CalcDataKeys, APickedConstantIsEntered)
 TEST(CalcDataKeys, FilesAtOpeningAndClose)
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Data files of this test's own, apart from other tests running at the same time.
+    QCoreApplication::setApplicationName(QStringLiteral("calc_data_keys_test"));
     QFile::remove(CalcMemPath());
     QFile::remove(SdfInputPath());
     DataCalculator first;

@@ -5,10 +5,12 @@
 #include "../platform/private_settings.h"
 #include "calc_dialog_driver.h"
 
+#include "calculator/calc_data_files.h"
 #include "calculator/calc_keys.h"
 #include "calculator/calc_main_frm.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -42,7 +44,12 @@ class CalcMainFrmDataTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { settings_ = std::make_unique<PrivateSettings>(); }
+    void initTestCase()
+    {
+        settings_ = std::make_unique<PrivateSettings>();
+        // Data files of this test's own, apart from other window tests running at the same time.
+        QApplication::setApplicationName(QStringLiteral("calc_main_frm_data_test"));
+    }
 
     void registerKeysOpenTheRegisterDialog()
     {
@@ -123,6 +130,55 @@ private Q_SLOTS:
         });
         Click(w, {"key_Cnst"});
         QCOMPARE(DisplayText(w), QStringLiteral("1852."));
+    }
+
+    // The registers and the data are read when the window opens and written when it closes; a
+    // damaged file is reported once, kept aside, and the calculator opens without its content.
+    void filesAtOpeningAndClose()
+    {
+        QFile::remove(Calc::CalcMemPath());
+        QFile::remove(Calc::SdfInputPath());
+        {
+            Calc::State state;
+            CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            Click(w, {"key_2", "key_Data", "key_4", "key_Data"});
+            state.Registers[5] = {12.5, QStringLiteral("span")};
+            w.close();
+        }
+        QCOMPARE(QFileInfo(Calc::CalcMemPath()).size(), 1000 + 4);
+        QCOMPARE(QFileInfo(Calc::SdfInputPath()).size(), 32);
+        {
+            Calc::State state;
+            CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+            w.show();
+            QCOMPARE(state.Registers[5], (Calc::MemoryRegister{12.5, "span"}));
+            Click(w, {"key_Ave"});
+            QCOMPARE(DisplayText(w), QStringLiteral("3."));
+            w.close();
+        }
+        QFile sdf(Calc::SdfInputPath());
+        QVERIFY(sdf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        sdf.write(QByteArray::fromHex("0C2001000100000000000000" "0C2001000000000000000000"));
+        sdf.close();
+        {
+            BoxAnswer told;
+            told.Expect();
+            Calc::State state;
+            CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+            w.show();
+            QCOMPARE(told.shown, 1);
+            QCOMPARE(told.title, QStringLiteral("Warning:"));
+            QVERIFY(told.text.startsWith(QStringLiteral("Error No. 63:  Bad record layout")));
+            QVERIFY(QFile::exists(Calc::SdfInputPath() + QStringLiteral(".bad")));
+            QCOMPARE(state.Registers[5].Value, 12.5);
+            Click(w, {"key_Dtn"});
+            QCOMPARE(DisplayText(w), QStringLiteral("*Empty Data*"));
+            w.close();
+        }
+        QCOMPARE(QFileInfo(Calc::SdfInputPath()).size(), 2);
+        QFile::remove(Calc::SdfInputPath() + QStringLiteral(".bad"));
     }
 
 private:
