@@ -29,16 +29,15 @@ Strength NinthEdition(const BeamSection &s, double fy)
     else
         fb = 0.60 * fy;
 
-    double fv = 0.40 * fy; // F4-1
-    if (s.h_tw > 380 / rootFy) {
-        // F4-2, unstiffened web
-        const double kv = 5.34;
-        double cv = 45000 * kv / (fy * s.h_tw * s.h_tw);
-        if (cv >= 0.8)
-            cv = 190 / s.h_tw * std::sqrt(kv / fy);
-        fv = std::min(fy / 2.89 * cv, 0.40 * fy);
-    }
-    return {fb * s.sx_in3 / 12, fv * s.d_in * s.tw_in};
+    if (s.h_tw <= 380 / rootFy) // F4-1, on the overall depth
+        return {fb * s.sx_in3 / 12, 0.40 * fy * s.d_in * s.tw_in};
+    // F4-2, unstiffened web: the stress acts on the clear web, h = (h/tw) x tw.
+    const double kv = 5.34;
+    double cv = 45000 * kv / (fy * s.h_tw * s.h_tw);
+    if (cv >= 0.8)
+        cv = 190 / s.h_tw * std::sqrt(kv / fy);
+    const double fv = std::min(fy / 2.89 * cv, 0.40 * fy);
+    return {fb * s.sx_in3 / 12, fv * s.h_tw * s.tw_in * s.tw_in};
 }
 
 // AISC 360-05, chapters F and G, with full lateral support.
@@ -76,15 +75,17 @@ Strength ThirteenthEdition(const BeamSection &s, double fy, DesignMethod method)
 BeamLoadResult CalculateValues(const BeamLoadInput &in)
 {
     BeamLoadResult r;
+    if (!(in.span_ft > 0) || !std::isfinite(in.span_ft)) // no beam
+        return r;
     const Strength st = in.edition == Edition::Ninth ? NinthEdition(in.section, in.fy_ksi)
                                                      : ThirteenthEdition(in.section, in.fy_ksi, in.method);
     r.ma_kip_ft = st.ma_kip_ft;
     r.va_kips = st.va_kips;
     r.lb_ft = 4 * st.ma_kip_ft / st.va_kips;
-    // Spans up to Lb carry the same load: shear governs there.
-    r.effectiveSpan_ft = in.span_ft > r.lb_ft ? in.span_ft : r.lb_ft;
-    r.r_kips = st.va_kips * r.lb_ft / r.effectiveSpan_ft;
-    r.w_kip_ft = 2 * r.r_kips / r.effectiveSpan_ft;
+    // Below Lb the end shear governs: R = Va and w = 2 Va / L, as the Manual's uniform load tables
+    // give it; beyond, the moment: w L^2 / 8 = Ma, so R = 4 Ma / L = Va Lb / L.
+    r.r_kips = in.span_ft > r.lb_ft ? st.va_kips * r.lb_ft / in.span_ft : st.va_kips;
+    r.w_kip_ft = 2 * r.r_kips / in.span_ft;
     r.shownR_kips = (1 + in.reactionPercent / 100) * r.r_kips;
     r.valid = std::isfinite(r.w_kip_ft) && std::isfinite(r.lb_ft) && std::isfinite(r.shownR_kips) && r.lb_ft > 0
            && r.w_kip_ft > 0;

@@ -1,7 +1,9 @@
 #pragma once
 // Maximum allowable uniform load, shear/flexure boundary span and maximum end reaction of a simply
-// supported, laterally supported W, M, HP, S, C or MC beam: AISC 9th edition allowable stress design,
-// or AISC 13th edition (AISC 360-05) ASD or LRFD. Moments in kip-ft, forces in kips, spans in feet.
+// supported W, M, HP, S, C or MC beam whose compression flange is continuously braced (no lateral-
+// torsional buckling, as in the Manual's uniform load tables): AISC 9th edition allowable stress
+// design, or AISC 13th edition (AISC 360-05) ASD or LRFD. Moments in kip-ft, forces in kips, spans in
+// feet.
 
 namespace AllowableLoad {
 
@@ -25,19 +27,18 @@ struct BeamLoadInput {
     Edition edition = Edition::Ninth;
     DesignMethod method = DesignMethod::Asd; // the 9th edition ignores it
     double fy_ksi = 50;
-    double span_ft = 0;
+    double span_ft = 0;         // above 0; any other span is malformed and gives no result
     double reactionPercent = 0; // enlarges only the shown end reaction
 };
 
 struct BeamLoadResult {
-    bool valid = false;       // every result finite (false for a section without its values)
+    bool valid = false;       // every result finite (false for a section without its values or a span not above 0)
     double w_kip_ft = 0;      // maximum allowable uniform load
     double lb_ft = 0;         // below this span shear governs
     double r_kips = 0;        // end reaction at that load
     double shownR_kips = 0;   // r_kips enlarged by the reaction factor
     double ma_kip_ft = 0;     // available flexural strength
     double va_kips = 0;       // available shear strength
-    double effectiveSpan_ft = 0; // the larger of span and Lb
 };
 
 BeamLoadResult CalculateValues(const BeamLoadInput &input);

@@ -78,15 +78,49 @@ TEST(AllowableLoad, WorkedExamples)
         // 1.37 sqrt(kv E/Fy), so Cv = 1.10 sqrt(5 x 29000 / 50) / 60 = 0.987280 and Va = 159.620 kips.
         {"worked example, 13th ASD, h/tw = 60", Input(With(s, &BeamSection::h_tw, 60), thirteenth, asd, 50, 25),
          6.2524, 39.9202, 3.1936},
-        {"worked example, span below Lb, 9th edition", Input(s, ninth, asd, 50, 4), 5.3778, 180, 66.9421},
-        {"worked example, span below Lb, 13th ASD", Input(s, thirteenth, asd, 50, 4), 5.5445, 180, 64.9296},
         {"worked example, reaction factor 15 %", Input(s, thirteenth, asd, 50, 25, 15), 5.5445, 45.9082, 3.1936},
     };
     for (const Row &row : rows)
         Check(row);
-    const BeamLoadResult below = CalculateValues(Input(s, Edition::Ninth, DesignMethod::Asd, 50, 4));
-    EXPECT_DOUBLE_EQ(below.effectiveSpan_ft, below.lb_ft);
-    EXPECT_EQ(below.w_kip_ft, CalculateValues(Input(s, Edition::Ninth, DesignMethod::Asd, 50, -3)).w_kip_ft);
+}
+
+// Below the boundary span the end shear governs: R = Va and w = 2 Va / L, as the Manual's uniform
+// load tables give it (the load at Lb itself would be less than the beam can carry).
+TEST(AllowableLoad, ShortSpansCarryTheShearLimit)
+{
+    const BeamSection s = Worked();
+    const Row rows[] = {
+        // 9th edition F4-1 on d tw: Va = 0.40 x 50 x 18 x 0.5 = 180 kips; w = 2 x 180 / 4 = 90
+        {"shear limit, 9th edition, 4 ft", Input(s, Edition::Ninth, DesignMethod::Asd, 50, 4), 5.3778, 180, 90},
+        // 13th ASD G2.1(a): Va = 0.6 x 50 x 18 x 0.5 / 1.5 = 180 kips; w = 2 x 180 / 4 = 90
+        {"shear limit, 13th ASD, 4 ft", Input(s, Edition::Thirteenth, DesignMethod::Asd, 50, 4), 5.5445, 180, 90},
+        // 13th LRFD: Va = 1.0 x 270 = 270 kips; w = 2 x 270 / 2 = 270
+        {"shear limit, 13th LRFD, 2 ft", Input(s, Edition::Thirteenth, DesignMethod::Lrfd, 50, 2), 5.5556, 270, 270},
+        // the reaction factor enlarges the shown reaction only: 1.1 x 180
+        {"shear limit, 13th ASD, 1 ft, factor 10 %", Input(s, Edition::Thirteenth, DesignMethod::Asd, 50, 1, 10),
+         5.5445, 198, 360},
+    };
+    for (const Row &row : rows)
+        Check(row);
+    // The two rules meet at Lb: 2 Va / Lb = 8 Ma / Lb^2 because Lb = 4 Ma / Va.
+    for (const Edition e : {Edition::Ninth, Edition::Thirteenth}) {
+        const double lb = CalculateValues(Input(s, e, DesignMethod::Asd, 50, 25)).lb_ft;
+        const double shear = CalculateValues(Input(s, e, DesignMethod::Asd, 50, lb * (1 - 1e-12))).w_kip_ft;
+        const double flexure = CalculateValues(Input(s, e, DesignMethod::Asd, 50, lb * (1 + 1e-12))).w_kip_ft;
+        EXPECT_NEAR(shear, flexure, 1e-9 * shear);
+    }
+}
+
+// A span of zero or less is no beam: no result at all (formerly the load at Lb was shown).
+TEST(AllowableLoad, SpansNotAboveZeroAreMalformed)
+{
+    for (const double span : {0.0, -0.0, -3.0, -1e-300, double(NAN), HUGE_VAL})
+        for (const Edition e : {Edition::Ninth, Edition::Thirteenth}) {
+            const BeamLoadResult r = CalculateValues(Input(Worked(), e, DesignMethod::Asd, 50, span));
+            EXPECT_FALSE(r.valid) << span;
+            EXPECT_EQ(r.w_kip_ft, 0) << span;
+        }
+    EXPECT_TRUE(CalculateValues(Input(Worked(), Edition::Ninth, DesignMethod::Asd, 50, 1e-9)).valid);
 }
 
 // Limits are inclusive on the side of the stronger rule.
@@ -114,13 +148,41 @@ TEST(AllowableLoad, NinthEditionStresses)
     // beyond 95/sqrt(Fy): 0.60 Fy
     const auto beyond = CalculateValues(Input(With(s, &BeamSection::bf_2tf, 14), ninth, asd, 50, 25));
     EXPECT_NEAR(beyond.ma_kip_ft, 30.0 * 88 / 12, 1e-9);
-    // AISC 9th ed. F4-2, kv = 5.34: h/tw = 60 > 380/sqrt 50; Cv = 190/60 sqrt(5.34/50) = 1.03487 (above 0.8),
-    // Fv = 50/2.89 x 1.03487 = 17.9044 ksi
-    const auto web = CalculateValues(Input(With(s, &BeamSection::h_tw, 60), ninth, asd, 50, 25));
-    EXPECT_NEAR(web.va_kips, 17.9044 * 9, 1e-3);
-    // h/tw = 150: Cv = 45000 x 5.34 / (50 x 150^2) = 0.2136
-    const auto slender = CalculateValues(Input(With(s, &BeamSection::h_tw, 150), ninth, asd, 50, 25));
-    EXPECT_NEAR(slender.va_kips, 50 / 2.89 * 0.2136 * 9, 1e-9);
+}
+
+// AISC 9th ed. F4-2: past h/tw = 380/sqrt(Fy) the allowable shear stress acts on the clear web, h tw,
+// with h = (h/tw) tw; up to it F4-1's 0.40 Fy acts on d tw.
+TEST(AllowableLoad, NinthEditionSlenderWebs)
+{
+    // d = 18, tw = 0.25, h/tw = 68 (h = 17 in.), Sx 88
+    BeamSection s = Worked();
+    s.tw_in = 0.25;
+    s.h_tw = 68;
+    struct {
+        const char *source;
+        double fy, h_tw, va;
+    } rows[] = {
+        // 68 > 380 / sqrt 50 = 53.74; 45000 x 5.34 / (50 x 68^2) = 1.0394 is above 0.8, so
+        // Cv = 190 / 68 x sqrt(5.34 / 50) = 0.913125; Fv = 50 / 2.89 x 0.913125 = 15.79801 ksi;
+        // Va = 15.79801 x 17 x 0.25 = 67.14156 kips (on d tw it would be 71.09106)
+        {"F4-2, Fy 50, h/tw 68", 50, 68, 67.14156},
+        // 68 > 380 / 6 = 63.33; Cv = 45000 x 5.34 / (36 x 68^2) = 1.443577, so Cv = 190 / 68 x sqrt(5.34 / 36)
+        // = 1.076128; Fv = 36 / 2.89 x 1.076128 = 13.40506 ksi, under 0.40 x 36; Va = 13.40506 x 4.25 = 56.97150
+        {"F4-2, Fy 36, h/tw 68", 36, 68, 56.97150},
+        // h/tw = 150 (h = 37.5 in.): Cv = 45000 x 5.34 / (50 x 150^2) = 0.2136, at most 0.8;
+        // Fv = 50 / 2.89 x 0.2136 = 3.695502 ksi; Va = 3.695502 x 37.5 x 0.25 = 34.64533 kips
+        {"F4-2, Fy 50, h/tw 150", 50, 150, 34.64533},
+        // 50 < 53.74: F4-1, Va = 0.40 x 50 x 18 x 0.25 = 90 kips
+        {"F4-1, Fy 50, h/tw 50", 50, 50, 90},
+    };
+    for (const auto &row : rows) {
+        s.h_tw = row.h_tw;
+        const BeamLoadResult r = CalculateValues(Input(s, Edition::Ninth, DesignMethod::Asd, row.fy, 25));
+        ASSERT_TRUE(r.valid) << row.source;
+        EXPECT_NEAR(r.va_kips, row.va, 5e-5) << row.source;
+        // compact flange (bf/2tf 8): Ma = 0.66 Fy Sx / 12 and Lb = 4 Ma / Va
+        EXPECT_NEAR(r.lb_ft, 4 * 0.66 * row.fy * 88 / 12 / row.va, 1e-5) << row.source;
+    }
 }
 
 TEST(AllowableLoad, Channels)
@@ -174,6 +236,28 @@ TEST_F(ShapeDatabase, AgreesWithTheManual)
     const double cv = 1.51 * 29000 * 5 / (74.8 * 74.8 * 50);
     EXPECT_NEAR(CalculateValues(Input(m, Edition::Thirteenth, DesignMethod::Lrfd, 50, 10)).va_kips,
                 0.9 * 0.6 * 50 * 12.5 * 0.155 * cv, 1e-9);
+}
+
+// Sections of the database with webs past 380/sqrt(Fy) at 50 ksi: the clear web h = (h/tw) tw is 88 to
+// 92 per cent of the depth, and so is their allowable shear of the 9th edition against d tw.
+TEST_F(ShapeDatabase, NinthEditionShearOnTheClearWeb)
+{
+    for (const char *label : {"W44X230", "W40X149", "W12X14", "M12X11.8", "MC12X10.6"}) {
+        BeamSection b;
+        ASSERT_TRUE(ReadBeamSection(QString::fromLatin1(label), b)) << label;
+        ASSERT_GT(b.h_tw, 380 / std::sqrt(50.0)) << label;
+        const double onDepth = 0.40 * 50 * b.d_in * b.tw_in; // F4-1's area, for the comparison
+        const BeamLoadResult r = CalculateValues(Input(b, Edition::Ninth, DesignMethod::Asd, 50, 20));
+        const double cv = std::min(45000 * 5.34 / (50 * b.h_tw * b.h_tw) >= 0.8
+                                       ? 190 / b.h_tw * std::sqrt(5.34 / 50)
+                                       : 45000 * 5.34 / (50 * b.h_tw * b.h_tw),
+                                   2.89 * 0.40);
+        EXPECT_NEAR(r.va_kips, 50 / 2.89 * cv * b.h_tw * b.tw_in * b.tw_in, 1e-9) << label;
+        const double clearWeb = b.h_tw * b.tw_in / b.d_in;
+        EXPECT_GT(clearWeb, 0.87) << label;
+        EXPECT_LT(clearWeb, 0.93) << label;
+        EXPECT_LT(r.va_kips, onDepth) << label;
+    }
 }
 
 TEST_F(ShapeDatabase, ReadsChannelsAndOnlyBeams)

@@ -39,6 +39,7 @@ TEST(CoefficientsTool, OneLinePerCase)
     EXPECT_NEAR(Field(out[1], 0), 5.56, 0.005);
     EXPECT_TRUE(out[1].endsWith(QStringLiteral(" 0 5 0 ok")));
     EXPECT_NEAR(Field(out[2], 2), 127.8, 1e-9); // a 4 ft span is below Lb: R = Va
+    EXPECT_NEAR(Field(out[2], 0), 2 * 127.8 / 4, 1e-9); // and w the shear limit 2 Va / L
     EXPECT_TRUE(out[3].endsWith(QStringLiteral(" ok")));
     EXPECT_NEAR(Field(out[4], 1), 5.0 / 6, 1e-15);
     EXPECT_NEAR(Field(out[4], 2), 10.0 / 3, 1e-15);
@@ -62,14 +63,17 @@ TEST(CoefficientsTool, MalformedLinesAreReportedAndSkipped)
                                 "beam 13 ASD 42 W18X50 20 0\n"
                                 "beam 13 ASD 50 L4X4X1/2 20 0\n"
                                 "beam 13 ASD 50 W18X50' 20 0\n"
+                                "beam 9 ASD 50 W18X50 0 0\n"
+                                "beam 13 LRFD 36 W18X50 -4 0\n"
                                 "girder 1 2 3\n"
                                 "bolt 4 2 3 3 \xff\x01 0\n"
                                 "bolt 4 2 3 3 6 0");
-    ASSERT_EQ(out.size(), 19);
-    for (int i = 0; i < 18; ++i)
+    ASSERT_EQ(out.size(), 21);
+    for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(out[i].startsWith(QStringLiteral("error: "))) << i << ": " << out[i].toStdString();
-    EXPECT_EQ(out[17], QStringLiteral("error: ex is not a number: ??")); // echoed in printable text only
-    EXPECT_TRUE(out[18].endsWith(QStringLiteral(" ok")));
+    EXPECT_EQ(out[16], QStringLiteral("error: span_ft must be above 0"));
+    EXPECT_EQ(out[19], QStringLiteral("error: ex is not a number: ??")); // echoed in printable text only
+    EXPECT_TRUE(out[20].endsWith(QStringLiteral(" ok")));
 }
 
 } // namespace

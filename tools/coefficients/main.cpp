@@ -4,6 +4,7 @@
 //   bolt m n sv sh ex angle                                  -> C Cprime cycles status
 //   weld config L kL aL angle segmentsPerUnit                -> C xL yL cycles status
 //   beam edition method fy label span_ft reaction_percent    -> w Lb_ft R
+// (w at the given span: below Lb the shear limit 2 Va / span)
 // edition 9 or 13, method ASD or LRFD, fy 50 or 36, label a US designation (W18X50).
 // Status is ok, not-converged or stopped. A line that cannot be read gives "error: <reason>".
 //   coefficients [--database <ShapeDataBase.db>]
@@ -143,6 +144,8 @@ std::string Beam(const std::vector<std::string_view> &tokens)
     if (in.fy_ksi != 50 && in.fy_ksi != 36)
         throw Error{"fy must be 50 or 36"};
     in.span_ft = f.Real(5, "span_ft");
+    if (!(in.span_ft > 0))
+        throw Error{"span_ft must be above 0"};
     in.reactionPercent = f.Real(6, "reaction_percent");
     const std::string label(f.Text(4));
     if (!AllowableLoad::ReadBeamSection(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())),
