@@ -32,6 +32,7 @@ constexpr QRect kCFactor = TwipsRect(5010, 3270, 960, 315);
 constexpr QRect kPercent = TwipsRect(6030, 3300, 300, 285);
 constexpr QRect kRule1 = TwipsRect(60, 3660, 6450, 15);
 constexpr QRect kResultsLabel = TwipsRect(120, 3720, 2000, 255);
+constexpr QRect kBracedNote = TwipsRect(2160, 3720, 4290, 255);
 constexpr QRect kRule2 = TwipsRect(60, 4020, 6450, 15);
 constexpr QRect kLimSpanCaption = TwipsRect(120, 4140, 4500, 255);
 constexpr QRect kLimSpanNote = TwipsRect(420, 4395, 3900, 255);
@@ -42,7 +43,7 @@ constexpr QRect kReactionEq = TwipsRect(4650, 4800, 150, 255);
 constexpr QRect kBeamReactionLab = TwipsRect(4830, 4770, 1620, 315);
 
 // Inside the beam drawing.
-constexpr QRect kUniWTLab = TwipsRect(120, 60, 6210, 285);
+constexpr QRect kUniWTLab = TwipsRect(120, 15, 6210, 510); // the load and, under it, the bracing
 constexpr QRect kFyLabel = TwipsRect(900, 735, 2200, 255);
 constexpr QRect kFyBox = TwipsRect(3150, 705, 1500, 315);
 constexpr QRect kShapeLab = TwipsRect(120, 1500, 6210, 255);

@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include <optional>
+
 using VbFormat::Trimmed;
 
 namespace {
@@ -37,6 +39,9 @@ const QString kKipPerFt = QStringLiteral(" Kip/ft");
 const QString kKips = QStringLiteral(" Kips");
 const QString kBeamSize = QStringLiteral("Beam Size:    ");
 const QString kInvalidDistance = QStringLiteral("Invalid Distance Input! ");
+// The loads assume full lateral support of the compression flange, as the Manual's uniform load
+// tables do; an unbraced beam carries much less, so the page says so wherever it shows a load.
+const QString kBraced = QStringLiteral("Compression flange continuously braced");
 const QString kWarning = QStringLiteral("Warning");
 const QString kFt = QStringLiteral("FT");
 constexpr int kBeamCategories = 6; // W, M, HP, S, C, MC
@@ -68,6 +73,17 @@ QLineEdit *ReadOutBox(QWidget *parent, const QRect &rect)
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
     return box;
+}
+
+// The span a text gives, in feet, when it is a length above 0; a span of 0 or less is malformed.
+std::optional<double> SpanFeet(const QString &text)
+{
+    if (!InputFunction::IsValidDistance(Trimmed(text)))
+        return std::nullopt;
+    const DataProc::Distance d = DataProc::ParseDistance(text, kFt);
+    if (!d.isNumber() || !(d.value > 0))
+        return std::nullopt;
+    return d.value;
 }
 
 // A stored reaction factor as the box shows it; a text that is no number is shown as stored.
@@ -153,6 +169,8 @@ BeamLoadPage::BeamLoadPage(Host host, QWidget *parent) : QWidget(parent), host_(
         line->setFrameShadow(QFrame::Sunken);
     }
     Caption(panel, kResultsLabel, QStringLiteral("Results:"));
+    bracedNoteLab_ = Caption(panel, kBracedNote, kBraced);
+    bracedNoteLab_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Caption(panel, kLimSpanCaption, QStringLiteral("1.)   Shear Yielding -  Flexural Yielding Boundary"));
     Caption(panel, kLimSpanNote, QStringLiteral("(Shear yielding governs below this Span)"));
     Caption(panel, kLimSpanEq, QStringLiteral("="));
@@ -242,11 +260,22 @@ void BeamLoadPage::Init_FyBox()
 
 void BeamLoadPage::RestoreBeamSpan(const QString &stored)
 {
-    // Not flagged: the span is saved for the edition and method current now.
-    if (VbFormat::IsNumeric(stored))
+    // Not flagged: the span is saved for the edition and method current now. A stored span that is
+    // no number, or not above 0, gives the default.
+    if (VbFormat::IsNumeric(stored) && VbFormat::LeadingValue(stored) > 0)
         beamSpanBox_->setText(DataProc::FeetInchText(VbFormat::LeadingValue(stored), 16, 0, 0));
-    if (Trimmed(beamSpanBox_->text()).isEmpty())
-        beamSpanBox_->setText(DataProc::FeetInchText(25.0, 16, 0, 0));
+    if (!SpanFeet(beamSpanBox_->text()))
+        beamSpanBox_->setText(DataProc::FeetInchText(kDefaultSpan_ft, 16, 0, 0));
+}
+
+// The span stored for an edition and method; where none above 0 is stored (the 13th edition on a
+// first run) the span in use stays.
+QString BeamLoadPage::StoredSpanText(int edition, int method) const
+{
+    const QString key = QStringLiteral("BeamSpan%1%2").arg(edition).arg(method);
+    const double stored = VbFormat::LeadingValue(Get(key, QStringLiteral("0")));
+    const double span = stored > 0 ? stored : (lastBeamSpan_ > 0 ? lastBeamSpan_ : kDefaultSpan_ft);
+    return DataProc::FeetInchText(span, 16, 0, 0);
 }
 
 void BeamLoadPage::RestoreEdition(const QString &stored)
@@ -270,11 +299,8 @@ void BeamLoadPage::SaveSizeIndex()
 
 void BeamLoadPage::SaveBeamSpan()
 {
-    if (!InputFunction::IsValidDistance(Trimmed(beamSpanBox_->text())))
-        return;
-    const DataProc::Distance d = DataProc::ParseDistance(beamSpanBox_->text(), kFt);
-    if (d.isNumber())
-        Save(QStringLiteral("BeamSpan"), VbFormat::NumberText(d.value));
+    if (const std::optional<double> span = SpanFeet(beamSpanBox_->text()))
+        Save(QStringLiteral("BeamSpan"), VbFormat::NumberText(*span));
 }
 
 // --- the computation ----------------------------------------------------------------------------
@@ -287,19 +313,20 @@ void BeamLoadPage::CalculateValues()
     in.fy_ksi = fyBox_->currentIndex() < 0 ? 0 : VbFormat::LeadingValue(fyBox_->currentText());
     in.edition = Edition() == 2 ? AllowableLoad::Edition::Thirteenth : AllowableLoad::Edition::Ninth;
     in.method = designMethod_ == 1 ? DesignMethod::Lrfd : DesignMethod::Asd;
-    const DataProc::Distance span = DataProc::ParseDistance(beamSpanBox_->text(), kFt);
-    in.span_ft = span.value;
+    const std::optional<double> span = SpanFeet(beamSpanBox_->text());
+    in.span_ft = span.value_or(0);
     in.reactionPercent = VbFormat::LeadingValue(cFactor_->text());
     const BeamLoadResult r = AllowableLoad::CalculateValues(in);
 
     // No section, no yield strength or no span: the results are empty, never those of other inputs.
-    if (!found || !span.isNumber() || !r.valid) {
+    if (!found || !span || !r.valid) {
         uniWTLab_->setText(kUniWTCaption);
         limSpanLab_->clear();
         beamReactionLab_->clear();
         return;
     }
-    uniWTLab_->setText(kUniWTCaption + VbFormat::Format(r.w_kip_ft, VbFormat::kFixed2) + kKipPerFt);
+    uniWTLab_->setText(kUniWTCaption + VbFormat::Format(r.w_kip_ft, VbFormat::kFixed2) + kKipPerFt + u'\n'
+                       + kBraced);
     limSpanLab_->setText(DataProc::FeetInchText(r.lb_ft, 16, 0, 0));
     beamReactionLab_->setText(VbFormat::Format(r.shownR_kips, VbFormat::kFixed2) + kKips);
 }
@@ -329,8 +356,7 @@ void BeamLoadPage::AppliedCode_Click()
     Save(QStringLiteral("AppliedCode"), QString::number(t));
     --readOutMuted_;
     LoadCFactor(FactorText(Get(QStringLiteral("CFactor%1%2").arg(t).arg(c), QStringLiteral("0"))));
-    LoadBeamSpan(DataProc::FeetInchText(
-        VbFormat::LeadingValue(Get(QStringLiteral("BeamSpan%1%2").arg(t).arg(c), QStringLiteral("0"))), 16, 0, 0));
+    LoadBeamSpan(StoredSpanText(t, c));
     CalculateValues();
 }
 
@@ -341,8 +367,7 @@ void BeamLoadPage::CodeOpt_Click(int index)
     if (t == 2)
         Save(QStringLiteral("CodeOpt"), QString::number(index));
     LoadCFactor(FactorText(Get(QStringLiteral("CFactor%1%2").arg(t).arg(index), QStringLiteral("0"))));
-    LoadBeamSpan(DataProc::FeetInchText(
-        VbFormat::LeadingValue(Get(QStringLiteral("BeamSpan%1%2").arg(t).arg(index), QStringLiteral("0"))), 16, 0, 0));
+    LoadBeamSpan(StoredSpanText(t, index));
     CalculateValues();
 }
 
@@ -371,23 +396,23 @@ void BeamLoadPage::LoadCFactor(const QString &text)
     loadingCFactor_ = false;
 }
 
+bool BeamLoadPage::ValidSpan() const { return SpanFeet(beamSpanBox_->text()).has_value(); }
+
 void BeamLoadPage::BeamSpanBox_Change()
 {
-    if (InputFunction::IsValidDistance(Trimmed(beamSpanBox_->text()))) {
-        const DataProc::Distance d = DataProc::ParseDistance(beamSpanBox_->text(), kFt);
-        lastBeamSpan_ = d.value;
+    if (const std::optional<double> span = SpanFeet(beamSpanBox_->text())) {
+        lastBeamSpan_ = *span;
         CalculateValues();
         if (!loadingBeamSpan_)
-            Save(QStringLiteral("BeamSpan%1%2").arg(Edition()).arg(designMethod_), VbFormat::NumberText(d.value));
+            Save(QStringLiteral("BeamSpan%1%2").arg(Edition()).arg(designMethod_), VbFormat::NumberText(*span));
     }
     loadingBeamSpan_ = false;
 }
 
 void BeamLoadPage::ModifySpanMode()
 {
-    const DataProc::Distance d = DataProc::ParseDistance(beamSpanBox_->text(), kFt);
-    if (d.isNumber())
-        LoadBeamSpan(DataProc::FeetInchText(d.value, 16, 0, 0));
+    if (const std::optional<double> span = SpanFeet(beamSpanBox_->text()))
+        LoadBeamSpan(DataProc::FeetInchText(*span, 16, 0, 0));
 }
 
 void BeamLoadPage::PutBackLastSpan()
@@ -401,27 +426,26 @@ void BeamLoadPage::BeamSpanBox_GotFocus() { ModifySpanMode(); }
 
 void BeamLoadPage::BeamSpanBox_LostFocus()
 {
-    if (InputFunction::IsValidDistance(Trimmed(beamSpanBox_->text())))
+    if (ValidSpan())
         ModifySpanMode();
     else
         PutBackLastSpan();
-    if (InputFunction::IsValidDistance(Trimmed(beamSpanBox_->text())))
+    if (ValidSpan())
         CalculateValues();
 }
 
 void BeamLoadPage::BeamSpanBox_KeyDown(int &keyCode, int)
 {
     if (keyCode == VbKey::kReturn || keyCode == VbKey::kTab) {
-        if (!InputFunction::IsValidDistance(Trimmed(beamSpanBox_->text()))) {
+        if (!ValidSpan()) {
             PutBackLastSpan();
         } else {
             ModifySpanMode();
-            const DataProc::Distance d = DataProc::ParseDistance(beamSpanBox_->text(), kFt);
-            if (d.isNumber())
-                ReadOut(DataProc::FeetInchText(d.value, 16, 0, 1));
+            if (const std::optional<double> span = SpanFeet(beamSpanBox_->text()))
+                ReadOut(DataProc::FeetInchText(*span, 16, 0, 1));
         }
     }
-    if (InputFunction::IsValidDistance(Trimmed(beamSpanBox_->text())))
+    if (ValidSpan())
         CalculateValues();
 }
 

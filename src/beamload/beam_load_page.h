@@ -65,6 +65,7 @@ public:
     QLabel *UniWTLab() const { return uniWTLab_; }
     QLineEdit *LimSpanLab() const { return limSpanLab_; }
     QLineEdit *BeamReactionLab() const { return beamReactionLab_; }
+    QLabel *BracedNoteLab() const { return bracedNoteLab_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,6 +80,9 @@ private:
     void BeamSpanBox_KeyDown(int &keyCode, int shift);
     void BeamSpanBox_KeyPress(int &keyAscii);
     void ModifySpanMode();
+    // The span text is a length above 0 (a span of 0 or less is malformed).
+    bool ValidSpan() const;
+    QString StoredSpanText(int edition, int method) const;
     void PutBackLastSpan();
     void CFactor_Change();
     void CFactor_KeyDown(int &keyCode, int shift);
@@ -122,4 +126,7 @@ private:
     QLabel *shapeLab_;
     QLineEdit *limSpanLab_;
     QLineEdit *beamReactionLab_;
+    QLabel *bracedNoteLab_;
+
+    static constexpr double kDefaultSpan_ft = 25;
 };

@@ -28,6 +28,7 @@ namespace {
 
 const QString kApp = QStringLiteral("GirderixBeamLoadTest");
 const QString kSection = QStringLiteral("GirderixSetting");
+const QString kBraced = QStringLiteral("Compression flange continuously braced");
 
 struct Cells {
     int row;
@@ -145,9 +146,10 @@ private:
         });
     }
 
+    // The uniform load's read-out names the bracing it assumes on a line of its own.
     void ExpectResults(const Results &r, const char *source)
     {
-        QVERIFY2(page_->UniWTLab()->text() == QString::fromUtf8(r.w),
+        QVERIFY2(page_->UniWTLab()->text() == QString::fromUtf8(r.w) + u'\n' + kBraced,
                  qPrintable(QString::fromUtf8(source) + QStringLiteral(": ") + page_->UniWTLab()->text()));
         QVERIFY2(page_->LimSpanLab()->text() == QString::fromUtf8(r.lb),
                  qPrintable(QString::fromUtf8(source) + QStringLiteral(": ") + page_->LimSpanLab()->text()));
@@ -302,10 +304,11 @@ private Q_SLOTS:
     void spanBoxRules()
     {
         Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
-        // A bare number is inches: 30" is below Lb, so the results are those of Lb.
+        // A bare number is inches: 30" is below Lb, so the end shear governs: R = Va = 0.40 x 50 x 18 x
+        // 0.355 = 127.80 kips and w = 2 x 127.80 / 2.5 = 102.24 kip/ft.
         TypeSpan(QStringLiteral("30"));
         QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("2.5"));
-        ExpectResults({"Maximum Allowable Uniform Load,  w = 33.40 Kip/ft", "7'-7 13/16\"", "127.80 Kips"},
+        ExpectResults({"Maximum Allowable Uniform Load,  w = 102.24 Kip/ft", "7'-7 13/16\"", "127.80 Kips"},
                       "span below Lb, 9th edition");
         Leave();
         QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("2'-6\""));
@@ -336,6 +339,62 @@ private Q_SLOTS:
         QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("5'-0\""));
     }
 
+    // A span of 0 or less is no beam: typed, it is refused as any malformed length is (nothing
+    // computed or saved; leaving the box warns and puts back the last span).
+    void spansNotAboveZeroAreMalformed()
+    {
+        Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
+        TypeSpan(QStringLiteral("20'"));
+        Leave();
+        const QString before = page_->UniWTLab()->text();
+        const QString malformed[] = {QStringLiteral("0"), QStringLiteral("0'-0\""), QStringLiteral("-5'")};
+        for (const QString &text : malformed) {
+            TypeSpan(text);
+            QCOMPARE(page_->BeamSpanBox()->text(), text);
+            QCOMPARE(page_->UniWTLab()->text(), before);
+            QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("20"));
+            AnswerMessage();
+            Leave();
+            QCOMPARE(messages_.last(), QStringLiteral("Warning|Invalid Distance Input! "));
+            QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("20'-0\""));
+        }
+        QCOMPARE(messages_.size(), 3);
+        // Enter does the same.
+        TypeSpan(QStringLiteral("0"));
+        AnswerMessage();
+        QTest::keyClick(page_->BeamSpanBox(), Qt::Key_Return);
+        QCOMPARE(messages_.size(), 4);
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("20'-0\""));
+        // A stored span of 0 (or less) is not restored either: the edition shows the span in use.
+        SaveSetting(kApp, kSection, QStringLiteral("BeamSpan20"), QStringLiteral("0"));
+        ClickTab(1);
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("20'-0\""));
+        QVERIFY(page_->UniWTLab()->text().endsWith(kBraced));
+    }
+
+    // Both edition pages say that the loads assume a continuously braced compression flange: in
+    // the results area and under the uniform load. W18X50 at 25 ft, 13th ASD: 3.23 kip/ft braced,
+    // about a third of it unbraced.
+    void bracingIsStatedOnBothEditions()
+    {
+        Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
+        for (int tab : {0, 1}) {
+            ClickTab(tab);
+            TypeSpan(QStringLiteral("25'"));
+            Leave();
+            QLabel *note = page_->BracedNoteLab();
+            QVERIFY(note->isVisible());
+            QCOMPARE(note->text(), kBraced);
+            QVERIFY(note->geometry().top() > page_->CFactor()->geometry().bottom()); // among the results
+            const QStringList lines = page_->UniWTLab()->text().split(u'\n');
+            QCOMPARE(lines.size(), 2);
+            QVERIFY(lines[0].startsWith(QStringLiteral("Maximum Allowable Uniform Load,  w = ")));
+            QCOMPARE(lines[1], kBraced);
+        }
+        QCOMPARE(page_->UniWTLab()->text().split(u'\n')[0],
+                 QStringLiteral("Maximum Allowable Uniform Load,  w = 3.23 Kip/ft"));
+    }
+
     void reactionFactor()
     {
         Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
@@ -358,8 +417,9 @@ private Q_SLOTS:
         Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
         ClickTab(1);
         QVERIFY(page_->CodeFrame()->isEnabled());
-        // No span stored for the 13th edition yet: 0 ft, the effective span is Lb.
-        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("0\""));
+        // No span stored for the 13th edition yet: the span in use stays (a span of 0 is no beam).
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("25'-0\""));
+        QCOMPARE(Stored(QStringLiteral("BeamSpan20")), QStringLiteral("<none>"));
         QTest::mouseClick(page_->CodeOpt(1), Qt::LeftButton);
         TypeSpan(QStringLiteral("22'"));
         TypeFactor(QStringLiteral("10"));
@@ -402,7 +462,7 @@ private Q_SLOTS:
         page_->SaveSizeIndex();
         page_->SaveBeamSpan();
         const QString w = page_->UniWTLab()->text();
-        QVERIFY(w.endsWith(QStringLiteral(" Kip/ft")));
+        QVERIFY(w.endsWith(QStringLiteral(" Kip/ft\n") + kBraced));
         QCOMPARE(Stored(QStringLiteral("BeamSpan")), QStringLiteral("18.5"));
 
         page_.reset();
@@ -435,13 +495,14 @@ private Q_SLOTS:
         QCOMPARE(page->ZShapeType()->currentText(), QStringLiteral("C-Shape"));
         QCOMPARE(page->AppliedCode()->currentIndex(), 1);
         QCOMPARE(tab.CopyGrid(), page->ZShapeFlex());
-        // The start-up span went to the 9th edition; the 13th edition has none stored yet.
+        // The start-up span went to the 9th edition; the 13th edition has none stored yet and shows
+        // the span in use.
         QCOMPARE(MainSettings::Get(QStringLiteral("BeamSpan10"), QString()), QStringLiteral("12.5"));
 
         page->UniWTLab()->clear();
         tab.Selecting();
-        QCOMPARE(page->BeamSpanBox()->text(), QStringLiteral("0\""));
-        QVERIFY(page->UniWTLab()->text().endsWith(QStringLiteral(" Kip/ft")));
+        QCOMPARE(page->BeamSpanBox()->text(), QStringLiteral("12'-6\""));
+        QVERIFY(page->UniWTLab()->text().endsWith(QStringLiteral(" Kip/ft\n") + kBraced));
         QVERIFY(!page->LimSpanLab()->text().isEmpty());
 
         page->ZShapeSizeUS()->setCurrentIndex(2);
