@@ -58,8 +58,13 @@ QTreeWidgetItem *AddRow(QTreeWidget &list, const QStringList &texts, bool checka
 
 void SetAllChecked(QTreeWidget &list, bool checked)
 {
+    // Only check states change: the rows are drawn afresh once, instead of a change signal per
+    // row (the data list may hold many thousand rows).
+    const bool blocked = list.model()->blockSignals(true);
     for (int i = 0; i < list.topLevelItemCount(); ++i)
         list.topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    list.model()->blockSignals(blocked);
+    list.viewport()->update();
 }
 
 std::vector<bool> CheckedRows(const QTreeWidget &list)

@@ -34,6 +34,7 @@ void SetColumns(QTreeWidget &list, std::initializer_list<ListColumn> columns);
 // A row of texts; with `checkable` it carries an unchecked check box.
 QTreeWidgetItem *AddRow(QTreeWidget &list, const QStringList &texts, bool checkable);
 
+// Checks or unchecks every row at once; it reports no change of a single row.
 void SetAllChecked(QTreeWidget &list, bool checked);
 std::vector<bool> CheckedRows(const QTreeWidget &list);
 int CheckedCount(const QTreeWidget &list);

@@ -59,6 +59,30 @@ private Q_SLOTS:
         QCOMPARE(Cell(list, 99, 0), QStringLiteral("Data-100"));
     }
 
+    // Far beyond what a 16-bit count could hold; Select All checks every row at once.
+    void manyValues()
+    {
+        Value data;
+        for (int i = 0; i < 40000; ++i)
+            AddData(data, Value(double(i)));
+        CalcDataFrm dialog(data);
+        Open(dialog);
+        auto *list = Child<QTreeWidget>(dialog, "ItemBox");
+        QCOMPARE(list->topLevelItemCount(), 40000);
+        QCOMPARE(Cell(list, 39999, 0), QStringLiteral("Data-40000"));
+        Press(dialog, "AllButton");
+        QCOMPARE(list->topLevelItem(39999)->checkState(0), Qt::Checked);
+        QVERIFY(Child<QPushButton>(dialog, "DeleteButton")->isEnabled());
+        Press(dialog, "ClearButton");
+        QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        ToggleCheck(list, 0);
+        BoxAnswer yes;
+        yes.Expect(QMessageBox::Yes);
+        Press(dialog, "DeleteButton");
+        QCOMPARE(data.items().size(), size_t(39999));
+        QCOMPARE(Cell(list, 0, 1), QStringLiteral("   1"));
+    }
+
     void noDataListsNothing()
     {
         Value data;
