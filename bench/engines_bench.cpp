@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -29,12 +32,17 @@ int main(int argc, char **argv)
     });
     bench::Print("weld_c_config2_16_per_unit_page_yield_median", yielding * 1e3, "ms");
 
-    // A large bolt group: 90,000 bolts, each visited twice a cycle.
+    // A large bolt group: 90,000 bolts, each visited twice a cycle, for some 2,200 cycles. Runs of the
+    // two kinds take turns, and the faster of each kind counts, so that other work on the machine
+    // weighs on both alike.
     const BoltFunctions::BoltGroup large{300, 300, 3, 3, 6, 0};
-    const double plain = bench::MedianSeconds(1, [&] { sink += BoltFunctions::Bolt_Coefficients(large).c; });
+    double plain = HUGE_VAL, paged = HUGE_VAL;
+    for (int round = 0; round < 2; ++round) {
+        plain = std::min(plain, bench::MedianSeconds(1, [&] { sink += BoltFunctions::Bolt_Coefficients(large).c; }));
+        paged = std::min(paged, bench::MedianSeconds(
+                                    1, [&] { sink += BoltFunctions::Bolt_Coefficients(large, pageCallback()).c; }));
+    }
     bench::Print("bolt_c_300x300_ex6", plain, "s");
-    const double paged =
-        bench::MedianSeconds(1, [&] { sink += BoltFunctions::Bolt_Coefficients(large, pageCallback()).c; });
     bench::Print("bolt_c_300x300_ex6_page_yield", paged, "s");
     bench::Print("bolt_c_300x300_page_yield_over_plain", paged / plain, "");
     return sink > 0 ? 0 : 1;
