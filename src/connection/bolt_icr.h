@@ -33,8 +33,9 @@ constexpr long long kMaxBolts = 1000000;
 
 bool IsValidGroup(const BoltGroup &group);
 
-// C' (which does not yield), then C, which calls `yield` after every bolt of each pass and after
-// every cycle, and stops at the top of a cycle once `yield` has asked for it.
+// C' (which does not yield), then C, which passes every bolt of each pass and the end of every cycle
+// through an Icr::Yielder (which asks `yield` at the first and then every few thousand), and stops
+// at the top of a cycle once `yield` has asked for it.
 BoltResult Bolt_Coefficients(const BoltGroup &group, const Icr::YieldCallback &yield = {});
 
 // C' alone; NaN for an invalid group.

@@ -1,7 +1,8 @@
 #pragma once
-// The instantaneous-centre search that bolt and weld groups share: the trial centre starts on the
-// load frame's x' axis and moves by the force residuals times a step factor until both residuals are
-// within the tolerance. Some groups make the undamped update alternate between two centres for ever;
+// What the instantaneous-centre searches share (status, the yield to the window), and the bolt
+// group's search (the weld groups solve their equations by Newton's method, newton2.h): the trial
+// centre starts on the load frame's x' axis and moves by the force residuals times a step factor
+// until both residuals are within the tolerance. Some groups make the undamped update alternate between two centres for ever;
 // when an attempt cycles (no smaller residual for a while, and the centre going back and forth rather
 // than creeping one way), the search starts again from the centroid with the step halved. A search
 // that creeps (small eccentricities take thousands of cycles) is left to go on.

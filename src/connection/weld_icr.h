@@ -53,7 +53,7 @@ struct WeldIcrOptions {
 };
 
 struct WeldHooks {
-    Icr::YieldCallback yield;       // after every line, segment and cycle; true asks to stop
+    Icr::YieldCallback yield;       // every few thousand lines, segments and cycles; true asks to stop
     std::function<void()> started;  // the iteration begins (the log clock starts)
     // A trial centre relative to the centroid in the frame of the lines, scaled units; `computed`
     // is false for a concentric load, where no centre is computed.
