@@ -41,14 +41,14 @@ struct WeldSegment {
 };
 
 // Segments per unit of scaled length outside these bounds are refused, and so is a group of more
-// segments than kMaxSegments (each cycle rebuilds them all).
+// segments than kMaxSegments (each cycle visits them all twice).
 constexpr int kMinSegmentsPerUnit = 1;
 constexpr int kMaxSegmentsPerUnit = 1024;
 constexpr long long kMaxSegments = 1000000;
 
 struct WeldIcrOptions {
     int segmentsPerUnit = 8;  // 4, 8, 16 or 32 from the segment-length list
-    bool resume = false;      // start from resumeCentreX instead of the centroid
+    bool resume = false;      // start from the centre (resumeCentreX, 0)
     double resumeCentreX = 0; // across the load, scaled units
 };
 
@@ -63,8 +63,8 @@ struct WeldHooks {
 struct WeldIcrResult {
     Icr::Status status = Icr::Status::InvalidInput;
     double load = 0;         // ultimate load of the scaled group, last completed cycle
-    int cycles = 0;
-    double savedCentreX = 0; // where a stopped iteration resumes from
+    int cycles = 0;          // trial centres, on the group or a coarser model of it (0 for a translation)
+    double savedCentreX = 0; // x' of the last trial centre, where a stopped iteration resumes from
     bool concentric = false;
     long long segments = 0;  // per cycle
 };
@@ -87,7 +87,9 @@ double Weld_CentroidX(const std::vector<WeldElement> &lines);
 double Weld_CentroidY(const std::vector<WeldElement> &lines);
 double Weld_CentroidYFromTop(const std::vector<WeldElement> &lines);
 
-// `ecc` and the lines in scaled units; `scale` only turns the logged centres into the user's units.
+// `ecc` and the lines in scaled units; `scale` only turns the logged centres into the user's units. A
+// converged result satisfies the three equilibrium equations to 1e-7 of the load (the moment
+// measured against the load times the group's radius).
 WeldIcrResult Weld_LocateIC(const std::vector<WeldElement> &lines, double ecc, double angle_deg, double scale,
                             const WeldIcrOptions &options, const WeldHooks &hooks = {});
 

@@ -132,7 +132,8 @@ TEST(WeldEquilibrium, ThroughTheCentroidOfGroupsThatTurn)
         }
     // The angle loaded at its corner: translation alone would carry 2.929 at 0 degrees (its
     // horizontal leg ruptures first while the vertical one is far from its strength) and 3.687 at
-    // 75 degrees; turning, the group carries 3.072 and 3.452.
+    // 75 degrees; turning, the group carries 3.072 and 3.452 (an independent search by bisection on
+    // the equilibrium equations, tools/coefficients/ic_reference.py, finds 3.07181 and 3.45197).
     EXPECT_NEAR(Solve(8, 10, 5, 0, 0, 8).result.c, 3.0718, 5e-4);
     EXPECT_NEAR(Solve(8, 10, 5, 0, 75, 8).result.c, 3.4520, 5e-4);
     // mirror images: the same group seen from the other side

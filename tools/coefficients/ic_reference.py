@@ -174,7 +174,8 @@ WELD_ROWS = [
 # ruptures first in a translation, so the group turns clockwise; C is P / 200.
 ANGLE_8 = [(-50 / 3, -400 / 3, -50 / 3, 200 / 3), (-50 / 3, 200 / 3, 250 / 3, 200 / 3)]
 TURNING_ROWS = [
-    ("angle, configuration 8, through the centroid, 0 deg", ANGLE_8, 0, 0, 8, -1),
+    ("angle, configuration 8, through the centroid, 0 deg", ANGLE_8, 0, 0, 8, -1),     # 3.07181
+    ("angle, configuration 8, through the centroid, 75 deg", ANGLE_8, 0, 75, 8, -1),   # 3.45197
 ]
 
 ROWS = [
