@@ -236,8 +236,15 @@ void BoltPage::ShowSelectedInputs()
 
 void BoltPage::ModifyTextC(TextBox &box)
 {
-    if (NonBlank(box.text()))
-        box.setText(VbFormat::Format(VbFormat::LeadingValue(box.text()), VbFormat::kInput3));
+    const VbFormat::LeadingNumber number = VbFormat::ReadTypedNumber(box.text());
+    if (NonBlank(box.text()) && number.inRange)
+        box.setText(VbFormat::Format(number.value, VbFormat::kInput3));
+}
+
+void BoltPage::RefuseOutOfRange()
+{
+    if (!VbFormat::ReadTypedNumber(ediTxt_->text()).inRange)
+        ediTxt_->setText(Trimmed(cFlex_->TextMatrix(cFlex_->Row(), cFlex_->Col())));
 }
 
 void BoltPage::Calculate_C() { CalculateRow(cFlex_->Row()); }
@@ -344,6 +351,7 @@ void BoltPage::cFlex_LeaveCell()
         return;
     committing_ = true;
     const int row = cFlex_->Row();
+    RefuseOutOfRange();
     if (cFlex_->Col() >= kColSv)
         ModifyTextC(*ediTxt_);
     cFlex_->SetTextMatrix(row, cFlex_->Col(), ediTxt_->text());
@@ -378,6 +386,7 @@ void BoltPage::EdiTxt_KeyDown(int &keyCode, int shift)
     switch (keyCode) {
     case VbKey::kReturn:
     case VbKey::kTab: {
+        RefuseOutOfRange();
         if (cFlex_->Col() >= kColSv)
             ModifyTextC(*ediTxt_);
         // The row is calculated once the current cell has moved, so that what the user types

@@ -278,7 +278,7 @@ void WeldPage::Update_WeldCentroid()
 
 void WeldPage::ModifyTextWeld(QLineEdit &box)
 {
-    const VbFormat::LeadingNumber number = VbFormat::ReadLeadingNumber(box.text());
+    const VbFormat::LeadingNumber number = VbFormat::ReadTypedNumber(box.text());
     if (!Trimmed(box.text()).isEmpty() && number.inRange)
         box.setText(VbFormat::Format(number.value, VbFormat::kFixed3Wide));
 }
@@ -327,7 +327,7 @@ void WeldPage::WeldFlex_LeaveCell()
         return;
     committing_ = true;
     // A number too large for a double is refused: the cell keeps its value.
-    if (VbFormat::ReadLeadingNumber(ediTxtA_->text()).inRange) {
+    if (VbFormat::ReadTypedNumber(ediTxtA_->text()).inRange) {
         ModifyTextWeld(*ediTxtA_);
         weldFlex_->SetTextMatrix(weldFlex_->Row(), 1, ediTxtA_->text());
     }

@@ -178,7 +178,15 @@ void FindPage::SaveCriteria() const
         return;
     MainSettings::Save(Key(kCriterionKey, i), MainSettings::IntText(fCriterion_->currentIndex()));
     MainSettings::Save(Key(kPopertyKey, i), MainSettings::IntText(fPoperty_->currentIndex()));
-    MainSettings::Save(Key(kValueKey, i), VbFormat::NumberText(VbFormat::LeadingValue(fValue_->currentText())));
+    SaveValue();
+}
+
+void FindPage::SaveValue() const
+{
+    // A number too large for a double is no value to keep: the last one that was stays saved.
+    const VbFormat::LeadingNumber value = VbFormat::ReadTypedNumber(fValue_->currentText());
+    if (value.inRange)
+        MainSettings::Save(Key(kValueKey, CategoryIndex()), VbFormat::NumberText(value.value));
 }
 
 int FindPage::CategoryIndex() const { return fShapeType_->currentIndex(); }
@@ -245,7 +253,7 @@ void FindPage::fValue_Change()
     const int i = CategoryIndex();
     if (i < 0)
         return;
-    MainSettings::Save(Key(kValueKey, i), VbFormat::NumberText(VbFormat::LeadingValue(fValue_->currentText())));
+    SaveValue();
 }
 
 void FindPage::fValue_KeyDown(int &keyCode, int)
@@ -265,18 +273,27 @@ void FindPage::FindButton_Click()
         MsgBox(this, kIncompleteText, MsgIcon::Critical, kWarningTitle);
         return;
     }
-    Find_Sections();
-    fShapeFlex_->SetTopRow(1);
+    if (Find_Sections())
+        fShapeFlex_->SetTopRow(1);
 }
 
-void FindPage::Find_Sections()
+bool FindPage::Find_Sections()
 {
+    // A number too large for a double is refused as an incomplete search, never searched as 0: the
+    // box takes back the category's saved value.
+    const VbFormat::LeadingNumber value = VbFormat::ReadTypedNumber(fValue_->currentText());
+    if (!value.inRange) {
+        MsgBox(this, kIncompleteText, MsgIcon::Critical, kWarningTitle);
+        ShowSavedValue();
+        return false;
+    }
     findDone_ = true;
     const int i = CategoryIndex();
     if (i < 0 || i >= ShapeCategory::kCount)
-        return;
+        return true;
     Find::FillCategory(*fShapeFlex_, i, fProfileMode_, fDimMode_, true, fPoperty_->currentText(),
-                       fCriterion_->currentText(), VbFormat::LeadingValue(fValue_->currentText()));
+                       fCriterion_->currentText(), value.value);
+    return true;
 }
 
 void FindPage::Refresh_FindValues()

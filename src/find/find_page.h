@@ -59,10 +59,13 @@ private:
     void fShapeFlex_SelChange();
     void fShapeFlex_MouseDown(int button, int shift, double x, double y);
 
-    void Find_Sections();
+    // Runs the search of the current choices; false when the value was refused.
+    bool Find_Sections();
     void Refresh_FindValues();
     void Populate_ValueList();
     void ShowSavedValue();
+    // Saves the value box's number under the category's key, when it is one.
+    void SaveValue() const;
     void SetUnitCaption();
     void SetStatus(const QString &text);
     void ReadOut(const QString &text);

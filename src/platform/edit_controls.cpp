@@ -2,8 +2,14 @@
 
 #include "platform/vb_keys.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 bool TextBox::event(QEvent *event)
 {
@@ -23,6 +29,11 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 {
     if (VbKey::KeyDownSwallowed(*event, [this](int &code, int shift) { Q_EMIT KeyDown(code, shift); }))
         return;
+    if (event->matches(QKeySequence::Paste)) {
+        if (!isReadOnly())
+            InsertAsTyped(QGuiApplication::clipboard()->text());
+        return;
+    }
     const int typed = VbKey::KeyAscii(*event);
     if (typed >= VbKey::kSpace) {
         int ascii = typed;
@@ -46,6 +57,58 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     if (tabToHandlers_ && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
         return;
     QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::InsertAsTyped(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < VbKey::kSpace || c.unicode() == 127)
+            continue;
+        int ascii = c.unicode();
+        Q_EMIT KeyPress(ascii);
+        if (ascii != 0)
+            insert(QString(QChar(static_cast<char16_t>(ascii))));
+    }
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    // The standard menu's paste entry, found by its caption before the shortcut text.
+    for (QAction *paste : menu->actions()) {
+        if (paste->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste"))
+            continue;
+        paste->disconnect();
+        paste->setObjectName(QStringLiteral("edit-paste"));
+        connect(paste, &QAction::triggered, this, [this] { InsertAsTyped(QGuiApplication::clipboard()->text()); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the text selected elsewhere, where the platform has such a selection.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!isReadOnly()) {
+            setCursorPosition(cursorPositionAt(event->position().toPoint()));
+            InsertAsTyped(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent *event)
+{
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    InsertAsTyped(event->mimeData()->text());
+    event->acceptProposedAction();
 }
 
 void TextBox::focusOutEvent(QFocusEvent *event)

@@ -15,6 +15,10 @@ public:
     // instead of letting them move the focus to the next control.
     void SetTabKeyToHandlers(bool on) { tabToHandlers_ = on; }
 
+    // Inserts `text` at the caret as if it were typed: each character goes through the KeyPress
+    // handlers, which drop or replace it. Line breaks and other control characters are left out.
+    void InsertAsTyped(const QString &text);
+
 Q_SIGNALS:
     // Key-down code (see VbKey); a handler that sets it to 0 swallows the key.
     void KeyDown(int &keyCode, int shift);
@@ -26,6 +30,11 @@ protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // Every way of pasting (the keys, the context menu, the middle button, a drop) goes through the
+    // key filters as typing does: a paste never brings in what could not be typed.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     bool tabToHandlers_ = false;

@@ -328,6 +328,16 @@ LeadingNumber ReadLeadingNumber(QStringView text)
     return r;
 }
 
+LeadingNumber ReadTypedNumber(QStringView text)
+{
+    QString packed;
+    packed.reserve(text.size());
+    for (const QChar c : text)
+        if (c != u' ')
+            packed += c;
+    return ReadLeadingNumber(packed);
+}
+
 double LeadingValue(QStringView text) { return ReadLeadingNumber(text).value; }
 
 bool IsNumeric(QStringView text)

@@ -45,6 +45,11 @@ struct LeadingNumber {
 };
 LeadingNumber ReadLeadingNumber(QStringView text);
 
+// The number a user typed into a number box: blanks anywhere in it are ignored ("1 00" is 100), then
+// it is read as ReadLeadingNumber reads it. `end` counts in the text without its blanks. A caller
+// refuses a number that is not inRange, as it refuses any malformed number; it is never taken as 0.
+LeadingNumber ReadTypedNumber(QStringView text);
+
 // The value of the leading number: "12.5abc" is 12.5; "", "." and "abc" are 0; a number too large
 // for a double is 0 as well (use ReadLeadingNumber to tell it apart).
 double LeadingValue(QStringView text);

@@ -4,6 +4,8 @@
 #include "shapedata/length_text.h"
 #include "shapedata/vb_format.h"
 
+#include <cmath>
+
 namespace WeightCalc {
 
 UnitWeights ReadUnitWeights(const DataProc::ShapeQuery &query)
@@ -23,7 +25,7 @@ std::optional<double> LengthFeet(const QString &text)
     return d.value;
 }
 
-double LengthMetres(const QString &text) { return VbFormat::LeadingValue(text); }
+double LengthMetres(const QString &text) { return VbFormat::ReadTypedNumber(text).value; }
 
 std::optional<QString> StandardFeetInch(const QString &text)
 {
@@ -31,14 +33,28 @@ std::optional<QString> StandardFeetInch(const QString &text)
     if (!InputFunction::IsValidDistance(trimmed))
         return std::nullopt;
     const std::optional<double> feet = LengthFeet(trimmed);
-    if (!feet)
+    if (!feet || !(*feet > 0) || !std::isfinite(*feet))
         return std::nullopt;
     return FeetInchOf(*feet) + kMargin;
 }
 
-QString FeetInchOf(double length_ft) { return DataProc::FeetInchText(length_ft, 16, 0, 0); }
+QString FeetInchOf(double length_ft) { return length_ft > 0 ? DataProc::FeetInchText(length_ft, 16, 0, 0) : QString(); }
 
-QString StandardMetres(const QString &text) { return VbFormat::Format(LengthMetres(text), VbFormat::kFixed2Wide); }
+std::optional<double> PositiveMetres(const QString &text)
+{
+    const VbFormat::LeadingNumber n = VbFormat::ReadTypedNumber(text);
+    if (!n.found || !n.inRange || !(n.value > 0))
+        return std::nullopt;
+    return n.value;
+}
+
+std::optional<QString> StandardMetres(const QString &text)
+{
+    const std::optional<double> metres = PositiveMetres(text);
+    if (!metres)
+        return std::nullopt;
+    return VbFormat::Format(*metres, VbFormat::kFixed2Wide);
+}
 
 QString ImperialWeightText(const QString &lengthText, std::optional<double> unitWt_lb_ft)
 {

@@ -27,15 +27,21 @@ UnitWeights ReadUnitWeights(const DataProc::ShapeQuery &query);
 
 // The length in feet of a feet-inch text; nothing when the text is no length.
 std::optional<double> LengthFeet(const QString &text);
-// The length in metres of a metre text: its leading number ("." and "" read as 0).
+// The length in metres of a metre text: its number as typed ("." and "" read as 0; blanks inside
+// it are ignored); 0 as well for a number too large for a double.
 double LengthMetres(const QString &text);
 
-// A valid feet-inch text in its standard form, followed by the margin; nothing when it is no length.
+// A member length must be above zero: a feet-inch text that is a length above zero, in its standard
+// form followed by the margin; nothing for any other text (no length, zero, a leading dash).
 std::optional<QString> StandardFeetInch(const QString &text);
-// A feet-inch text of a length, without the margin (what an invalid entry is put back to).
+// A feet-inch text of a length, without the margin (what an invalid entry is put back to); empty
+// for a length that is not above zero.
 QString FeetInchOf(double length_ft);
-// A metre text as its number with two decimals, followed by the margin.
-QString StandardMetres(const QString &text);
+// The metres of a metre text that is a number above zero and within the range of a double.
+std::optional<double> PositiveMetres(const QString &text);
+// A metre text above zero in its standard form (two decimals), followed by the margin; nothing for
+// any other text.
+std::optional<QString> StandardMetres(const QString &text);
 
 // The weight text of a row: empty when the length is blank or the unit weight unknown; otherwise
 // length x unit weight with "##,##0.00     ". Imperial lengths are feet-inch text (pounds out),

@@ -155,19 +155,19 @@ void WeightGrid::ModifyText()
     const QString text = Trimmed(editor_.text());
     if (text.isEmpty())
         return;
-    if (units_ == Units::Metric) {
-        editor_.setText(WeightCalc::StandardMetres(text));
-        return;
-    }
-    if (const std::optional<QString> standard = WeightCalc::StandardFeetInch(text)) {
+    const bool metric = units_ == Units::Metric;
+    if (const std::optional<QString> standard = metric ? WeightCalc::StandardMetres(text) : WeightCalc::StandardFeetInch(text)) {
         editor_.setText(*standard);
         return;
     }
+    // A length that is no length, not above zero (a member has one) or too large for a double is
+    // refused. The feet-inch editor takes back the last valid length it held (none: empty); the metre
+    // editor the cell's own text, so that the cell keeps its length.
     const bool wasCommitting = committing_;
     committing_ = true;
     MsgBox(editor_.window(), QStringLiteral("Invalid Distance Input! "), MsgIcon::Critical, QStringLiteral("Warning"));
     committing_ = wasCommitting;
-    editor_.setText(WeightCalc::FeetInchOf(lastValidLength_ft_));
+    editor_.setText(metric ? Trimmed(grid_.TextMatrix(grid_.Row(), cols_.length)) : WeightCalc::FeetInchOf(lastValidLength_ft_));
 }
 
 void WeightGrid::OpenSizeList()
@@ -237,9 +237,8 @@ void WeightGrid::EdiTxt_Change()
     if (units_ != Units::Imperial)
         return;
     const QString text = Trimmed(editor_.text());
-    if (InputFunction::IsValidDistance(text))
-        if (const std::optional<double> feet = WeightCalc::LengthFeet(text))
-            lastValidLength_ft_ = *feet;
+    if (WeightCalc::StandardFeetInch(text))
+        lastValidLength_ft_ = *WeightCalc::LengthFeet(text);
 }
 
 void WeightGrid::EdiTxt_KeyDown(int &keyCode, int shift)

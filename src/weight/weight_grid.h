@@ -64,8 +64,8 @@ private:
     void EdiTxt_KeyPress(int &keyAscii);
     void SizeList_Change();
     void SizeList_KeyDown(int &keyCode, int shift);
-    // The rewrite of the editor's text into its standard form (with the warning for an invalid
-    // feet-inch text); a blank text stays as it is.
+    // The rewrite of the editor's text into its standard form, or the warning and the restore for a
+    // text that is no length above zero; a blank text stays as it is.
     void ModifyText();
     void OpenSizeList();
 

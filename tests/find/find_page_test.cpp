@@ -259,6 +259,39 @@ private Q_SLOTS:
         QCOMPARE(Grid().Rows(), 290);
     }
 
+    // 1 followed by 310 zeros searched as 0 (every section is "At least" 0); it is refused as an
+    // incomplete search, by Go and by Enter, and the box takes back the saved value: the last number
+    // the box held while it was typed.
+    void aValueTooLargeForADoubleIsRefused()
+    {
+        Search(QStringLiteral("W-Shape"), QStringLiteral("Wt"), QStringLiteral("="), QStringLiteral("100"));
+        QCOMPARE(ListedSections(), (QStringList{"W16X100", "W10X100"}));
+        const QString huge = u'1' + QString(310, u'0');
+        for (const bool enter : {false, true}) {
+            TypeValue(huge);
+            QCOMPARE(page_->Value()->currentText(), huge);
+            QString shown;
+            QTimer::singleShot(0, this, [&shown] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    shown = box->windowTitle() + u'|' + box->text();
+                    box->accept();
+                }
+            });
+            if (enter)
+                QTest::keyClick(page_->Value()->lineEdit(), Qt::Key_Return);
+            else
+                QTest::mouseClick(page_->FindButton(), Qt::LeftButton);
+            QCOMPARE(shown, QStringLiteral("Warning:|Incomplete search parameter!  \n\n"));
+            QVERIFY(!page_->FindDone());
+            QCOMPARE(page_->Value()->currentText(), QStringLiteral("1E+308"));
+            QCOMPARE(ListedSections(), (QStringList{"W16X100", "W10X100"})); // the table is untouched
+        }
+        // Blanks inside a number are ignored: a saved "1 00" searches as 100.
+        page_->Value()->setEditText(QStringLiteral("1 00"));
+        QTest::mouseClick(page_->FindButton(), Qt::LeftButton);
+        QCOMPARE(ListedSections(), (QStringList{"W16X100", "W10X100"}));
+    }
+
     void valueBoxTakesUnsignedDecimalsAndIsKeptPerCategory()
     {
         GuiTest::Pick(page_->ShapeType(), QStringLiteral("S-Shape"));

@@ -182,6 +182,38 @@ TEST(VbFormat, LeadingNumberOutOfRange)
     EXPECT_DOUBLE_EQ(VbFormat::ReadLeadingNumber(QString(300, u'0') + u'7').value, 7.0);
 }
 
+// A typed number: blanks inside it are ignored, and one too large for a double is told apart (it
+// used to be read as 0 by the Find value, the bolt grid and the metric weight length).
+TEST(VbFormat, TypedNumber)
+{
+    const struct {
+        const char16_t *text;
+        double value;
+        bool found;
+        bool inRange;
+    } rows[] = {
+        {u"1 00", 100, true, true},
+        {u" 12 .5 ", 12.5, true, true},
+        {u"- 5", -5, true, true},
+        {u"1 2a3", 12, true, true},
+        {u"", 0, false, true},
+        {u" . ", 0, false, true},
+        {u"abc", 0, false, true},
+        {u"1e400", 0, true, false},
+        {u"1 e 400", 0, true, false},
+    };
+    for (const auto &row : rows) {
+        const QString text = QString::fromUtf16(row.text);
+        const VbFormat::LeadingNumber n = VbFormat::ReadTypedNumber(text);
+        EXPECT_DOUBLE_EQ(n.value, row.value) << text.toStdString();
+        EXPECT_EQ(n.found, row.found) << text.toStdString();
+        EXPECT_EQ(n.inRange, row.inRange) << text.toStdString();
+    }
+    const VbFormat::LeadingNumber huge = VbFormat::ReadTypedNumber(u'1' + QString(310, u'0'));
+    EXPECT_TRUE(huge.found);
+    EXPECT_FALSE(huge.inRange);
+}
+
 TEST(VbFormat, IsNumeric)
 {
     for (const char16_t *yes : {u"5", u" 5 ", u"-5", u"+5", u"5.", u".5", u"1.5e3", u"0"})

@@ -38,8 +38,13 @@ TEST_F(WeightCalcTest, ImperialWeightTexts)
 
 TEST_F(WeightCalcTest, MetricTexts)
 {
-    EXPECT_EQ(WeightCalc::StandardMetres(QStringLiteral(".")), QStringLiteral("0.00     "));
     EXPECT_EQ(WeightCalc::StandardMetres(QStringLiteral("3.5")), QStringLiteral("3.50     "));
+    EXPECT_EQ(WeightCalc::StandardMetres(QStringLiteral("1 00")), QStringLiteral("100.00     ")); // blanks ignored
+    // A member length is above zero and within a double: a lone point (0) and a number too large
+    // for a double (once read as 0.00) are refused.
+    EXPECT_FALSE(WeightCalc::StandardMetres(QStringLiteral(".")));
+    EXPECT_FALSE(WeightCalc::StandardMetres(QStringLiteral("0")));
+    EXPECT_FALSE(WeightCalc::StandardMetres(u'1' + QString(310, u'0')));
     EXPECT_EQ(WeightCalc::MetricWeightText(QStringLiteral("2.50     "), 44.6), QStringLiteral("111.50     "));
     EXPECT_EQ(WeightCalc::MetricWeightText(QStringLiteral("."), 44.6), QStringLiteral("0.00     "));
 }
@@ -49,6 +54,11 @@ TEST_F(WeightCalcTest, StandardFeetInchCarriesTwelveInches)
     EXPECT_EQ(WeightCalc::StandardFeetInch(QStringLiteral("5'-6")), QStringLiteral("5'-6\"     "));
     EXPECT_EQ(WeightCalc::StandardFeetInch(QStringLiteral("12")), QStringLiteral("1'-0\"     "));
     EXPECT_FALSE(WeightCalc::StandardFeetInch(QStringLiteral("5'-6-")));
+    // A negative length gave a negative weight, and zero a weight of nothing: both are refused.
+    EXPECT_FALSE(WeightCalc::StandardFeetInch(QStringLiteral("-10'")));
+    EXPECT_FALSE(WeightCalc::StandardFeetInch(QStringLiteral("0")));
+    EXPECT_FALSE(WeightCalc::StandardFeetInch(QStringLiteral("0'-0\"")));
+    EXPECT_EQ(WeightCalc::FeetInchOf(0), QString());
 }
 
 TEST_F(WeightCalcTest, PipeLabelIndexMapsUsToSi)

@@ -4,7 +4,10 @@
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -33,5 +36,25 @@ inline void TypeLength(FlexGrid &grid, TextBox &editor, int row, int col, const 
     QTest::keyClicks(&editor, text.mid(1));
     QTest::keyClick(&editor, Qt::Key_Return);
 }
+
+// While it lives, answers every message box with OK and keeps its title and text ("title|text").
+class BoxCloser {
+public:
+    BoxCloser()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown << box->windowTitle() + u'|' + box->text();
+                box->accept();
+            }
+        });
+        timer_.start();
+    }
+    QStringList shown;
+
+private:
+    QTimer timer_;
+};
 
 } // namespace WeightTest

@@ -10,6 +10,7 @@
 #include "weight/wt_calcs_frm.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -122,9 +123,15 @@ void WtCalcsFrmTest::metricWeightOfTypedMetres()
     TypeLength(*w->MetricFlex(), *w->EdiTxtA(), 1, QStringLiteral("2.5"));
     QCOMPARE(w->MetricFlex()->TextMatrix(1, 1), QStringLiteral("2.50     "));
     QCOMPARE(w->MetricFlex()->TextMatrix(1, 2), QStringLiteral("37.50     "));
-    TypeLength(*w->MetricFlex(), *w->EdiTxtA(), 2, QStringLiteral("."));
-    QCOMPARE(w->MetricFlex()->TextMatrix(2, 1), QStringLiteral("0.00     "));
-    QCOMPARE(w->MetricFlex()->TextMatrix(2, 2), QStringLiteral("0.00     "));
+    // A lone point is a length of zero, which no member has: refused as an invalid length; the cell
+    // keeps what it held.
+    {
+        WeightTest::BoxCloser closer;
+        TypeLength(*w->MetricFlex(), *w->EdiTxtA(), 2, QStringLiteral("."));
+        QCOMPARE(closer.shown, QStringList{QStringLiteral("Warning|Invalid Distance Input! ")});
+    }
+    QCOMPARE(w->MetricFlex()->TextMatrix(2, 1).trimmed(), QString());
+    QCOMPARE(w->MetricFlex()->TextMatrix(2, 2), QString());
     // A second point is not typed.
     TypeLength(*w->MetricFlex(), *w->EdiTxtA(), 3, QStringLiteral("1.2.5"));
     QCOMPARE(w->MetricFlex()->TextMatrix(3, 1), QStringLiteral("1.25     "));
@@ -136,27 +143,58 @@ void WtCalcsFrmTest::metricWeightOfTypedMetres()
     w->close();
 }
 
+// A negative length gave a negative weight, a number too large for a double a length of 0.00, and
+// a pasted text put letters and signs into the cell: each is refused or filtered as typing is.
 void WtCalcsFrmTest::invalidLengthIsRefusedAndRestored()
 {
     auto w = Open();
     PickSize(*w, QStringLiteral("W8X10"));
-    QString shown;
-    auto *closer = new QTimer(this);
-    closer->setInterval(10);
-    connect(closer, &QTimer::timeout, closer, [&shown, closer] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown = box->windowTitle() + "|" + box->text();
-            box->accept();
-            closer->stop();
-        }
-    });
-    closer->start();
+    WeightTest::BoxCloser closer;
+    QStringList &shown = closer.shown;
+    const QString invalid = QStringLiteral("Warning|Invalid Distance Input! ");
+    FlexGrid &imperial = *w->ImperialFlex();
     // A second dash makes the valid 5'-6 invalid: the message, then the last valid length.
-    TypeLength(*w->ImperialFlex(), *w->EdiTxt(), 1, QStringLiteral("5'-6-"));
-    QCOMPARE(shown, QStringLiteral("Warning|Invalid Distance Input! "));
-    QCOMPARE(w->ImperialFlex()->TextMatrix(1, 1), QStringLiteral("5'-6\"") + kBlanks);
-    QCOMPARE(w->ImperialFlex()->TextMatrix(1, 2), QStringLiteral("55.00     "));
-    delete closer;
+    TypeLength(imperial, *w->EdiTxt(), 1, QStringLiteral("5'-6-"));
+    QCOMPARE(shown, QStringList{invalid});
+    shown.clear();
+    QCOMPARE(imperial.TextMatrix(1, 1), QStringLiteral("5'-6\"") + kBlanks);
+    QCOMPARE(imperial.TextMatrix(1, 2), QStringLiteral("55.00     "));
+    TypeLength(imperial, *w->EdiTxt(), 1, QStringLiteral("10'"));
+    QCOMPARE(imperial.TextMatrix(1, 2), QStringLiteral("100.00     "));
+    // F2 opens the editor on the cell's text; a dash typed first makes the length negative.
+    for (const QString &typed : {QStringLiteral("-10'"), QStringLiteral("0"), QStringLiteral("0'-0")}) {
+        imperial.SetCurrentCell(2, 1);
+        imperial.setFocus();
+        QTest::keyClick(&imperial, Qt::Key_F2);
+        QTest::keyClicks(w->EdiTxt(), typed);
+        QTest::keyClick(w->EdiTxt(), Qt::Key_Return);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.takeFirst(), invalid);
+        QCOMPARE(imperial.TextMatrix(2, 1), QStringLiteral("10'-0\"") + kBlanks); // the last valid length
+        QCOMPARE(imperial.TextMatrix(2, 2), QStringLiteral("100.00     "));
+    }
+
+    w->SSTab1()->setCurrentIndex(1);
+    FlexGrid &metric = *w->MetricFlex();
+    TypeLength(metric, *w->EdiTxtA(), 1, QStringLiteral("3"));
+    TypeLength(metric, *w->EdiTxtA(), 1, u'1' + QString(310, u'0'));
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.takeFirst(), invalid);
+    QCOMPARE(metric.TextMatrix(1, 1), QStringLiteral("3.00     ")); // the cell keeps its length
+    QCOMPARE(metric.TextMatrix(1, 2), QStringLiteral("45.00     "));
+    // A paste goes through the editor's key filter: no sign, no letter, no blank, one point.
+    metric.SetCurrentCell(3, 1);
+    metric.setFocus();
+    QTest::keyClick(&metric, Qt::Key_F2);
+    QApplication::clipboard()->setText(QStringLiteral("-2x.5 0.1"));
+    QTest::keyClick(w->EdiTxtA(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->EdiTxtA()->text(), QStringLiteral("2.501"));
+    QTest::keyClick(w->EdiTxtA(), Qt::Key_Return);
+    QCOMPARE(metric.TextMatrix(3, 1), QStringLiteral("2.50     "));
+    QCOMPARE(metric.TextMatrix(3, 2), QStringLiteral("37.50     "));
+    QVERIFY(shown.isEmpty());
+    w->ClearButton_Click();
+    w->SSTab1()->setCurrentIndex(0);
     w->ClearButton_Click();
     w->close();
 }
@@ -246,6 +284,10 @@ void WtCalcsFrmTest::entriesKeptAndSelectionsSavedOnClose()
     MainSettings::Save(QStringLiteral("CalcWtShapeSize1"), QStringLiteral("9999"));
     w->ShapeType()->setCurrentIndex(1);
     QCOMPARE(w->ShapeSizeUS()->currentIndex(), -1);
+    // The weights of W8X10 used to stay beside the lengths after such a category change.
+    QCOMPARE(w->ImperialFlex()->TextMatrix(5, 2), QString());
+    QCOMPARE(w->MetricFlex()->TextMatrix(7, 2), QString());
+    QCOMPARE(w->ImperialFlex()->TextMatrix(5, 1), QStringLiteral("5'-6\"") + kBlanks);
     // With no size chosen a committed length gets no weight.
     TypeLength(*w->ImperialFlex(), *w->EdiTxt(), 9, QStringLiteral("3'"));
     QCOMPARE(w->ImperialFlex()->TextMatrix(9, 2), QString());
