@@ -315,7 +315,7 @@ void BeamLoadPage::CalculateValues()
     in.method = designMethod_ == 1 ? DesignMethod::Lrfd : DesignMethod::Asd;
     const std::optional<double> span = SpanFeet(beamSpanBox_->text());
     in.span_ft = span.value_or(0);
-    in.reactionPercent = VbFormat::LeadingValue(cFactor_->text());
+    in.reactionPercent = VbFormat::ReadTypedNumber(cFactor_->text()).value;
     const BeamLoadResult r = AllowableLoad::CalculateValues(in);
 
     // No section, no yield strength or no span: the results are empty, never those of other inputs.
@@ -459,11 +459,14 @@ void BeamLoadPage::BeamSpanBox_KeyPress(int &keyAscii)
 void BeamLoadPage::CFactor_Change()
 {
     CalculateValues();
-    if (!loadingCFactor_)
-        Save(QStringLiteral("CFactor%1%2").arg(Edition()).arg(designMethod_),
-             VbFormat::NumberText(VbFormat::LeadingValue(cFactor_->text())));
+    // A number too large for a double is no factor to keep: the last one that was stays saved.
+    const VbFormat::LeadingNumber factor = VbFormat::ReadTypedNumber(cFactor_->text());
+    if (!loadingCFactor_ && factor.inRange)
+        Save(CFactorKey(), VbFormat::NumberText(factor.value));
     loadingCFactor_ = false;
 }
+
+QString BeamLoadPage::CFactorKey() const { return QStringLiteral("CFactor%1%2").arg(Edition()).arg(designMethod_); }
 
 void BeamLoadPage::CFactor_KeyDown(int &keyCode, int)
 {
@@ -478,7 +481,12 @@ void BeamLoadPage::CFactor_KeyPress(int &keyAscii)
 
 void BeamLoadPage::CFactor_LostFocus()
 {
-    cFactor_->setText(VbFormat::Format(VbFormat::LeadingValue(cFactor_->text()), VbFormat::kFixed2));
+    // A number too large for a double is refused, never read as 0: the box takes back the saved factor.
+    const VbFormat::LeadingNumber factor = VbFormat::ReadTypedNumber(cFactor_->text());
+    if (!factor.inRange)
+        LoadCFactor(FactorText(Get(CFactorKey(), QStringLiteral("0"))));
+    else
+        cFactor_->setText(VbFormat::Format(factor.value, VbFormat::kFixed2));
 }
 
 // --- category, sizes, property grid -------------------------------------------------------------

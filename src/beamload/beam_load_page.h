@@ -88,6 +88,8 @@ private:
     void CFactor_KeyDown(int &keyCode, int shift);
     void CFactor_KeyPress(int &keyAscii);
     void CFactor_LostFocus();
+    // The settings key of the reaction factor of the edition and design method shown.
+    QString CFactorKey() const;
     void zShapeType_Change();
     void zShapeSizeUS_Change();
     void zShapeSizeSI_Change();

@@ -6,6 +6,7 @@
 #include "platform/flex_grid.h"
 #include "platform/settings.h"
 #include "shapedata/data_proc.h"
+#include "shapedata/vb_format.h"
 #include "../common/gui_helpers.h"
 
 #include <QApplication>
@@ -410,6 +411,12 @@ private Q_SLOTS:
         Leave();
         QCOMPARE(page_->CFactor()->text(), QStringLiteral("12.50"));
         QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("12.5"));
+        // 1 followed by 310 zeros became 0.00: it is refused, and the box takes back the saved factor,
+        // the last number it held.
+        TypeFactor(u'1' + QString(310, u'0'));
+        Leave();
+        QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("1E+308"));
+        QCOMPARE(page_->CFactor()->text(), VbFormat::Format(1e308, VbFormat::kFixed2));
     }
 
     void editionAndMethodKeepTheirInputs()
