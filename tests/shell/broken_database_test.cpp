@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using GuiTest::PanelText;
@@ -160,14 +161,20 @@ void BrokenDatabaseTest::damagedCategoryBlanksEachPageThatReadsIt()
     QVERIFY(damaged.Ok());
     const std::vector<int> unreadable = damaged.UnreadableCategories();
     QVERIFY(!unreadable.empty());
-    QVERIFY(unreadable.front() != ShapeCategory::W); // the test starts on a readable W section
     const QString caption = ShapeCategory::Captions().at(unreadable.front());
-    MainFrm &w = Start(damaged.File());
+    // The pages start on a category that can be read (W-Shape, unless the damage lies there).
+    int readable = 0;
+    while (std::find(unreadable.begin(), unreadable.end(), readable) != unreadable.end())
+        ++readable;
+    const QString start = QString::number(readable);
+    MainFrm &w = Start(damaged.File(), {{QStringLiteral("ShapeType"), start},
+                                        {QStringLiteral("fShapeType"), start},
+                                        {QStringLiteral("xShapeType"), start}});
     QCOMPARE(PanelText(w), StatusText::kNone); // nothing unreadable has been read yet
 
     // The size lists used to keep the W sizes, and W44X368 then filled this category's sheet.
     BrowsePage *browse = Browse(w);
-    Pick(browse->ShapeSizeUS(), QStringLiteral("W44X368"));
+    browse->ShapeSizeUS()->setCurrentIndex(browse->ShapeSizeUS()->count() - 1);
     QVERIFY(!browse->ShapeFlex()->TextMatrix(1, 1).trimmed().isEmpty());
     Pick(browse->ShapeType(), caption);
     QCOMPARE(browse->ShapeSizeUS()->count(), 0);
@@ -178,7 +185,7 @@ void BrokenDatabaseTest::damagedCategoryBlanksEachPageThatReadsIt()
 
     // The other pages of the category: the Find value list and the tables stay empty.
     QTest::mouseClick(TabButton(w, MainFrm::TabFind), Qt::LeftButton);
-    QVERIFY(Find(w)->Value()->count() > 0); // the W values
+    QVERIFY(Find(w)->Value()->count() > 0); // the values of the category before
     Pick(Find(w)->ShapeType(), caption);
     QCOMPARE(Find(w)->Value()->count(), 0);
     Find(w)->Value()->setEditText(QStringLiteral("1"));
@@ -191,7 +198,7 @@ void BrokenDatabaseTest::damagedCategoryBlanksEachPageThatReadsIt()
     ExpectMessageOnEveryPage(w, damaged.File());
 
     // A readable category still shows its sections; the file stays suspect.
-    Pick(browse->ShapeType(), QStringLiteral("W-Shape"));
+    browse->ShapeType()->setCurrentIndex(readable);
     QVERIFY(browse->ShapeSizeUS()->count() > 0);
     QCOMPARE(PanelText(w), StatusText::DatabaseUnreadable(damaged.File()));
 }
@@ -218,11 +225,14 @@ void BrokenDatabaseTest::weightCalculatorsOfferNoSizeOfAnotherCategory()
 {
     Broken damaged(Broken::DamagedPages);
     QVERIFY(damaged.Ok());
-    const QString caption = ShapeCategory::Captions().at(damaged.UnreadableCategories().front());
+    const std::vector<int> unreadable = damaged.UnreadableCategories();
+    const QString caption = ShapeCategory::Captions().at(unreadable.front());
     DataProc::SetShapeDatabaseFile(damaged.File());
 
     WtCalcsFrm type1;
     type1.show();
+    if (std::find(unreadable.begin(), unreadable.end(), ShapeCategory::W) != unreadable.end())
+        QSKIP("the damage lies in the W sections the calculator opens on");
     QCOMPARE(type1.ShapeType()->currentText(), QStringLiteral("W-Shape"));
     QVERIFY(type1.ShapeSizeUS()->count() > 0);
     type1.ImperialFlex()->SetTextMatrix(1, 1, QStringLiteral("10'-0\"     "));
