@@ -6,11 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 dir=build-sanitize
-if [ ! -f "$dir/build.ninja" ]; then
-  # -O1 keeps the sanitized tests quick to build and to run; the benchmarks are not needed here.
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" \
-    -DGIRDERIX_SANITIZE=ON -DGIRDERIX_BENCH=OFF
-fi
+# -O1 keeps the sanitized tests quick to run, line tables alone (-g1) quick to build, and the
+# reports still name file and line; the benchmarks are not needed here.
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
+  -DGIRDERIX_SANITIZE=ON -DGIRDERIX_BENCH=OFF
 cmake --build "$dir" --parallel
 
 export QT_QPA_PLATFORM=offscreen
