@@ -14,6 +14,7 @@
 #include "shell/main_settings.h"
 #include "shell/tab_page.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QIcon>
@@ -446,11 +447,16 @@ void WeldPage::StopIterationButton_Click()
 void WeldPage::RunSteps()
 {
     weldFlex_->SetTopRow(0);
+    // Disabling the focused Start button would hand the focus to the next window control (a tab
+    // button); it goes to Stop instead, and back to the page when the run ends.
+    const bool focusInPage = isAncestorOf(QApplication::focusWidget());
+    stopIterationButton_->setEnabled(true);
+    stopIterationButton_->setText(kStop);
+    if (startIterationButton_->hasFocus())
+        stopIterationButton_->setFocus();
     clearDisplayButton_->setEnabled(false);
     weldStripBox_->setEnabled(false);
     weldView_->setEnabled(false);
-    stopIterationButton_->setEnabled(true);
-    stopIterationButton_->setText(kStop);
     startIterationButton_->setEnabled(false);
     QPointer<WeldPage> alive(this);
     running_ = true;
@@ -465,6 +471,8 @@ void WeldPage::RunSteps()
     weldStripBox_->setEnabled(true);
     weldView_->setEnabled(true);
     startIterationButton_->setEnabled(true);
+    if (focusInPage && !isAncestorOf(QApplication::focusWidget()))
+        startIterationButton_->setFocus();
 }
 
 void WeldPage::AppendLog(const QString &text)

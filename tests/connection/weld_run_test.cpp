@@ -32,6 +32,8 @@ private Q_SLOTS:
     void groupWithoutCoefficientSaysWhy_data();
     void groupWithoutCoefficientSaysWhy();
     void logShowsItsLastLine();
+    void keyboardStartKeepsTheFocusOnThePage_data();
+    void keyboardStartKeepsTheFocusOnThePage();
 
 private:
     std::unique_ptr<PrivateSettings> settings_;
@@ -176,6 +178,48 @@ void WeldRunTest::logShowsItsLastLine()
     QVERIFY(p.Weld().IterationDisplayBox()->verticalScrollBar()->maximum() > 0);
     QVERIFY(p.Log().endsWith(QStringLiteral("            13th Edition")));
     QVERIFY(LogShowsItsEnd(*p.Weld().IterationDisplayBox()));
+}
+
+
+void WeldRunTest::keyboardStartKeepsTheFocusOnThePage_data()
+{
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("a run stopped by Space") << true;
+    QTest::newRow("a run that converges") << false;
+}
+
+// Start pressed with Space once disabled itself with the focus on it, which went on to the first
+// tab button: the next Space left the page in the middle of the run.
+void WeldRunTest::keyboardStartKeepsTheFocusOnThePage()
+{
+    QFETCH(bool, stopped);
+    Page p;
+    if (stopped) {
+        p.PrepareLongRun();
+    } else {
+        p.ShowWeldTab();
+        p.ChooseConfig(2);
+        p.TypeWeldParams({"10", "5", "2.5", "0"});
+    }
+    QPushButton *start = p.Weld().StartIterationButton();
+    QPushButton *stop = p.Weld().StopIterationButton();
+    start->setFocus();
+    QWidget *focusDuringRun = nullptr;
+    if (stopped) {
+        QTimer::singleShot(0, &p.Weld(), [&] {
+            focusDuringRun = QApplication::focusWidget();
+            KeyToFocus(Qt::Key_Space);
+        });
+    }
+    KeyToFocus(Qt::Key_Space);
+    QVERIFY(!p.Weld().Running());
+    if (stopped) {
+        QCOMPARE(focusDuringRun, stop);
+        QCOMPARE(stop->text(), QStringLiteral("Resume Iteration"));
+    } else {
+        QVERIFY(!p.Weld().CBox()->text().isEmpty());
+    }
+    QVERIFY(p.Weld().isAncestorOf(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(WeldRunTest)
