@@ -1,8 +1,8 @@
 // How long the calculator's engine takes for 10,000 key presses of a mixed session: digits, chains
 // with priority and functions, pressed as the window presses them.
 #include "bench_util.h"
-#include "calculator/calc_engine.h"
-#include "calculator/calc_keys.h"
+#include "calculator/engine/calc_engine.h"
+#include "calculator/engine/calc_keys.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // How long the calculator's statistics and data files take at 100,000 values: adding the values
 // one by one and computing the seven figures, and saving and loading both files.
 #include "bench_util.h"
-#include "calculator/calc_data_files.h"
-#include "calculator/calc_statistics.h"
+#include "calculator/engine/calc_data_files.h"
+#include "calculator/engine/calc_statistics.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 // statistics data) and checks what must hold for every input: no crash, and a file that decodes
 // is written back byte for byte. The first byte picks the reader, the rest is the file.
 
-#include "calculator/calc_data_files.h"
+#include "calculator/engine/calc_data_files.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
+#include "pagekit/version_info.h"
 #include "platform/single_instance.h"
 #include "platform/speech_voice.h"
 #include "shell/main_frm.h"
-#include "shell/version_info.h"
 
 #include <QApplication>
 #include <QFont>

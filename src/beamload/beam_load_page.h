@@ -3,7 +3,7 @@
 // allowable uniform load, boundary span and end reaction by the 9th edition or the 13th edition
 // (ASD or LRFD). The inputs are kept per edition and method in the settings.
 
-#include "platform/page_host.h"
+#include "pagekit/page_host.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "beam_load_tab.h"
 
 #include "beamload/beam_load_page.h"
-#include "shell/main_settings.h"
+#include "pagekit/main_settings.h"
 
 
 using MainSettings::Get;

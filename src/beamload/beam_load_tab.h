@@ -2,7 +2,7 @@
 // The Allowable Beam Load page as a tab of the main window: its start-up and close steps, its
 // property grid as the copy grid, and the recomputation each time the page is opened.
 
-#include "shell/tab_page.h"
+#include "pagekit/tab_page.h"
 
 class BeamLoadPage;
 

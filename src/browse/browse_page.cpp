@@ -2,8 +2,8 @@
 
 #include "browse/browse_metrics.h"
 #include "browse/sheet_filler.h"
+#include "pagekit/page_widgets.h"
 #include "platform/flex_grid.h"
-#include "platform/page_widgets.h"
 #include "platform/settings.h"
 #include "shapedata/data_proc.h"
 #include "shapedata/shape_category.h"

@@ -4,7 +4,7 @@
 
 #include "browse/section_report.h"
 
-#include "platform/page_host.h"
+#include "pagekit/page_host.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 // loaded from BoltInputData.dat.
 
 #include "connection/bolt_entries.h"
-#include "platform/page_host.h"
+#include "pagekit/page_host.h"
 
 #include <QWidget>
 

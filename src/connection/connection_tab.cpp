@@ -3,7 +3,7 @@
 #include "connection/bolt_entries.h"
 #include "connection/bolt_page.h"
 #include "connection/weld_page.h"
-#include "shell/main_settings.h"
+#include "pagekit/main_settings.h"
 
 #include <QTabWidget>
 

@@ -3,7 +3,7 @@
 // container, their start-up and close steps, and the stop of a running weld iteration when the
 // page or the weld tab is left, and of every running calculation when the window closes.
 
-#include "shell/tab_page.h"
+#include "pagekit/tab_page.h"
 
 class BoltPage;
 class QTabWidget;

@@ -3,16 +3,16 @@
 #include "connection/connection_metrics.h"
 #include "connection/event_yield.h"
 #include "connection/weld_configs.h"
+#include "pagekit/main_settings.h"
+#include "pagekit/page_widgets.h"
+#include "pagekit/tab_page.h"
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
-#include "platform/page_widgets.h"
 #include "platform/vb_keys.h"
 #include "shapedata/flex_procedures.h"
 #include "shapedata/key_filters.h"
 #include "shapedata/vb_format.h"
-#include "shell/main_settings.h"
-#include "shell/tab_page.h"
 
 #include <QApplication>
 #include <QComboBox>

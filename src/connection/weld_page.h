@@ -5,7 +5,7 @@
 // and its Stop / Resume button.
 
 #include "connection/weld_log.h"
-#include "platform/page_host.h"
+#include "pagekit/page_host.h"
 
 #include <QWidget>
 

@@ -1,19 +1,19 @@
 #include "find_page.h"
 
 #include "find/find_filler.h"
+#include "find/find_metrics.h"
 #include "find/find_properties.h"
 #include "find/find_search.h"
-#include "find/find_metrics.h"
+#include "pagekit/main_settings.h"
+#include "pagekit/page_widgets.h"
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
 #include "platform/list_items.h"
 #include "platform/message_box.h"
-#include "platform/page_widgets.h"
 #include "platform/vb_keys.h"
 #include "shapedata/key_filters.h"
 #include "shapedata/shape_category.h"
 #include "shapedata/vb_format.h"
-#include "shell/main_settings.h"
 #include "viewall/view_all_filler.h"
 
 #include <QButtonGroup>

@@ -3,7 +3,7 @@
 // table lists the sections whose property meets the criterion, in US or SI values and decimal or
 // feet-inch lengths. The criterion, property and value are kept per category in the settings.
 
-#include "platform/page_host.h"
+#include "pagekit/page_host.h"
 
 #include <QWidget>
 

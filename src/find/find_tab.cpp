@@ -1,7 +1,7 @@
 #include "find_tab.h"
 
 #include "find/find_page.h"
-#include "shell/section_tab_steps.h"
+#include "pagekit/section_tab_steps.h"
 
 namespace {
 const SectionTabSteps::Keys kKeys{QStringLiteral("fProfileOption"), QStringLiteral("fDimOption"),

@@ -2,7 +2,7 @@
 // The Find Sections page as a tab of the main window: its start-up and close steps and its result
 // table as the copy grid.
 
-#include "shell/tab_page.h"
+#include "pagekit/tab_page.h"
 
 class FindPage;
 

@@ -1,14 +1,12 @@
 #include "about_frm.h"
 
-#include "platform/message_box.h"
+#include "pagekit/about_footer.h"
+#include "pagekit/main_settings.h"
+#include "pagekit/version_info.h"
 #include "platform/twips.h"
-#include "platform/window_functions.h"
 #include "shapedata/spoken_words.h"
-#include "shell/main_settings.h"
-#include "shell/version_info.h"
 
 #include <QCoreApplication>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -23,64 +21,9 @@ constexpr double kWidth = 6630, kHeight = 5055;
 const QColor kBlue(0, 0, 0xFF);
 const QColor kRed(0xFF, 0, 0);
 
-QFont Font(const char *family, double points, bool bold = false, bool underline = false)
-{
-    return AboutFont(family, points, bold, underline);
-}
-
-QLabel *Label(QWidget *parent, const QString &text, const QFont &font, const QColor &color, double left, double top)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-    label->move(twips(left), twips(top));
-    label->adjustSize();
-    return label;
-}
+QFont Font(const char *family, double points, bool bold = false) { return AboutFont(family, points, bold); }
 
 } // namespace
-
-QFont AboutFont(const char *family, double points, bool bold, bool underline)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
-
-AboutFooter AddAboutFooter(QDialog *box, const QColor &commentColor, const QColor &mailColor)
-{
-    AboutFooter f;
-    f.lblDisclaimer = Label(box, QString(), Font("Tahoma", 8.25), Qt::white, 120, 4140);
-    f.lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
-    f.lblDisclaimer->setWordWrap(true);
-    f.lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    f.lblDisclaimer->resize(twips(5055), twips(780));
-    f.label1 = Label(box, QStringLiteral("Please send your comments to:"), Font("Tahoma", 8.25), commentColor, 135, 3765);
-    f.label1->setObjectName(QStringLiteral("Label1"));
-    f.myEmailAdd = Label(box, QString::fromLatin1(VersionInfo::kContactAddress), Font("Tahoma", 8.25, false, true),
-                         mailColor, 2535, 3765);
-    f.myEmailAdd->setObjectName(QStringLiteral("MyEmailAdd"));
-    f.myEmailAdd->setCursor(Qt::PointingHandCursor);
-    f.myEmailAdd->installEventFilter(box);
-
-    auto *line = new QFrame(box);
-    line->setObjectName(QStringLiteral("Line1"));
-    line->setGeometry(twips(45), twips(4062), twips(6570 - 45), 1);
-    line->setAutoFillBackground(true);
-    QPalette white = line->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    line->setPalette(white);
-
-    f.cmdOK = new QPushButton(QStringLiteral("OK"), box);
-    f.cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    f.cmdOK->setGeometry(twips(5295), twips(4575), twips(1260), twips(405));
-    f.cmdOK->setDefault(true);
-    return f;
-}
 
 AboutFrm::AboutFrm(const VoiceFactory &voiceFactory, bool readOutLoud, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -90,18 +33,18 @@ AboutFrm::AboutFrm(const VoiceFactory &voiceFactory, bool readOutLoud, QWidget *
     setFixedSize(twips(kWidth), twips(kHeight));
 
     // The shadows first, so that the texts lie over them.
-    lblTitleShade_ = Label(this, QString(), Font("Verdana", 38.25, true), Qt::black, 240, 240);
-    lblTitle_ = Label(this, QString(), Font("Verdana", 38.25, true), Qt::white, 120, 120);
+    lblTitleShade_ = AboutLabel(this, QString(), Font("Verdana", 38.25, true), Qt::black, 240, 240);
+    lblTitle_ = AboutLabel(this, QString(), Font("Verdana", 38.25, true), Qt::white, 120, 120);
     for (QLabel *title : {lblTitleShade_, lblTitle_}) {
         title->resize(twips(4110), twips(1020));
         title->setAlignment(Qt::AlignCenter);
     }
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-    lblVersion_ = Label(this, QString(), Font("Tahoma", 9, true), kBlue, 3555, 1185);
+    lblVersion_ = AboutLabel(this, QString(), Font("Tahoma", 9, true), kBlue, 3555, 1185);
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
     lblVersion_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblDescriptionShade_ = Label(this, QString(), Font("Tahoma", 9, true), Qt::black, 180, 1740);
-    lblDescription_ = Label(this, QString(), Font("Tahoma", 9, true), Qt::white, 135, 1695);
+    lblDescriptionShade_ = AboutLabel(this, QString(), Font("Tahoma", 9, true), Qt::black, 180, 1740);
+    lblDescription_ = AboutLabel(this, QString(), Font("Tahoma", 9, true), Qt::white, 135, 1695);
     lblDescription_->setObjectName(QStringLiteral("lblDescription"));
     const AboutFooter footer = AddAboutFooter(this, kRed, kBlue);
     lblDisclaimer_ = footer.lblDisclaimer;
@@ -117,11 +60,6 @@ AboutFrm::AboutFrm(const VoiceFactory &voiceFactory, bool readOutLoud, QWidget *
 }
 
 AboutFrm::~AboutFrm() = default;
-
-QString AboutFrm::MailLink()
-{
-    return QStringLiteral("mailto:") + QString::fromLatin1(VersionInfo::kContactAddress);
-}
 
 void AboutFrm::Form_Load(const VoiceFactory &voiceFactory)
 {
@@ -147,13 +85,6 @@ void AboutFrm::Form_Load(const VoiceFactory &voiceFactory)
 }
 
 void AboutFrm::cmdOK_Click() { accept(); }
-
-void MailAuthor(QWidget *parent)
-{
-    if (!OpenMailTo(QString::fromLatin1(VersionInfo::kContactAddress)))
-        MsgBox(parent, QStringLiteral("Error contacting ") + AboutFrm::MailLink() + QStringLiteral(" please try again later."),
-               MsgIcon::Information, QStringLiteral("E-Mail the Author..."));
-}
 
 void AboutFrm::MyEmailAdd_Click() { MailAuthor(this); }
 

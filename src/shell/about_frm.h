@@ -12,27 +12,6 @@
 class QLabel;
 class QPushButton;
 
-class QColor;
-class QFont;
-
-// A font of the about boxes.
-QFont AboutFont(const char *family, double points, bool bold = false, bool underline = false);
-
-// The lower part that both about boxes have at the same places: "Please send your comments to:"
-// with the contact address (its clicks go to `box`'s event filter), a white rule, the disclaimer
-// (its text is the box's to set) and the OK button.
-struct AboutFooter {
-    QLabel *label1;
-    QLabel *myEmailAdd;
-    QLabel *lblDisclaimer;
-    QPushButton *cmdOK;
-};
-AboutFooter AddAboutFooter(QDialog *box, const QColor &commentColor, const QColor &mailColor);
-
-// Opens a new mail to the program's contact address; when that fails, says so in a message box
-// ("E-Mail the Author..."). Both about boxes' address labels do this.
-void MailAuthor(QWidget *parent);
-
 class AboutFrm : public QDialog {
     Q_OBJECT
 
@@ -44,8 +23,6 @@ public:
     void MyEmailAdd_Click();
 
     SpeechVoice *Voice() const { return voice_.get(); }
-
-    static QString MailLink();
 
     // Every close (OK, Esc, the close box) ends here.
     void done(int result) override;

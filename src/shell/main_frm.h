@@ -3,8 +3,8 @@
 // the process-wide switches ReadOutLoud and AlwaysOnTop, and the window's speech voice. It owns one
 // TabPage per tab and runs their start-up and close steps in one fixed order (main_frm.cpp).
 
+#include "pagekit/tab_page.h"
 #include "platform/speech_voice.h"
-#include "shell/tab_page.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
 #include "view_all_page.h"
 
+#include "pagekit/page_widgets.h"
 #include "platform/flex_grid.h"
-#include "platform/page_widgets.h"
 #include "platform/list_items.h"
 #include "shapedata/shape_category.h"
 #include "shapedata/vb_format.h"

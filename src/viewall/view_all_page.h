@@ -3,7 +3,7 @@
 // decimal or feet-inch lengths; a click on a cell names the section and the value on the status
 // bar and reads them out.
 
-#include "platform/page_host.h"
+#include "pagekit/page_host.h"
 
 #include <QWidget>
 

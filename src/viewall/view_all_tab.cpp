@@ -1,6 +1,6 @@
 #include "view_all_tab.h"
 
-#include "shell/section_tab_steps.h"
+#include "pagekit/section_tab_steps.h"
 #include "viewall/view_all_page.h"
 
 namespace {

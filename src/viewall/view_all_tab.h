@@ -2,7 +2,7 @@
 // The View All page as a tab of the main window: its start-up and close steps and its table as the
 // copy grid.
 
-#include "shell/tab_page.h"
+#include "pagekit/tab_page.h"
 
 class ViewAllPage;
 

@@ -1,7 +1,7 @@
 #include "weight_window.h"
 
+#include "pagekit/page_widgets.h"
 #include "platform/list_items.h"
-#include "platform/page_widgets.h"
 #include "platform/twips.h"
 #include "shapedata/shape_category.h"
 #include "shapedata/size_list.h"

@@ -1,13 +1,13 @@
 // The Allowable Beam Load page driven as a user drives it, over the real shape database.
+#include "../common/gui_helpers.h"
 #include "beamload/beam_load_page.h"
 #include "beamload/beam_load_tab.h"
-#include "shell/main_settings.h"
+#include "pagekit/main_settings.h"
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
 #include "platform/settings.h"
 #include "shapedata/data_proc.h"
 #include "shapedata/vb_format.h"
-#include "../common/gui_helpers.h"
 
 #include <QApplication>
 #include <QComboBox>

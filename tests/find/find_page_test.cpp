@@ -3,9 +3,9 @@
 #include "../common/gui_helpers.h"
 #include "../platform/private_settings.h"
 #include "find/find_page.h"
+#include "pagekit/main_settings.h"
 #include "platform/flex_grid.h"
 #include "shapedata/data_proc.h"
-#include "shell/main_settings.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,24 +3,24 @@
 // (never showing another section in its place) and the status bar says why, whichever page is shown.
 #include "../platform/private_settings.h"
 
+#include "../common/damaged_database.h"
+#include "../common/gui_helpers.h"
+#include "../common/main_window_helpers.h"
 #include "beamload/beam_load_page.h"
 #include "beamload/beam_load_tab.h"
 #include "browse/browse_page.h"
+#include "browse/browse_tab.h"
 #include "find/find_page.h"
 #include "find/find_tab.h"
+#include "pagekit/page_host.h"
 #include "platform/flex_grid.h"
-#include "platform/page_host.h"
 #include "shapedata/data_proc.h"
 #include "shapedata/shape_category.h"
-#include "shell/browse_tab.h"
 #include "shell/main_frm.h"
 #include "viewall/view_all_page.h"
 #include "viewall/view_all_tab.h"
 #include "weight/wt_calcs_frm.h"
 #include "weight/wt_calcs_frm_a.h"
-#include "../common/damaged_database.h"
-#include "../common/gui_helpers.h"
-#include "../common/main_window_helpers.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,16 +2,16 @@
 // store: start-up, close, menus and shortcuts, tab switch, read-out, topmost, about box, copy menu.
 #include "../platform/private_settings.h"
 
+#include "../common/gui_helpers.h"
+#include "../common/main_window_helpers.h"
 #include "browse/browse_page.h"
+#include "browse/browse_tab.h"
 #include "platform/flex_grid.h"
 #include "platform/settings.h"
 #include "shapedata/data_proc.h"
 #include "shapedata/spoken_words.h"
 #include "shell/about_frm.h"
-#include "shell/browse_tab.h"
 #include "shell/main_frm.h"
-#include "../common/gui_helpers.h"
-#include "../common/main_window_helpers.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -2,10 +2,10 @@
 #include "../platform/private_settings.h"
 #include "weight_driver.h"
 
+#include "pagekit/main_settings.h"
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
 #include "shapedata/data_proc.h"
-#include "shell/main_settings.h"
 #include "weight/weight_calc.h"
 #include "weight/wt_calcs_frm.h"
 

@@ -9,9 +9,9 @@
 // It writes one line per input line: the mantissa field, a tab, the exponent field. A key that
 // needs a dialog or the clock, an unknown name or an empty line gives "error: <reason>".
 
-#include "calculator/calc_engine.h"
-#include "calculator/calc_keys.h"
-#include "calculator/calc_statistics.h"
+#include "calculator/engine/calc_engine.h"
+#include "calculator/engine/calc_keys.h"
+#include "calculator/engine/calc_statistics.h"
 #include "check_tool_text.h"
 
 #include <QCoreApplication>

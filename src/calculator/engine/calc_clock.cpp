@@ -1,0 +1,79 @@
+// What the keys do to the display panel beside the calculation: the clock of the Time key, the
+// operator indicator, and the read-out of words and results.
+
+#include "calculator/engine/calc_engine.h"
+#include "calculator/engine/calc_number_text.h"
+
+#include <QLocale>
+
+namespace Calc {
+
+QString ClockDateText(const QDateTime &now)
+{
+    return QLocale().toString(now.date(), QStringLiteral("dddd MMM d, yyyy")).toUpper();
+}
+
+QString ClockTimeText(const QDateTime &now) { return QLocale::c().toString(now.time(), QStringLiteral("hh:mm:ss AP")); }
+
+void Engine::TimeKey()
+{
+    if (s_.ErrorLock)
+        return;
+    clockRunning_ = !clockRunning_;
+    d_.ExpoBox.clear();
+    d_.DateBox.clear();
+    if (!clockRunning_)
+        DisplayValue(s_.X, Value());
+    else
+        ShowClock(Now());
+}
+
+void Engine::ShowClock(const QDateTime &now)
+{
+    if (!clockRunning_)
+        return;
+    d_.DateBox = ClockDateText(now);
+    d_.DisplayBox = ClockTimeText(now);
+}
+
+void Engine::TabChanged(int tab)
+{
+    constexpr int kClockTab = 1; // the tab of the Time key
+    if (tab != kClockTab && clockRunning_) {
+        clockRunning_ = false;
+        DisplayValue(s_.X, Value());
+    }
+}
+
+void Engine::ShowOperatorIndicator(const QString &symbol)
+{
+    if (ReadsAsNumber(d_.DisplayBox))
+        d_.OperatorIndicator = symbol;
+}
+
+void Engine::SpeakText(const QString &text)
+{
+    if (s_.CalcReadOut && ReadsAsNumber(d_.DisplayBox) && outlets_.readOut)
+        outlets_.readOut(text);
+}
+
+void Engine::SpeakResult()
+{
+    if (!s_.CalcReadOut || !ReadsAsNumber(d_.DisplayBox) || !outlets_.readOut)
+        return;
+    const double mantissa = Val(d_.DisplayBox);
+    const double exponent = Val(d_.ExpoBox);
+    QString text = NumberText(mantissa);
+    if (exponent != 0) {
+        text += u'E' + NumberText(exponent);
+        text.replace(QStringLiteral("E-"), QStringLiteral("times 10 to the power negative"));
+        text.replace(QStringLiteral("E+"), QStringLiteral("times 10 to the power"));
+        text.replace(QStringLiteral("E"), QStringLiteral("times 10 to the power"));
+    }
+    text = text.trimmed();
+    if (text.startsWith(u'-'))
+        text = QStringLiteral("negative ") + text.sliced(1);
+    outlets_.readOut(QStringLiteral("= ") + text);
+}
+
+} // namespace Calc

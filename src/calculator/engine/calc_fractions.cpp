@@ -1,0 +1,264 @@
+// Common fractions and mixed numbers typed with ab/c, the d/c conversion of a value to a fraction
+// (repeating decimals included, alternating between the mixed and the improper form), and Back
+// while a fraction is typed.
+
+#include "calculator/engine/calc_engine.h"
+#include "calculator/engine/calc_number_text.h"
+#include "shapedata/vb_format.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Calc {
+
+namespace {
+
+// The d/c key shows nothing longer.
+constexpr int kLongestFraction = 15;
+// The divisor search of 32-bit values ends long before this.
+constexpr int kMaxGcdSteps = 100;
+
+bool HasDigit(const QString &text)
+{
+    for (QChar c : text)
+        if (c.isDigit())
+            return true;
+    return false;
+}
+
+QString Text(double v) { return NumberText(v); }
+
+} // namespace
+
+void Engine::EnterFraction()
+{
+    QString &f = s_.FractionText;
+    if (f.count(u'/') == 2 && s_.KeyToken == u"/")
+        s_.KeyToken.clear(); // a third part is refused
+    if (f.isEmpty() && !s_.InputText.isEmpty() && !HasDecimalPoint(s_.InputText) && Val(s_.InputText) != 0)
+        f = s_.InputText; // the number typed before ab/c is the first part
+    if (f.isEmpty()) {
+        s_.FractionEntry = false;
+        return;
+    }
+    if (s_.KeyToken == u"/" && f.endsWith(u'/')) {
+        // ab/c twice adds one "/"
+    } else if (s_.KeyToken == u"-") {
+        if (f.startsWith(u'-'))
+            f.remove(0, 1);
+        else
+            f.prepend(u'-');
+    } else {
+        f += s_.KeyToken;
+    }
+    DisplayFraction(f);
+}
+
+void Engine::CommitFraction()
+{
+    if (s_.FractionEntry) {
+        const Value v = EvaluateFraction(s_.FractionText);
+        if (v.isNumber()) {
+            s_.X = v;
+            s_.InputText = Text(v.number());
+            s_.DisplayText = s_.X;
+        } else if (v.isText() && v.text() != u"Error" && !v.text().isEmpty()) {
+            s_.X = Val(v.text());
+            s_.InputText = v.text();
+            s_.DisplayText = s_.X;
+        } else {
+            s_.X = QStringLiteral("Error");
+            s_.InputText.clear();
+            s_.ErrorMessage = ErrorText::DivideByZero;
+            ShowError();
+        }
+    }
+    s_.FractionText.clear();
+    s_.FractionEntry = false;
+}
+
+Value Engine::EvaluateFraction(const QString &text)
+{
+    const Value error(QStringLiteral("Error"));
+    QStringList parts = text.split(u'/');
+    if (parts.size() == 1)
+        return Value(text);
+    if (parts.back().trimmed().isEmpty())
+        parts.back() = QStringLiteral("0");
+    double value = 0;
+    if (parts.size() == 3) {
+        if (!HasDigit(parts[0]))
+            return error;
+        const double w = Val(parts[0]), n = Val(parts[1]), d = Val(parts[2]);
+        if (d == 0)
+            return error;
+        value = (std::fabs(w) + n / d) * (w > 0 ? 1 : (w < 0 ? -1 : 0));
+        improperFractionText_ = (w < 0 ? QStringLiteral("-") : QString()) + Text(std::fabs(w) * std::fabs(d) + std::fabs(n))
+                                + u'/' + parts[2].trimmed();
+    } else if (parts.size() == 2) {
+        const double n = Val(parts[0]), d = Val(parts[1]);
+        if (d == 0)
+            return error;
+        value = n / d;
+        improperFractionText_ = parts[0].trimmed() + u'/' + parts[1].trimmed();
+    } else {
+        return error;
+    }
+    if (!std::isfinite(value))
+        return error;
+    return Value(value);
+}
+
+std::optional<long> Engine::GreatestCommonDivisor(double a, double b)
+{
+    if (b == 0)
+        return 0;
+    constexpr double kLongMax = std::numeric_limits<int32_t>::max();
+    constexpr double kLongMin = std::numeric_limits<int32_t>::min();
+    const double ra = VbFormat::RoundHalfEven(a), rb = VbFormat::RoundHalfEven(b);
+    if (!(ra >= kLongMin && ra <= kLongMax && rb >= kLongMin && rb <= kLongMax) || rb == 0)
+        return std::nullopt;
+    double x = std::fmod(ra, rb);
+    a = ra;
+    b = rb;
+    for (int step = 0; x != 0 && step < kMaxGcdSteps; ++step) {
+        a = b;
+        b = x;
+        x = std::fmod(a, b);
+    }
+    return static_cast<long>(VbFormat::RoundHalfEven(b));
+}
+
+RepeatingDigits Engine::FindRepeatingDigits(double x)
+{
+    RepeatingDigits r;
+    const QString s = VbFormat::Format(std::fabs(x), ZeroPattern(15));
+    const QString h = s.sliced(s.indexOf(u'.') + 1).first(14); // the rounded 15th digit is dropped
+    for (qsizetype length = 1; length <= h.size(); ++length) {
+        const qsizetype blocks = h.size() / length;
+        if (blocks <= 1)
+            continue;
+        bool same = true;
+        for (qsizetype i = 0; i + 1 < blocks && same; ++i)
+            same = h.sliced(i * length, length) == h.sliced((i + 1) * length, length);
+        if (same) {
+            r.period = static_cast<int>(length);
+            r.block = h.first(length);
+            break;
+        }
+    }
+    return r;
+}
+
+void Engine::ConvertFraction()
+{
+    bool neg = false;
+    QString text;
+    if (s_.FractionEntry) {
+        const Value v = EvaluateFraction(s_.FractionText);
+        if (!v.isNumber())
+            return;
+        neg = v.number() < 0;
+        const QStringList parts = s_.FractionText.split(u'/');
+        const double a = std::fabs(Val(parts.value(0))), b = std::fabs(Val(parts.value(1)));
+        if (parts.size() == 2) {
+            const std::optional<long> g = GreatestCommonDivisor(a, b);
+            if (!g || *g == 0)
+                return;
+            if (b == a) {
+                DisplayFraction((neg ? QStringLiteral("-") : QString()) + u'1');
+                return;
+            }
+            text = Text(a / *g) + u'/' + Text(b / *g);
+        } else {
+            const double c = std::fabs(Val(parts.value(2)));
+            const std::optional<long> g = GreatestCommonDivisor(b, c);
+            if (!g || *g == 0)
+                return;
+            if (c == b) {
+                DisplayFraction((neg ? QStringLiteral("-") : QString()) + Text(1 + a));
+                return;
+            }
+            text = Text(a) + u'/' + Text(b / *g) + u'/' + Text(c / *g);
+        }
+    } else {
+        s_.DisplayText = s_.X;
+        const double x = s_.X.toNumber();
+        neg = x < 0;
+        const double r = RoundNearInteger(x);
+        if (r == std::trunc(r)) {
+            DisplayValue(s_.X, Text(r));
+            return;
+        }
+        const QString t = VbFormat::Format(std::fabs(x), HashPattern(100));
+        const qsizetype p = t.indexOf(u'.');
+        const QString digits = t.sliced(p + 1);
+        if (digits.isEmpty()) { // a whole number to 15 digits
+            DisplayValue(s_.X, Text(Val(t)));
+            return;
+        }
+        const RepeatingDigits rep = FindRepeatingDigits(x);
+        double numerator = 0, denominator = 0;
+        if (rep.period == -1) {
+            numerator = Val(digits);
+            denominator = std::pow(10.0, static_cast<double>(digits.size()));
+        } else {
+            numerator = Val(rep.block);
+            denominator = Val(QString(rep.period, u'9'));
+        }
+        const std::optional<long> g = GreatestCommonDivisor(numerator, denominator);
+        if (!g || *g == 0)
+            return;
+        const double w = Val(t.first(p));
+        text = Text(numerator / *g) + u'/' + Text(denominator / *g);
+        if (w != 0)
+            text = Text(w) + u'/' + text;
+    }
+    if (neg)
+        text.prepend(u'-');
+    if (text.size() > kLongestFraction)
+        return;
+    DisplayFraction(text);
+    dcState_ = dcState_ + 1 > 2 ? 1 : dcState_ + 1;
+    if (dcState_ == 2) {
+        // The improper form replaces it.
+        if (!EvaluateFraction(text).isNumber())
+            return;
+        const QStringList nd = improperFractionText_.split(u'/');
+        const double n = Val(nd.value(0)), d = Val(nd.value(1));
+        const std::optional<long> g = GreatestCommonDivisor(std::fabs(n), d);
+        if (!g || *g == 0)
+            return;
+        const double den = std::fabs(d / *g);
+        DisplayFraction(Text(n / *g) + (den != 1 ? u'/' + Text(den) : QString()));
+    }
+}
+
+void Engine::EraseFractionChar()
+{
+    QString t = s_.FractionText;
+    const bool neg = t.startsWith(u'-');
+    if (neg)
+        t.remove(0, 1);
+    s_.ExponentEntry = false;
+    s_.SignToggled = false;
+    if (t.size() < 2) {
+        DisplayFraction(QStringLiteral("0"));
+        s_.ResultText = QStringLiteral("0.0");
+        s_.FractionText.clear();
+        s_.InputText.clear();
+        s_.FractionEntry = false;
+        return;
+    }
+    t.chop(1);
+    s_.FractionText = (neg ? QStringLiteral("-") : QString()) + t;
+    DisplayFraction(s_.FractionText);
+    if (!s_.FractionText.contains(u'/')) {
+        // The remaining digits are an ordinary typed number.
+        s_.InputText = s_.FractionText;
+        s_.FractionText.clear();
+        s_.FractionEntry = false;
+    }
+}
+
+} // namespace Calc

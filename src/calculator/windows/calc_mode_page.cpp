@@ -1,0 +1,90 @@
+#include "calculator/windows/calc_mode_page.h"
+
+#include "calculator/windows/calc_metrics.h"
+#include "pagekit/page_widgets.h"
+#include "platform/twips.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace CalcMetrics;
+
+namespace {
+
+// Places on the tab, in twips: two groups side by side, the precision bar under them.
+constexpr double kGroupTop = 60, kGroupWidth = 2185, kGroupHeight = 1695;
+constexpr double kLeftGroup = 60, kRightGroup = 2365;
+constexpr double kHeaderHeight = 300;
+constexpr double kOptionLeft = 240, kOptionTop = 480, kOptionStep = 420, kOptionWidth = 1850, kOptionHeight = 300;
+constexpr double kBarTop = 1845, kBarWidth = 4490, kBarHeight = 420;
+constexpr double kPrecBoxWidth = 870, kPrecBoxHeight = 315;
+
+// A group panel in the window colour with its header bar and three options from top to bottom.
+QWidget *Group(QWidget *parent, const char *name, double left, const QString &header, QRadioButton *(&options)[3],
+               const char *const (&names)[3], const char16_t *const (&captions)[3])
+{
+    auto *group = new QWidget(parent);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setGeometry(TwipsRect(left, kGroupTop, kGroupWidth, kGroupHeight));
+    group->setAutoFillBackground(true);
+    QPalette p = group->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Base));
+    group->setPalette(p);
+    ColorStrip(group, TwipsRect(0, 0, kGroupWidth, kHeaderHeight), kHeaderBlue, header);
+    auto *exclusive = new QButtonGroup(group);
+    for (int i = 0; i < 3; ++i) {
+        options[i] = new QRadioButton(QString::fromUtf16(captions[i]), group);
+        options[i]->setObjectName(QString::fromLatin1(names[i]));
+        options[i]->setGeometry(TwipsRect(kOptionLeft, kOptionTop + i * kOptionStep, kOptionWidth, kOptionHeight));
+        options[i]->setFocusPolicy(Qt::NoFocus);
+        exclusive->addButton(options[i]);
+    }
+    return group;
+}
+
+} // namespace
+
+CalcModePage::CalcModePage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ModeTab"));
+    QRadioButton *display[3];
+    Group(this, "DisplayModes", kLeftGroup, QStringLiteral("Display Modes"), display,
+          {"FxnButton", "ScnButton", "StdButton"}, {u" Fixed Mode", u" Scientific Mode", u" Normal Mode"});
+    QRadioButton *angle[3];
+    Group(this, "AngularModes", kRightGroup, QStringLiteral("Angular Modes"), angle,
+          {"DegButton", "RadButton", "GradButton"}, {u" Degree Mode", u" Radian Mode", u" Gradian Mode"});
+    FxnButton = display[0];
+    ScnButton = display[1];
+    StdButton = display[2];
+    DegButton = angle[0];
+    RadButton = angle[1];
+    GradButton = angle[2];
+    // When the window is made, no option is selected.
+    for (QRadioButton *b : {FxnButton, ScnButton, StdButton, DegButton, RadButton, GradButton}) {
+        b->group()->setExclusive(false);
+        b->setChecked(false);
+        b->group()->setExclusive(true);
+    }
+
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("PrecisionBar"));
+    bar->setGeometry(TwipsRect(kLeftGroup, kBarTop, kBarWidth, kBarHeight));
+    bar->setAutoFillBackground(true);
+    QPalette p = bar->palette();
+    p.setColor(QPalette::Window, kPrecisionBar);
+    bar->setPalette(p);
+    PrecLab = new QLabel(QStringLiteral("Display Precision [for Fixed & Scientific Modes]"), bar);
+    PrecLab->setObjectName(QStringLiteral("PrecLab"));
+    PrecLab->setGeometry(TwipsRect(120, 0, kBarWidth - kPrecBoxWidth - 240, kBarHeight));
+    QPalette white = PrecLab->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    PrecLab->setPalette(white);
+    FitToWidth(PrecLab);
+    PrecBox = new QComboBox(bar);
+    PrecBox->setObjectName(QStringLiteral("PrecBox"));
+    PrecBox->setEditable(false);
+    PrecBox->setGeometry(TwipsRect(kBarWidth - kPrecBoxWidth - 60, (kBarHeight - kPrecBoxHeight) / 2, kPrecBoxWidth,
+                                   kPrecBoxHeight));
+}

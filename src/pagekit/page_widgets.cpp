@@ -1,0 +1,90 @@
+#include "page_widgets.h"
+
+#include "platform/twips.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+QLabel *ColorStrip(QWidget *parent, const QRect &rect, const QColor &back, const QString &text, Qt::Alignment align)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(rect);
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(p);
+    label->setAlignment(align);
+    label->setIndent(4);
+    return label;
+}
+
+QPushButton *OptionButton(QWidget *parent, const QRect &rect, const QString &text, QButtonGroup *group)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setGeometry(rect);
+    b->setCheckable(true);
+    group->addButton(b);
+    return b;
+}
+
+void FitToWidth(QLabel *label)
+{
+    QFont font = label->font();
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
+
+void SetUpFixedWindow(QWidget &window, const char *name, const QString &caption, double width_twips,
+                      double height_twips)
+{
+    window.setObjectName(QString::fromLatin1(name));
+    window.setWindowTitle(caption);
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window.setFixedSize(twips(width_twips), twips(height_twips));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    window.setFont(font);
+}
+
+void FitToWidth(QComboBox *list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    // The style draws the text a little inside its field; a few pixels spare keep the last letter whole.
+    constexpr int kSpare = 6;
+    const int room =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width() - kSpare;
+    const auto widest = [list](const QFont &font) {
+        int w = 0;
+        for (int i = 0; i < list->count(); ++i)
+            w = std::max(w, QFontMetrics(font).horizontalAdvance(list->itemText(i)));
+        return w;
+    };
+    // The open list has room for its entries as they are: it keeps the list's first font, from which
+    // every later fitting starts again.
+    if (!list->view()->testAttribute(Qt::WA_SetFont)) {
+        QFont own = list->font();
+        own.setResolveMask(QFont::AllPropertiesResolved); // never inherits the fitted one
+        list->view()->setFont(own);
+    }
+    QFont font = list->view()->font();
+    for (int stretch = QFont::Unstretched - 5; widest(font) > room && stretch >= QFont::Condensed; stretch -= 5)
+        font.setStretch(stretch);
+    while (widest(font) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    list->setFont(font);
+}

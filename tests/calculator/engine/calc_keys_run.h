@@ -1,0 +1,104 @@
+#pragma once
+// Runs a key sequence written compactly through a fresh calculator, as a user presses the keys:
+//   "2 + 3 x 4 ^ 2 ="       numbers are typed digit by digit ("12.5" is 1, 2, point, 5)
+//   "rad PI Sin"            a first word rad, grad, fix<n> or sci<n> sets that mode
+// Other words name a key: "+", "-", "x", "/", "=", "^" (x^y), "+/-", "EXP", ".", "Back", "Rnd",
+// "iSinh", "iCosh", "iTanh" or a button's name without "key_" (Sin, Dc, EngL, PtoR, XtoY, C, AC...).
+
+#include "calculator/engine/calc_engine.h"
+#include "calculator/engine/calc_keys.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <memory>
+#include <stdexcept>
+
+namespace CalcTest {
+
+struct Shown {
+    QString mantissa;
+    QString exponent;
+    bool locked = false;
+    bool operator==(const Shown &) const = default;
+};
+
+inline const Calc::KeyDef &KeyNamed(const QString &word)
+{
+    static const QHash<QString, QString> aliases = {
+        {QStringLiteral("+"), QStringLiteral("key_plus")},     {QStringLiteral("-"), QStringLiteral("key_minus")},
+        {QStringLiteral("x"), QStringLiteral("key_multiply")}, {QStringLiteral("/"), QStringLiteral("key_divide")},
+        {QStringLiteral("="), QStringLiteral("key_equal")},    {QStringLiteral("^"), QStringLiteral("key_Xy")},
+        {QStringLiteral("+/-"), QStringLiteral("key_PM")},     {QStringLiteral("EXP"), QStringLiteral("key_exp")},
+        {QStringLiteral("."), QStringLiteral("key_dot")},      {QStringLiteral("Rnd"), QStringLiteral("com_Random")},
+        {QStringLiteral("Back"), QStringLiteral("key_Ers")},   {QStringLiteral("iTanh"), QStringLiteral("key_ArcTanh")},
+        {QStringLiteral("iSinh"), QStringLiteral("key_ArcSinh")}, {QStringLiteral("iCosh"), QStringLiteral("key_ArcCosh")},
+    };
+    const QString name = aliases.value(word, word.startsWith(u"key_") ? word : QStringLiteral("key_") + word);
+    const Calc::KeyDef *key = Calc::FindKey(name);
+    if (!key)
+        throw std::invalid_argument("no key " + word.toStdString());
+    return *key;
+}
+
+// Sets a mode word's mode; false when the word is no mode.
+inline bool SetMode(Calc::State &s, const QString &word)
+{
+    if (word == u"rad" || word == u"grad") {
+        s.DegreeMode = false;
+        s.RadianMode = word == u"rad";
+        s.GradianMode = word == u"grad";
+        return true;
+    }
+    if (word.startsWith(u"fix") || word.startsWith(u"sci")) {
+        bool ok = false;
+        const int n = word.sliced(3).toInt(&ok);
+        if (!ok)
+            return false;
+        (word.startsWith(u"fix") ? s.FixPrecision : s.SciPrecision) = n;
+        return true;
+    }
+    return false;
+}
+
+inline void Press(Calc::Engine &engine, const QString &keys)
+{
+    for (const QString &word : keys.split(u' ', Qt::SkipEmptyParts)) {
+        const bool number = word.front().isDigit() || (word.size() > 1 && word.front() == u'.');
+        if (number) {
+            for (QChar c : word)
+                Calc::PressKey(engine, KeyNamed(c == u'.' ? QStringLiteral(".") : QString(c)));
+        } else {
+            Calc::PressKey(engine, KeyNamed(word));
+        }
+    }
+}
+
+// A fresh calculator with its own state.
+struct Calculator {
+    Calc::State state;
+    Calc::Engine engine{state};
+    explicit Calculator(const QString &modes = {})
+    {
+        Calc::StartFresh(engine);
+        for (const QString &word : modes.split(u' ', Qt::SkipEmptyParts))
+            SetMode(state, word);
+    }
+    Shown Run(const QString &keys)
+    {
+        Press(engine, keys);
+        return {engine.display().DisplayBox, engine.display().ExpoBox, state.ErrorLock};
+    }
+};
+
+// The display after the sequence on a fresh calculator; leading mode words set the modes first.
+inline Shown Run(const QString &sequence)
+{
+    QStringList words = sequence.split(u' ', Qt::SkipEmptyParts);
+    Calculator c;
+    while (!words.isEmpty() && SetMode(c.state, words.front()))
+        words.removeFirst();
+    return c.Run(words.join(u' '));
+}
+
+} // namespace CalcTest

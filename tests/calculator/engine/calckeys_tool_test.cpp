@@ -1,0 +1,82 @@
+// The calckeys check tool: one display line per input line, errors reported and skipped.
+#include "../../common/tool_process.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+QStringList RunTool(const QByteArray &input)
+{
+    return ToolTest::RunTool(QStringLiteral(GIRDERIX_BUILD_DIR "/tools/calckeys"), input);
+}
+
+} // namespace
+
+TEST(CalcKeysTool, OneLinePerCalculation)
+{
+    const QStringList out = RunTool("key_2 key_plus key_3 key_multiply key_4 key_equal\n"
+                                    "key_1 key_exp key_2 key_0 key_multiply key_1 key_equal\n"
+                                    "rad key_PI key_divide key_2 key_equal key_Tan\n"
+                                    "grad key_1 key_iSin\n"
+                                    "key_9 key_0 key_Sin\r\n"
+                                    "key_1 key_2 key_dot key_5 key_Asex\n"
+                                    "key_3 key_Frc key_4\n"
+                                    "  key_7\t key_Sqr  \n"
+                                    "rad\n");
+    ASSERT_EQ(out.size(), 9);
+    EXPECT_EQ(out[0], QStringLiteral("14.\t"));
+    EXPECT_EQ(out[1], QStringLiteral("1.\t 20"));
+    EXPECT_EQ(out[2], QStringLiteral("*Out of Range*\t"));
+    EXPECT_EQ(out[3], QStringLiteral("100.\t"));
+    EXPECT_EQ(out[4], QStringLiteral("1.\t")); // each line starts afresh in degrees
+    EXPECT_EQ(out[5], QStringLiteral("12°30'0\".\t"));
+    EXPECT_EQ(out[6], QStringLiteral("3/4.\t"));
+    EXPECT_EQ(out[7], QStringLiteral("49.\t"));
+    EXPECT_EQ(out[8], QStringLiteral("0.\t"));
+}
+
+TEST(CalcKeysTool, MalformedLinesAreReportedAndSkipped)
+{
+    const QStringList out = RunTool("\n"
+                                    "key_2 key_seven\n"
+                                    "key_2 key_Kin\n"
+                                    "key_Cnst\n"
+                                    "key_Del\n"
+                                    "key_Time\n"
+                                    "deg key_2\n"
+                                    "key_2 rad\n"
+                                    "key_2 \xff\x01\n"
+                                    + QByteArray(5000, 'x') + "\n"
+                                    "key_2 key_divide key_0 key_equal");
+    ASSERT_EQ(out.size(), 11);
+    EXPECT_EQ(out[0], QStringLiteral("error: empty line"));
+    EXPECT_EQ(out[1], QStringLiteral("error: unknown key key_seven"));
+    EXPECT_EQ(out[2], QStringLiteral("error: key_Kin needs a dialog"));
+    EXPECT_EQ(out[3], QStringLiteral("error: key_Cnst needs a dialog"));
+    EXPECT_EQ(out[4], QStringLiteral("error: key_Del needs a dialog"));
+    EXPECT_EQ(out[5], QStringLiteral("error: key_Time shows the clock"));
+    EXPECT_EQ(out[6], QStringLiteral("error: unknown key deg"));
+    EXPECT_EQ(out[7], QStringLiteral("error: unknown key rad")); // a mode only as the first word
+    EXPECT_EQ(out[8], QStringLiteral("error: unknown key ??"));  // echoed in printable text only
+    EXPECT_TRUE(out[9].startsWith(QStringLiteral("error: unknown key xxxx")));
+    EXPECT_LT(out[9].size(), 80);
+    EXPECT_EQ(out[10], QStringLiteral("*Divide by Zero*\t")); // the last line needs no line end
+}
+
+TEST(CalcKeysTool, StatisticsAndMemoryKeys)
+{
+    const QStringList out = RunTool("key_2 key_Data key_4 key_Data key_6 key_Data key_Strd1\n"
+                                    "key_2 key_Data key_4 key_Data key_6 key_Data key_Sqr2\n"
+                                    "key_1 key_dot key_1 key_Data key_Data key_Data key_Strd0\n"
+                                    "key_Dtn\n"
+                                    "key_5 key_Min key_AC key_Mr key_plus key_1 key_equal\n");
+    ASSERT_EQ(out.size(), 5);
+    EXPECT_EQ(out[0], QStringLiteral("2.\t"));
+    EXPECT_EQ(out[1], QStringLiteral("56.\t"));
+    EXPECT_EQ(out[2], QStringLiteral("0.\t"));
+    EXPECT_EQ(out[3], QStringLiteral("*Empty Data*\t")); // each line starts without data
+    EXPECT_EQ(out[4], QStringLiteral("6.\t"));
+}

@@ -1,0 +1,190 @@
+// The calculator window's keys of the registers, the statistics data and the constants, clicked as
+// the user clicks them: each dialog opens modally with the window out of the topmost band, and its
+// answer reaches the display and the state.
+#include "../../common/gui_helpers.h"
+#include "../../platform/private_settings.h"
+#include "calc_dialog_driver.h"
+
+#include "calculator/engine/calc_data_files.h"
+#include "calculator/engine/calc_keys.h"
+#include "calculator/windows/calc_main_frm.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace CalcTest;
+using GuiTest::BoxAnswer;
+
+namespace {
+
+QString DisplayText(QWidget &w) { return w.findChild<QLabel *>(QStringLiteral("DisplayBox"))->text(); }
+
+// Clicks the key buttons named, showing the tab each one is on.
+void Click(QWidget &w, const QStringList &names)
+{
+    auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("SelectTab"));
+    for (const QString &name : names) {
+        auto *button = w.findChild<QPushButton *>(name);
+        QVERIFY2(button, qPrintable(name));
+        const Calc::KeyDef *key = Calc::FindKey(name);
+        if (key->panel != Calc::KeyPanel::Pad)
+            tabs->setCurrentIndex(static_cast<int>(key->panel) - 1);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+} // namespace
+
+class CalcMainFrmDataTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        settings_ = std::make_unique<PrivateSettings>();
+        // Data files of this test's own, apart from other window tests running at the same time.
+        QApplication::setApplicationName(QStringLiteral("calc_main_frm_data_test"));
+    }
+
+    void registerKeysOpenTheRegisterDialog()
+    {
+        Calc::State state;
+        CalcMainFrm w(RecordingVoice::Factory(&log_), true, nullptr, state);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        bool topmostMeanwhile = true;
+        GuiTest::WhenModal([&](QWidget *modal) {
+            topmostMeanwhile = GuiTest::TopMost(w);
+            auto &d = *static_cast<QDialog *>(modal);
+            QCOMPARE(d.windowTitle(), QStringLiteral("Memory IN"));
+            ClickRow(Child<QTreeWidget>(d, "ItemBox"), 0);
+            Press(d, "OKButton");
+        });
+        Click(w, {"key_4", "key_dot", "key_5", "key_Kin"});
+        QVERIFY(!topmostMeanwhile);
+        QVERIFY(GuiTest::TopMost(w));
+        QCOMPARE(state.Registers[0].Value, 4.5);
+        QCOMPARE(DisplayText(w), QStringLiteral("4.5"));
+
+        BoxAnswer yes;
+        GuiTest::WhenModal([&](QWidget *modal) {
+            auto &d = *static_cast<QDialog *>(modal);
+            QCOMPARE(d.windowTitle(), QStringLiteral("Memory ADD"));
+            ClickRow(Child<QTreeWidget>(d, "ItemBox"), 0);
+            yes.Expect(QMessageBox::Yes);
+            Press(d, "OKButton");
+        });
+        Click(w, {"key_AC", "key_2", "key_Mplus"});
+        QCOMPARE(state.Registers[0].Value, 6.5);
+        QCOMPARE(DisplayText(w), QStringLiteral("2."));
+
+        GuiTest::WhenModal([&](QWidget *modal) {
+            auto &d = *static_cast<QDialog *>(modal);
+            QCOMPARE(d.windowTitle(), QStringLiteral("Memory RECALL"));
+            ClickRow(Child<QTreeWidget>(d, "ItemBox"), 0);
+            Press(d, "OKButton");
+        });
+        Click(w, {"key_Kout"});
+        QCOMPARE(DisplayText(w), QStringLiteral("6.5"));
+    }
+
+    void statisticsKeysAndTheDataDialog()
+    {
+        Calc::State state;
+        CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Click(w, {"key_2", "key_Data", "key_4", "key_Data", "key_6", "key_Data", "key_Strd1"});
+        QCOMPARE(DisplayText(w), QStringLiteral("2."));
+        Click(w, {"key_Sqr2"});
+        QCOMPARE(DisplayText(w), QStringLiteral("56."));
+
+        BoxAnswer yes;
+        GuiTest::WhenModal([&](QWidget *modal) {
+            auto &d = *static_cast<QDialog *>(modal);
+            QCOMPARE(Child<QTreeWidget>(d, "ItemBox")->topLevelItemCount(), 3);
+            Press(d, "AllButton");
+            yes.Expect(QMessageBox::Yes);
+            Press(d, "DeleteButton");
+            QTimer::singleShot(20, &d, [&d] { Press(d, "ExitButton"); });
+        });
+        Click(w, {"key_Del", "key_Dtn"});
+        QCOMPARE(DisplayText(w), QStringLiteral("*Empty Data*"));
+    }
+
+    void cnstEntersAConstant()
+    {
+        Calc::State state;
+        CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        GuiTest::WhenModal([&](QWidget *modal) {
+            auto &d = *static_cast<QDialog *>(modal);
+            ClickRow(Child<QTreeWidget>(d, "ItemBox"), 8);
+            Press(d, "OKButton");
+        });
+        Click(w, {"key_Cnst"});
+        QCOMPARE(DisplayText(w), QStringLiteral("1852."));
+    }
+
+    // The registers and the data are read when the window opens and written when it closes; a
+    // damaged file is reported once, kept aside, and the calculator opens without its content.
+    void filesAtOpeningAndClose()
+    {
+        QFile::remove(Calc::CalcMemPath());
+        QFile::remove(Calc::SdfInputPath());
+        {
+            Calc::State state;
+            CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            Click(w, {"key_2", "key_Data", "key_4", "key_Data"});
+            state.Registers[5] = {12.5, QStringLiteral("span")};
+            w.close();
+        }
+        QCOMPARE(QFileInfo(Calc::CalcMemPath()).size(), 1000 + 4);
+        QCOMPARE(QFileInfo(Calc::SdfInputPath()).size(), 32);
+        {
+            Calc::State state;
+            CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+            w.show();
+            QCOMPARE(state.Registers[5], (Calc::MemoryRegister{12.5, "span"}));
+            Click(w, {"key_Ave"});
+            QCOMPARE(DisplayText(w), QStringLiteral("3."));
+            w.close();
+        }
+        QFile sdf(Calc::SdfInputPath());
+        QVERIFY(sdf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        sdf.write(QByteArray::fromHex("0C2001000100000000000000" "0C2001000000000000000000"));
+        sdf.close();
+        {
+            BoxAnswer told;
+            told.Expect();
+            Calc::State state;
+            CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+            w.show();
+            QCOMPARE(told.shown, 1);
+            QCOMPARE(told.title, QStringLiteral("Warning:"));
+            QVERIFY(told.text.startsWith(QStringLiteral("Error No. 63:  Bad record layout")));
+            QVERIFY(QFile::exists(Calc::SdfInputPath() + QStringLiteral(".bad")));
+            QCOMPARE(state.Registers[5].Value, 12.5);
+            Click(w, {"key_Dtn"});
+            QCOMPARE(DisplayText(w), QStringLiteral("*Empty Data*"));
+            w.close();
+        }
+        QCOMPARE(QFileInfo(Calc::SdfInputPath()).size(), 2);
+        QFile::remove(Calc::SdfInputPath() + QStringLiteral(".bad"));
+    }
+
+private:
+    std::unique_ptr<PrivateSettings> settings_;
+    RecordingVoice::Log log_;
+};
+
+QTEST_MAIN(CalcMainFrmDataTest)
+#include "calc_main_frm_data_test.moc"

@@ -1,0 +1,371 @@
+// The calculator window's modes, menus, settings, clipboard and dialogs, driven as a user drives
+// them, over a private settings folder.
+#include "../../common/gui_helpers.h"
+#include "../../platform/private_settings.h"
+
+#include "calculator/engine/calc_keys.h"
+#include "calculator/windows/calc_main_frm.h"
+#include "calculator/windows/calc_mode_page.h"
+#include "platform/settings.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using GuiTest::TopMost;
+using GuiTest::WhenModal;
+
+namespace {
+
+const QString kApp = QStringLiteral("Girderix");
+
+QString Shown(QWidget &w, const char *label) { return w.findChild<QLabel *>(QString::fromLatin1(label))->text(); }
+
+void Press(CalcMainFrm &w, const QStringList &names)
+{
+    for (const QString &name : names)
+        w.PressKey(*Calc::FindKey(name));
+}
+
+// Opens the menu, as the user does, so that its check marks are refreshed, and closes it again.
+void OpenMenu(QWidget &w, const char *menu)
+{
+    auto *m = w.findChild<QMenu *>(QString::fromLatin1(menu));
+    Q_EMIT m->aboutToShow();
+}
+
+} // namespace
+
+class CalcWindowModesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void displayModesAndPrecisionList();
+    void angleModesChangeOnlyTheIndicator();
+    void modeMenusAndTheirCheckMarks();
+    void readOutSwitchIsKeptAndSpeaks();
+    void settingsKeptAcrossARestart();
+    void copyAndPaste();
+    void dialogsDropTheTopmostState();
+    void aboutBox();
+
+private:
+    std::unique_ptr<CalcMainFrm> Open(bool alwaysOnTop = false);
+
+    std::unique_ptr<PrivateSettings> settings_;
+    RecordingVoice::Log log_;
+    std::unique_ptr<Calc::State> state_;
+};
+
+void CalcWindowModesTest::initTestCase()
+{
+    settings_ = std::make_unique<PrivateSettings>();
+    QApplication::setApplicationName(kApp);
+}
+
+void CalcWindowModesTest::init()
+{
+    log_.clear();
+    state_ = std::make_unique<Calc::State>();
+}
+
+std::unique_ptr<CalcMainFrm> CalcWindowModesTest::Open(bool alwaysOnTop)
+{
+    auto w = std::make_unique<CalcMainFrm>(RecordingVoice::Factory(&log_), alwaysOnTop, nullptr, *state_);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        qWarning("calculator not shown");
+    return w;
+}
+
+void CalcWindowModesTest::displayModesAndPrecisionList()
+{
+    auto w = Open();
+    CalcModePage &m = *w->ModePage();
+    QVERIFY(m.StdButton->isChecked());
+    QVERIFY(!m.PrecBox->isEnabled());
+    QVERIFY(!m.PrecLab->isEnabled());
+    QCOMPARE(m.PrecBox->currentIndex(), -1);
+    QCOMPARE(m.PrecBox->count(), 15);
+    QCOMPARE(m.PrecBox->itemText(14), QStringLiteral("14"));
+    Press(*w, {"key_2", "key_divide", "key_3", "key_equal"});
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("0.66666666666667"));
+
+    QTest::mouseClick(m.FxnButton, Qt::LeftButton);
+    QCOMPARE(m.PrecBox->currentIndex(), 0); // the first Fixed of a run: 0 decimals
+    QVERIFY(m.PrecBox->isEnabled() && m.PrecLab->isEnabled());
+    QCOMPARE(Shown(*w, "DispMode_Indicator"), QStringLiteral("FIX"));
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("1."));
+    m.PrecBox->setCurrentIndex(3);
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("0.667"));
+
+    QTest::mouseClick(m.ScnButton, Qt::LeftButton);
+    QCOMPARE(m.PrecBox->currentIndex(), 0);
+    QCOMPARE(Shown(*w, "DispMode_Indicator"), QStringLiteral("SCI"));
+    m.PrecBox->setCurrentIndex(7);
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("6.6666667"));
+    QCOMPARE(Shown(*w, "ExpoBox"), QStringLiteral("-01"));
+
+    // Each mode comes back with its own last precision.
+    QTest::mouseClick(m.FxnButton, Qt::LeftButton);
+    QCOMPARE(m.PrecBox->currentIndex(), 3);
+    QTest::mouseClick(m.ScnButton, Qt::LeftButton);
+    QCOMPARE(m.PrecBox->currentIndex(), 7);
+
+    QTest::mouseClick(m.StdButton, Qt::LeftButton);
+    QCOMPARE(m.PrecBox->currentIndex(), -1);
+    QVERIFY(!m.PrecBox->isEnabled() && !m.PrecLab->isEnabled());
+    QVERIFY(state_->FixPrecision.isBlank() && state_->SciPrecision.isBlank());
+    QCOMPARE(Shown(*w, "DispMode_Indicator"), QStringLiteral("NORM"));
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("0.66666666666667"));
+
+    // A fraction being typed shows again as itself after a mode change.
+    Press(*w, {"key_3", "key_Frc", "key_4"});
+    QTest::mouseClick(m.FxnButton, Qt::LeftButton);
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("3/4."));
+}
+
+void CalcWindowModesTest::angleModesChangeOnlyTheIndicator()
+{
+    auto w = Open();
+    CalcModePage &m = *w->ModePage();
+    QVERIFY(m.DegButton->isChecked());
+    Press(*w, {"key_9", "key_0"});
+    QTest::mouseClick(m.RadButton, Qt::LeftButton);
+    QCOMPARE(Shown(*w, "Mode_Indicator"), QStringLiteral("RADIAN"));
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("90."));
+    QVERIFY(state_->RadianMode && !state_->DegreeMode && !state_->GradianMode);
+    Press(*w, {"key_AC", "key_PI", "key_Sin"});
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("0."));
+    QTest::mouseClick(m.GradButton, Qt::LeftButton);
+    QCOMPARE(Shown(*w, "Mode_Indicator"), QStringLiteral("GRADIAN"));
+    Press(*w, {"key_1", "key_iSin"});
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("100."));
+    QTest::mouseClick(m.DegButton, Qt::LeftButton);
+    QCOMPARE(Shown(*w, "Mode_Indicator"), QStringLiteral("DEGREE"));
+    QVERIFY(state_->DegreeMode && !state_->RadianMode && !state_->GradianMode);
+}
+
+void CalcWindowModesTest::modeMenusAndTheirCheckMarks()
+{
+    auto w = Open();
+    auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("SelectTab"));
+    OpenMenu(*w, "mnuFile");
+    QVERIFY(GuiTest::Action(*w, "mnuFunction1")->isChecked());
+    QVERIFY(!GuiTest::Action(*w, "mnuOnTop")->isEnabled());
+    QTest::keyClick(w->windowHandle(), Qt::Key_R, Qt::ControlModifier); // Radian Mode
+    QCOMPARE(Shown(*w, "Mode_Indicator"), QStringLiteral("RADIAN"));
+    QCOMPARE(tabs->currentIndex(), 0); // the tab stays
+    OpenMenu(*w, "mnuAngularMode");
+    QVERIFY(GuiTest::Action(*w, "mnuRadian")->isChecked());
+    QVERIFY(!GuiTest::Action(*w, "mnuDegree")->isChecked());
+    QTest::keyClick(w->windowHandle(), Qt::Key_F, Qt::ControlModifier); // Fixed Mode
+    QCOMPARE(tabs->currentIndex(), 3);                                   // shows the Calc Mode tab first
+    QVERIFY(w->ModePage()->FxnButton->isChecked());
+    OpenMenu(*w, "mnuDisplayMode");
+    QVERIFY(GuiTest::Action(*w, "mnuFixed")->isChecked());
+    tabs->setCurrentIndex(1);
+    QTest::keyClick(w->windowHandle(), Qt::Key_N, Qt::ControlModifier); // Normal Mode
+    QCOMPARE(tabs->currentIndex(), 1);
+    QVERIFY(w->ModePage()->StdButton->isChecked());
+    OpenMenu(*w, "mnuModes");
+    QVERIFY(GuiTest::Action(*w, "mnuNormal")->isChecked() && !GuiTest::Action(*w, "mnuFixed")->isChecked());
+    QTest::keyClick(w->windowHandle(), Qt::Key_S, Qt::ControlModifier); // Scientific Mode
+    QCOMPARE(Shown(*w, "DispMode_Indicator"), QStringLiteral("SCI"));
+    QTest::keyClick(w->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(w->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(Shown(*w, "Mode_Indicator"), QStringLiteral("DEGREE"));
+    OpenMenu(*w, "mnuFile");
+    QVERIFY(GuiTest::Action(*w, "mnuFunction4")->isChecked() && !GuiTest::Action(*w, "mnuFunction2")->isChecked());
+    QTest::keyClick(w->windowHandle(), Qt::Key_X, Qt::ControlModifier); // Close
+    QVERIFY(!w->isVisible());
+}
+
+void CalcWindowModesTest::readOutSwitchIsKeptAndSpeaks()
+{
+    SaveSetting(kApp, QStringLiteral("SciCalcSetting"), QStringLiteral("CalcReadOutLoud"), QStringLiteral("yes"));
+    auto w = Open();
+    QVERIFY(!state_->CalcReadOut); // a text that is no number is off
+    Press(*w, {"key_7"});
+    QVERIFY(log_.empty());
+    QTest::keyClick(w->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(state_->CalcReadOut);
+    QVERIFY(GuiTest::Action(*w, "mnuReadOut")->isChecked());
+    QCOMPARE(GetSetting(kApp, QStringLiteral("SciCalcSetting"), QStringLiteral("CalcReadOutLoud")), QStringLiteral("1"));
+    QCOMPARE(log_.back(), (RecordingVoice::Utterance{QStringLiteral("voice 1"), QString(), 2}));
+    Press(*w, {"key_plus", "key_2", "key_equal"});
+    QCOMPARE(log_.back().text, QStringLiteral("= 9"));
+    QTest::keyClick(w->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(GetSetting(kApp, QStringLiteral("SciCalcSetting"), QStringLiteral("CalcReadOutLoud")), QStringLiteral("0"));
+    const size_t said = log_.size();
+    Press(*w, {"key_3"});
+    QCOMPARE(log_.size(), said);
+}
+
+void CalcWindowModesTest::settingsKeptAcrossARestart()
+{
+    SaveSetting(kApp, QStringLiteral("Setting"), QStringLiteral("MemoryIn"), QStringLiteral("2.5"));
+    {
+        auto w = Open();
+        QCOMPARE(Shown(*w, "Mem_Indicator"), QStringLiteral("MEM"));
+        QTest::keyClick(w->windowHandle(), Qt::Key_A, Qt::ControlModifier); // read-out on
+        Press(*w, {"key_Mr", "key_multiply", "key_4", "key_equal", "key_Min"});
+        QCOMPARE(state_->Memory, 10.0);
+        w->close();
+    }
+    QCOMPARE(GetSetting(kApp, QStringLiteral("Setting"), QStringLiteral("MemoryIn")), QStringLiteral("10"));
+    // A new run: a fresh state, the settings from the store.
+    state_ = std::make_unique<Calc::State>();
+    {
+        auto w = Open();
+        QVERIFY(state_->CalcReadOut);
+        QVERIFY(GuiTest::Action(*w, "mnuReadOut")->isChecked());
+        Press(*w, {"key_Mr"});
+        QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("10."));
+        Press(*w, {"key_AC", "key_0", "key_Min"});
+        w->close();
+    }
+    QCOMPARE(GetSetting(kApp, QStringLiteral("Setting"), QStringLiteral("MemoryIn")), QStringLiteral("0"));
+    // A stored memory that is no number leaves the memory as it was.
+    SaveSetting(kApp, QStringLiteral("Setting"), QStringLiteral("MemoryIn"), QStringLiteral("lots"));
+    state_ = std::make_unique<Calc::State>();
+    state_->Memory = 4;
+    auto w = Open();
+    QCOMPARE(state_->Memory, 4.0);
+}
+
+void CalcWindowModesTest::copyAndPaste()
+{
+    auto w = Open();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    Press(*w, {"key_1", "key_divide", "key_3", "key_equal"});
+    QTest::keyClick(w->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("0.333333333333333"));
+
+    clipboard->setText(QStringLiteral("  3.5 kg "));
+    QTest::keyClick(w->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("3.5"));
+    Press(*w, {"key_multiply", "key_2", "key_equal"});
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("7."));
+    clipboard->setText(QStringLiteral("abc"));
+    QTest::keyClick(w->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("0."));
+
+    // Empty, only blanks, a picture, or a number too large: the paste message.
+    auto pasteRefused = [&](const std::function<void()> &fill) {
+        fill();
+        QString text, title;
+        WhenModal([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                text = box->text();
+                title = box->windowTitle();
+            }
+            static_cast<QDialog *>(modal)->accept();
+        });
+        QTest::keyClick(w->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text, QStringLiteral("Nothing to paste. Clipboard is EMPTY !"));
+        QCOMPARE(title, QStringLiteral("Warning"));
+        // The window system gives the calculator the keyboard back once the box has gone.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    };
+    pasteRefused([&] { clipboard->clear(); });
+    pasteRefused([&] { clipboard->setText(QStringLiteral("   ")); });
+    pasteRefused([&] {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        clipboard->setImage(picture);
+    });
+    pasteRefused([&] { clipboard->setText(QString(400, u'9')); });
+    pasteRefused([&] { clipboard->setText(QStringLiteral("&HFFFFFFFFFFFFFFFF")); });
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("0."));
+
+    // While the clock runs Copy is off; Paste stops the clock and pastes.
+    clipboard->setText(QStringLiteral("12"));
+    w->findChild<QTabWidget *>(QStringLiteral("SelectTab"))->setCurrentIndex(1);
+    Press(*w, {"key_Time"});
+    QVERIFY(!GuiTest::Action(*w, "mnuCopy")->isEnabled());
+    QTest::keyClick(w->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("12"));
+    QTest::keyClick(w->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!w->Engine().ClockRunning());
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("12."));
+    QVERIFY(GuiTest::Action(*w, "mnuCopy")->isEnabled());
+    QTest::keyClick(w->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("12"));
+}
+
+void CalcWindowModesTest::dialogsDropTheTopmostState()
+{
+    auto w = Open(true);
+    QVERIFY(TopMost(*w));
+    Press(*w, {"key_7"});
+    struct Case {
+        const char *key;    // a key name, or a menu action
+        const char *dialog; // the modal window's name
+    } cases[] = {
+        {"key_Kin", "CalcMemoryFrm"}, {"key_Kout", "CalcMemoryFrm"},   {"key_XtoK", "CalcMemoryFrm"},
+        {"key_Mplus", "CalcMemoryFrm"}, {"key_Mminus", "CalcMemoryFrm"}, {"key_KAC", "CalcMemoryFrm"},
+        {"key_Cnst", "CalcConstantFrm"}, {"key_Del", "CalcDataFrm"},     {"mnuHelpTopics", "CalcHelpFrm"},
+        {"mnuAbout", "CalcAboutFrm"},
+    };
+    for (const Case &c : cases) {
+        QString name;
+        bool topmostWhileOpen = true;
+        WhenModal([&](QWidget *modal) {
+            name = modal->objectName();
+            topmostWhileOpen = TopMost(*w);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        if (const Calc::KeyDef *key = Calc::FindKey(QString::fromLatin1(c.key)))
+            w->PressKey(*key);
+        else
+            GuiTest::Action(*w, c.key)->trigger();
+        QCOMPARE(name, QString::fromLatin1(c.dialog));
+        QVERIFY2(!topmostWhileOpen, c.key);
+        QVERIFY2(TopMost(*w), c.key);
+        QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("7.")); // left without a choice: nothing changed
+    }
+}
+
+void CalcWindowModesTest::aboutBox()
+{
+    SaveSetting(kApp, QStringLiteral("SciCalcSetting"), QStringLiteral("CalcReadOutLoud"), QStringLiteral("1"));
+    auto w = Open();
+    QString caption, title, version, legal, disclaimer, mail;
+    WhenModal([&](QWidget *modal) {
+        caption = modal->windowTitle();
+        title = modal->findChild<QLabel *>(QStringLiteral("lblTitle"))->text();
+        version = modal->findChild<QLabel *>(QStringLiteral("lblVersion"))->text();
+        legal = modal->findChild<QLabel *>(QStringLiteral("lblDescription"))->text();
+        disclaimer = modal->findChild<QLabel *>(QStringLiteral("lblDisclaimer"))->text();
+        mail = modal->findChild<QLabel *>(QStringLiteral("MyEmailAdd"))->text();
+        QTest::mouseClick(modal->findChild<QWidget *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    GuiTest::Action(*w, "mnuAbout")->trigger();
+    QCOMPARE(caption, QStringLiteral("About  "));
+    QCOMPARE(title, QStringLiteral("Scientific CALCULATOR"));
+    QVERIFY(version.startsWith(QStringLiteral("Version ")));
+    QVERIFY(!legal.isEmpty() && !disclaimer.isEmpty());
+    QVERIFY(mail.contains(u'@'));
+    // It speaks nothing, even with read-out on: all that was said is the calculator's empty text
+    // when it became active.
+    for (const RecordingVoice::Utterance &u : log_)
+        QCOMPARE(u.text, QString());
+}
+
+QTEST_MAIN(CalcWindowModesTest)
+#include "calc_window_modes_test.moc"
