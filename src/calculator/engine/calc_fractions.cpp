@@ -152,6 +152,8 @@ RepeatingDigits Engine::FindRepeatingDigits(double x)
 
 void Engine::ConvertFraction()
 {
+    if (s_.ErrorLock)
+        return; // as the shift keys: the error stays on show until AC
     bool neg = false;
     QString text;
     if (s_.FractionEntry) {

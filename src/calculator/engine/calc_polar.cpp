@@ -22,7 +22,7 @@ void Engine::BeginRectToPolar() { BeginConversion(s_.RectToPolarPending, s_.Rect
 
 void Engine::BeginConversion(bool &pending, Value &firstValue, void (Engine::*finish)())
 {
-    if (s_.ConversionKeyPressed)
+    if (s_.ConversionKeyPressed || s_.ErrorLock)
         return;
     const bool wasPending = pending;
     (this->*finish)();

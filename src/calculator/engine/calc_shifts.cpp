@@ -28,6 +28,10 @@ void Engine::EngShiftRight() { EngShift(1); }
 // direction -1: the point three places left and the exponent + 3; +1: right and - 3.
 void Engine::EngShift(int direction)
 {
+    // These keys bypass the dispatcher; under an error they must not put a number over the error
+    // text while every key but AC stays locked.
+    if (s_.ErrorLock)
+        return;
     CommitFraction();
     const QString v = s_.DisplayText.toText();
     const double value = Val(v);
@@ -38,8 +42,9 @@ void Engine::EngShift(int direction)
     QString m, exponent;
     const qsizetype e = v.indexOf(u'E', 0, Qt::CaseInsensitive);
     if (e < 0) {
-        // The first press shows the value unshifted, with the exponent 00.
-        m = sign + NumberText(std::fabs(value));
+        // The first press shows the value unshifted, with the exponent 00, in the display's 15
+        // digits: the full general text of 1/8100 has 18 and its start fell off the display.
+        m = sign + FormatSignificant(NumberText(std::fabs(value)));
         exponent = QStringLiteral("E+00");
     } else {
         m = v.first(e);

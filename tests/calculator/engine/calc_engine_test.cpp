@@ -301,7 +301,8 @@ TEST(CalcEngineTest, Fractions)
         {"6 Frc 8 Dc", "3/4.", "", false},
         {"2 Frc 3 Frc 3 Dc", "3.", "", false},
         {"1.5 +/- = Dc Dc", "-3/2.", "", false},
-        {"8 / 0 = Dc", "0.", "", true},   // d/c converts X (the 0 typed last); the lock stays
+        // d/c once wrote X over the error text while every key stayed locked.
+        {"8 / 0 = Dc", "*Divide by Zero*", "", true},
     };
     for (const Row &r : rows)
         Check(r);
@@ -343,6 +344,13 @@ TEST(CalcEngineTest, EngineeringShiftsAndBack)
         {"1500 +/- = EngL", "-1500.", " 00", false},
         {"1500 +/- = EngL EngL", "-1.5", " 03", false},
         {"1.5 EXP 98 = EngL", "1.5", " 98", false},
+        // The first press once showed all 18 digits of 0.000123456790123457, more than the display holds.
+        {"1 / 8100 = EngR", "0.00012345679012", " 00", false},
+        {"1 / 8100 = EngR EngR", "0.12345679012", "-03", false},
+        {"1 / 3 = EngL", "0.33333333333333", " 00", false},
+        // The shifts once wrote X over the error text while every key stayed locked.
+        {"2 Log = 0.5 ArcCosh EngR", "*Undefined*", "", true},
+        {"2 Log = 0.5 ArcCosh EngL EngL", "*Undefined*", "", true},
         {"0 EngL", "0.", "", false},
         {"1500 = EngL EngL + 1 =", "1501.", "", false},
         {"12.5 Back", "12.", "", false},
@@ -375,6 +383,8 @@ TEST(CalcEngineTest, PolarAndRectangular)
         {"2 PtoR 30 + 1 =", "2.73205080756888", "", false},
         {"3 +/- RtoP 4 = XtoY", "126.869897645844", "", false}, // the full circle
         {"0 RtoP 4 = XtoY", "90.", "", false},
+        {"8 / 0 = PtoR 3 =", "*Divide by Zero*", "", true}, // no conversion starts under an error
+        {"8 / 0 = RtoP AC 2 + 3 =", "5.", "", false},
         {"0 RtoP 4 =", "4.", "", false},
         {"5 + 2 PtoR 30 = XtoY", "1.", "", false}, // the second result is kept
         {"2 PtoR 30 = 4 PtoR 60 =", "2.", "", false},             // a second conversion starts afresh
