@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and builds
-# a Release build in build/. Shared by run.sh and test.sh.
+# a Release build in build/. Shared by run.sh and test.sh. GIRDERIX_WERROR=ON in the environment
+# (as CI sets it) makes any compiler warning fail the build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -20,7 +21,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
-if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+werror=()
+[ -n "${GIRDERIX_WERROR:-}" ] && werror=("-DGIRDERIX_WERROR=$GIRDERIX_WERROR")
+if [ ! -f build/build.ninja ] || [ ${#werror[@]} -gt 0 ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${werror[@]}"
 fi
 cmake --build build --parallel
