@@ -16,6 +16,7 @@ namespace {
 using PropertyCatalogue::Kind;
 
 // The browse sheets call the nominal weight "W".
+// clang-format off
 constexpr std::array<Row, 26> kWRows{{
     {1, "W"}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}, {13}, {14}, {15}, {16},
     {17}, {18}, {19}, {20}, {21}, {22}, {23}, {24}, {25}, {26},
@@ -66,6 +67,7 @@ constexpr std::array<Row, 14> kDoubleAngleEqRows{{
 constexpr std::array<Row, 15> kDoubleAngleUnEqRows{{
     {1, "W"}, {2}, {3}, {37}, {50}, {33}, {34}, {13}, {14}, {15}, {16}, {20}, {31, nullptr, kAngleRo}, {32}, {53},
 }};
+// clang-format on
 
 // The W sheet's "h / tw" unit cell stays empty; the channel's "xp" unit is written by the label pass.
 constexpr Sheet kWShapeSheet{kWRows, 0, 12};

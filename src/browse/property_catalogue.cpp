@@ -8,6 +8,7 @@ namespace {
 
 using K = Kind;
 
+// clang-format off
 constexpr std::array<Entry, kCount> kEntries{{
     {1, "Wt", "Nominal Weight", nullptr, "W", "xW", K::Plain, "lb/ft", "Kg/m"},
     {2, "A", "Cross-Sectional Area", nullptr, "A", "xA", K::Plain, "in^2", "mm^2"},
@@ -63,6 +64,7 @@ constexpr std::array<Entry, kCount> kEntries{{
     {52, "Tan Alpha", "Tangent of the angle between the y-y and z-z axes for single", "angle", "TAN_ALPHA", "xTAN_ALPHA", K::Unitless, "", ""},
     {53, "Qs", "Reduction factor for slender unstiffened compression element", nullptr, "QS", "xQS", K::Unitless, "", ""},
 }};
+// clang-format on
 
 constexpr bool Numbered()
 {

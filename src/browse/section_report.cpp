@@ -127,6 +127,7 @@ QString FirstLine(const QString &text)
 
 int SectionReportPictureNumber(int shapeType, bool doubleAngleSLBB)
 {
+    // clang-format off
     switch (shapeType) {
     case 0: case 1: case 2: return 100;
     case 3: return 200;
@@ -141,6 +142,7 @@ int SectionReportPictureNumber(int shapeType, bool doubleAngleSLBB)
     case 16: return doubleAngleSLBB ? 2001 : 2002;
     default: return 0;
     }
+    // clang-format on
 }
 
 QString SectionReportPicturePath(int pictureNumber)

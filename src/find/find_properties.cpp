@@ -10,6 +10,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<const char *, 26> kWLabels{"Wt", "A", "d", "bf", "tw", "tf", "kdes", "kdet", "k1",
     "T", "bf / 2tf", "h / tw", "Ix", "Zx", "Sx", "rx", "Iy", "Zy", "Sy", "ry", "J", "Cw", "Wno", "Sw", "Qf", "Qw"};
 constexpr std::array<const char *, 24> kSLabels{"Wt", "A", "d", "bf", "tw", "tf", "k", "T", "bf / 2tf",
@@ -34,28 +35,33 @@ constexpr std::array<const char *, 14> kDoubleAngleEqLabels{"Wt", "A", "d", "b",
     "rx", "ry", "ro", "H", "Qs"};
 constexpr std::array<const char *, 15> kDoubleAngleUnEqLabels{"Wt", "A", "d", "b", "t", "y", "yp", "Ix", "Zx",
     "Sx", "rx", "ry", "ro", "H", "Qs"};
+// clang-format on
 
 struct CategoryLabels {
     const char *code;
     std::span<const char *const> labels;
 };
 // In the order of the category list; the first equal code wins.
+// clang-format off
 const std::array<CategoryLabels, 17> kCategoryLabels{{
     {"W", kWLabels}, {"M", kWLabels}, {"HP", kWLabels}, {"S", kSLabels}, {"C", kCLabels}, {"MC", kCLabels},
     {"WT", kWTLabels}, {"MT", kWTLabels}, {"ST", kSTLabels}, {"HSS-Rec", kHssRecLabels},
     {"HSS-Sqr", kHssSqrLabels}, {"HSS-Rnd", kHssRndLabels}, {"Pipe", kPipeLabels}, {"L-Eq", kAngleLabels},
     {"L-UnEq", kAngleLabels}, {"2L-Eq", kDoubleAngleEqLabels}, {"2L-UnEq", kDoubleAngleUnEqLabels},
 }};
+// clang-format on
 
 struct Rename {
     const char *key;
     const char *column;
 };
+// clang-format off
 constexpr std::array<Rename, 13> kRenames{{
     {"WT", "W"}, {"BF/2TF", "BF_2TF"}, {"B/T", "B_T"}, {"K", "KDES"}, {"H/TW", "H_TW"}, {"D/TW", "H_TW"},
     {"H/T", "H_T"}, {"D/T", "D_T"}, {"TANALPHA", "TAN_ALPHA"}, {"I", "IX"}, {"Z", "ZX"}, {"S", "SX"},
     {"R", "RX"},
 }};
+// clang-format on
 
 struct Caption {
     std::span<const char *const> keys;

@@ -8,6 +8,7 @@ void MsgBox(QWidget *parent, const QString &prompt, MsgIcon icon, const QString 
     box.setWindowTitle(title);
     box.setText(prompt);
     box.setTextFormat(Qt::PlainText);
+    // clang-format off
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
@@ -15,6 +16,7 @@ void MsgBox(QWidget *parent, const QString &prompt, MsgIcon icon, const QString 
     case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
     }
+    // clang-format on
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }

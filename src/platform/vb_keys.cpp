@@ -7,6 +7,7 @@ namespace VbKey {
 int KeyCode(const QKeyEvent &event)
 {
     const int key = event.key();
+    // clang-format off
     switch (key) {
     case Qt::Key_Backspace: return kBack;
     case Qt::Key_Tab:
@@ -30,6 +31,7 @@ int KeyCode(const QKeyEvent &event)
     case Qt::Key_Alt: return 18;
     default: break;
     }
+    // clang-format on
     if (key >= Qt::Key_F1 && key <= Qt::Key_F16)
         return kF1 + (key - Qt::Key_F1);
     if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))

@@ -58,6 +58,7 @@ void MoveCol(FlexGrid &grid, int by)
 bool MoveByKey(FlexGrid &grid, int keyCode, bool upDown)
 {
     int rows = 0, cols = 0;
+    // clang-format off
     switch (keyCode) {
     case VbKey::kReturn: rows = 1; break;
     case VbKey::kDown: rows = upDown ? 1 : 0; break;
@@ -66,6 +67,7 @@ bool MoveByKey(FlexGrid &grid, int keyCode, bool upDown)
     case VbKey::kRight: cols = 1; break;
     default: break;
     }
+    // clang-format on
     if (rows == 0 && cols == 0)
         return false;
     FocusGrid(grid);

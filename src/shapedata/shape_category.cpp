@@ -4,11 +4,13 @@ namespace ShapeCategory {
 
 std::optional<Family> FamilyOf(int index)
 {
+    // clang-format off
     static constexpr Family kFamilies[kCount] = {
         Family::W,      Family::W,      Family::W,           Family::S,           Family::C,
         Family::C,      Family::WT,     Family::WT,          Family::ST,          Family::HssRec,
         Family::HssSqr, Family::HssRnd, Family::Pipe,        Family::SingleAngle, Family::SingleAngle,
         Family::DoubleAngleEq, Family::DoubleAngleUnEq};
+    // clang-format on
     if (index < 0 || index >= kCount)
         return std::nullopt;
     return kFamilies[index];

@@ -37,9 +37,11 @@ inline constexpr std::array<Entry, 17> kEntries{{
 
 inline constexpr int kCount = static_cast<int>(kEntries.size());
 
+// clang-format off
 enum Index : int {
     W = 0, M, HP, S, C, MC, WT, MT, ST, HssRec, HssSqr, HssRnd, Pipe, LEq, LUnEq, DoubleLEq, DoubleLUnEq
 };
+// clang-format on
 
 // The families whose categories share one sheet or table (M and HP are W's, MC is C's, MT is WT's,
 // both single angles are one family).

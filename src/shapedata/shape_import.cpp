@@ -21,6 +21,7 @@ namespace ShapeImport {
 namespace {
 
 // The US half of the v16.0 header; the SI half repeats it from EDI_Std_Nomenclature on, without T_F.
+// clang-format off
 const char *const kUsHeader[] = {
     "Type", "EDI_Std_Nomenclature", "AISC_Manual_Label", "T_F", "W", "A", "d", "ddet", "Ht", "h", "OD", "bf",
     "bfdet", "B", "b", "ID", "tw", "twdet", "twdet/2", "tf", "tfdet", "t", "tnom", "tdes", "kdes", "kdet", "k1",
@@ -28,6 +29,7 @@ const char *const kUsHeader[] = {
     "Zy", "Sy", "ry", "Iz", "rz", "Sz", "J", "Cw", "C", "Wno", "Sw1", "Sw2", "Sw3", "Qf", "Qw", "ro", "H",
     "tan(\xce\xb1)", "Iw", "zA", "zB", "zC", "wA", "wB", "wC", "SwA", "SwB", "SwC", "SzA", "SzB", "SzC", "rts",
     "ho", "PA", "PA2", "PB", "PC", "PD", "T", "WGi", "WGo"};
+// clang-format on
 constexpr int kUsCount = sizeof kUsHeader / sizeof *kUsHeader;      // 84
 constexpr int kFieldCount = kUsCount + kUsCount - 2;                // 166
 
@@ -62,6 +64,7 @@ struct PropertySource {
 const std::vector<PropertySource> &Properties()
 {
     static const std::vector<Override> tees = {{"WT", "kdes"}, {"MT", "kdes"}, {"ST", "kdes"}};
+    // clang-format off
     static const std::vector<PropertySource> list = {
         {"W", "W", 0, {}}, {"A", "A", 0, {}}, {"D", "d", 0, {}}, {"BF", "bf", 0, {}}, {"TW", "tw", 0, {}},
         {"TF", "tf", 0, {}}, {"KDES", "kdes", 0, {}}, {"KDET", "kdet", 0, {}}, {"K1", "k1", 0, {}},
@@ -85,6 +88,7 @@ const std::vector<PropertySource> &Properties()
         {"B_T", "b/t", 0, {{"HSS", "b/tdes"}}},
         {"H_T", "h/tdes", 0, {}}, {"D_T", "D/t", 0, {}},
     };
+    // clang-format on
     return list;
 }
 

@@ -13,6 +13,7 @@ struct Spoken {
 };
 
 // Keys are the symbol trimmed and in upper case.
+// clang-format off
 constexpr Spoken kSymbols[] = {
     {u"[BETA]", u"BETA"},       {u"AISC", u"A I S C"},          {u"A", u"AREA"},
     {u"WT", u"WEIGHT"},         {u"WNO", u"W N O"},             {u"IY", u"I Y"},
@@ -26,6 +27,7 @@ constexpr Spoken kSymbols[] = {
     {u"TNOM", u"T NOMINAL"},    {u"TAN ALPHA", u"TANGENT ALPHA"}, {u"ID", u"INSIDE DIAMETER"},
     {u"OD", u"OUTSIDE DIAMETER"},
 };
+// clang-format on
 
 // US units: the word in the number of the value, then the suffix.
 struct SpokenUsUnit {

@@ -19,6 +19,7 @@ using PropertyCatalogue::Kind;
 constexpr double kRolledDesignationWidth = 1500;
 constexpr double kHollowDesignationWidth = 2134;
 
+// clang-format off
 constexpr std::array<Column, 26> kWColumns{{
     {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12}, {13}, {14}, {15}, {16}, {17}, {18},
     {19}, {20}, {21}, {22}, {23}, {24}, {25}, {26},
@@ -69,6 +70,7 @@ constexpr std::array<Column, 14> kDoubleAngleEqColumns{{
 constexpr std::array<Column, 15> kDoubleAngleUnEqColumns{{
     {1}, {2}, {3}, {37}, {50}, {33}, {34}, {13}, {14}, {15}, {16}, {20}, {31}, {32}, {53},
 }};
+// clang-format on
 
 constexpr Table kWTable{kWColumns, kRolledDesignationWidth};
 constexpr Table kSTable{kSColumns, kRolledDesignationWidth};

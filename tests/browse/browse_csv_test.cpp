@@ -31,6 +31,7 @@ struct Source {
     bool usBoth;        // a ratio: the US column under both profiles
 };
 
+// clang-format off
 constexpr Source kCommon[] = {
     {"W", "W", 0, false},        {"A", "A", 0, false},          {"d", "d", 0, false},
     {"bf", "bf", 0, false},      {"tw", "tw", 0, false},        {"tf", "tf", 0, false},
@@ -51,6 +52,7 @@ constexpr Source kCommon[] = {
     {"Qf", "Qf", 3, false},      {"Qw", "Qw", 3, false},        {"H", "H", 0, false},
     {"Tan Alpha", "tan(\u03b1)", 0, false}, {"Qs", nullptr, 0, false},
 };
+// clang-format on
 
 // Where a family reads a symbol from another column than the others.
 struct Override {

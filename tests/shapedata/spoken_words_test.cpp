@@ -17,6 +17,7 @@ struct Pair {
     const char16_t *out;
 };
 
+// clang-format off
 const Pair kSymbols[] = {
     {u"[BETA]", u"BETA"},        {u"AISC", u"A I S C"},          {u"A", u"AREA"},
     {u"WT", u"WEIGHT"},          {u"WNO", u"W N O"},             {u"IY", u"I Y"},
@@ -39,6 +40,7 @@ const Pair kSymbols[] = {
     {u"25'-0\"  ", u"Twenty Five Feet"},
     {u"5'-6", u"*ERROR*"},       // a mark but no length with a mark at its end
 };
+// clang-format on
 
 TEST(SpokenSymbol, Table)
 {

@@ -35,6 +35,7 @@ struct Expected {
     const char *fields;
 };
 
+// clang-format off
 const Expected kTables[] = {
     {"W, M, HP", WShape(), 28, 1500,
      "Wt|A|d|bf|tw|tf|kdes|kdet|k1|T|bf / 2tf|h / tw|Ix|Zx|Sx|rx|Iy|Zy|Sy|ry|J|Cw|Wno|Sw|Qf|Qw",
@@ -97,6 +98,7 @@ const Expected kTables[] = {
      "PPLLLLLXXXLLLPP",
      "W A D B T Y YP IX ZX SX RX RY RO H QS"},
 };
+// clang-format on
 
 QString SiUnit(const QString &us)
 {

@@ -103,12 +103,14 @@ const KeyDef &Key(const char *name)
 }
 
 // Windows virtual-key codes of the keys the map names; the map is written in them.
+// clang-format off
 enum Vk : int {
     VkBack = 8, VkEnter = 13, VkEscape = 27, VkUp = 38, VkDelete = 46,
     VkNumpad0 = 96, VkMultiply = 106, VkAdd = 107, VkSeparator = 108, VkSubtract = 109, VkDecimal = 110,
     VkDivide = 111, VkF1 = 112, VkF8 = 119, VkF9 = 120, VkEqualKey = 187, VkMinusKey = 189, VkPeriodKey = 190,
     VkSlashKey = 191,
 };
+// clang-format on
 
 // The virtual-key code of a Qt key as on a US layout. A shifted symbol is the key it lies on, with
 // Shift held, whatever layout typed it.
@@ -137,6 +139,7 @@ VirtualKeyCode VirtualKey(int qtKey, bool keypad)
         return {qtKey};
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return {VkF1 + (qtKey - Qt::Key_F1)};
+    // clang-format off
     switch (qtKey) {
     case Qt::Key_ParenRight: return {'0', true};
     case Qt::Key_Exclam: return {'1', true};
@@ -164,6 +167,7 @@ VirtualKeyCode VirtualKey(int qtKey, bool keypad)
     case Qt::Key_Delete: return {VkDelete};
     default: return {};
     }
+    // clang-format on
 }
 
 const char *DigitKey(int digit)
@@ -215,6 +219,7 @@ KeyboardAction KeyboardKey(int qtKey, Qt::KeyboardModifiers modifiers)
         a.tab = vk - VkF1;
         return a;
     }
+    // clang-format off
     switch (vk) {
     case VkDecimal:
     case VkPeriodKey: return key("key_dot");
@@ -235,10 +240,12 @@ KeyboardAction KeyboardKey(int qtKey, Qt::KeyboardModifiers modifiers)
     case VkUp: return key("key_Xy");
     default: return a;
     }
+    // clang-format on
 }
 
 void PressKey(Engine &engine, const KeyDef &key)
 {
+    // clang-format off
     switch (key.action) {
     case KeyAction::Token: {
         const QString token = QString::fromLatin1(key.token);
@@ -278,6 +285,7 @@ void PressKey(Engine &engine, const KeyDef &key)
     case KeyAction::EngRight: engine.EngShiftRight(); return;
     case KeyAction::EngLeft: engine.EngShiftLeft(); return;
     }
+    // clang-format on
 }
 
 } // namespace Calc

@@ -16,6 +16,7 @@ class Engine;
 
 enum class KeyPanel { Pad, First, Second, Third };
 
+// clang-format off
 enum class KeyAction {
     Token,           // sends the token to the dispatcher
     MemoryIn,        // Min
@@ -31,6 +32,7 @@ enum class KeyAction {
     RegisterSubtract,// M-
     DataDelete,      // Del
 };
+// clang-format on
 
 struct KeyDef {
     const char *name;            // the button's name, e.g. "key_7"

@@ -105,6 +105,7 @@ TEST(CalcEngineTest, OperatorChainWithPriority)
 // Chain powers keep the base of their own power; operands are kept exactly, not taken back.
 TEST(CalcEngineTest, ChainDecisions)
 {
+    // clang-format off
     const Row rows[] = {
         {"5 - 5 ^ 0 =", "4.", "", false},
         {"2 + 0 ^ 0 =", "*Divide by Zero*", "", true},
@@ -117,6 +118,7 @@ TEST(CalcEngineTest, ChainDecisions)
         {"10 - 2 x 3 ^ 2 / 6 =", "7.", "", false},
         {"1 / 0.5 ^ 5000 =", "*Invalid Power*", "", true},
     };
+    // clang-format on
     for (const Row &r : rows)
         Check(r);
 }
