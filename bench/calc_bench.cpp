@@ -11,12 +11,12 @@ namespace {
 // One round of a session: numbers typed digit by digit, chains with priority, one-operand functions
 // on their results. It never ends in an error, so every key does its full work.
 const char *const kRound[] = {
-    "key_1", "key_2", "key_3", "key_dot", "key_4", "key_5", "key_plus", "key_6", "key_7", "key_8",
-    "key_multiply", "key_9", "key_dot", "key_1", "key_Xy", "key_2", "key_minus", "key_3", "key_4",
-    "key_divide", "key_5", "key_6", "key_equal", "key_Sin", "key_Sqrt", "key_plus", "key_2", "key_dot",
-    "key_5", "key_multiply", "key_4", "key_equal", "key_Log", "key_Rcp", "key_minus", "key_7", "key_8",
-    "key_9", "key_Root", "key_3", "key_equal", "key_Sqr", "key_Ln", "key_plus", "key_PI", "key_equal",
-    "key_iTan", "key_Cos", "key_AC",
+    "key_1",     "key_2",        "key_3",        "key_dot", "key_4",     "key_5",   "key_plus", "key_6",     "key_7",
+    "key_8",     "key_multiply", "key_9",        "key_dot", "key_1",     "key_Xy",  "key_2",    "key_minus", "key_3",
+    "key_4",     "key_divide",   "key_5",        "key_6",   "key_equal", "key_Sin", "key_Sqrt", "key_plus",  "key_2",
+    "key_dot",   "key_5",        "key_multiply", "key_4",   "key_equal", "key_Log", "key_Rcp",  "key_minus", "key_7",
+    "key_8",     "key_9",        "key_Root",     "key_3",   "key_equal", "key_Sqr", "key_Ln",   "key_plus",  "key_PI",
+    "key_equal", "key_iTan",     "key_Cos",      "key_AC",
 };
 constexpr int kPresses = 10000;
 

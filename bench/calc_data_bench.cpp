@@ -57,10 +57,11 @@ int main()
             sink += Calc::FigureOf(*sums, static_cast<Calc::StatFigure>(f)).value;
     });
     bench::Print("calc_stats_seven_figures_in_one_pass_100000_median", allOnce * 1e3, "ms");
-    for (const Calc::StatFigure figure : {Calc::StatFigure::Mean, Calc::StatFigure::SumOfSquares,
-                                          Calc::StatFigure::PopulationSd}) {
+    for (const Calc::StatFigure figure :
+         {Calc::StatFigure::Mean, Calc::StatFigure::SumOfSquares, Calc::StatFigure::PopulationSd}) {
         const double oneKey = bench::MedianSeconds(21, [&] { sink += Calc::DataStatistic(data, figure).value; });
-        const std::string name = "calc_stats_key_" + Calc::FigureToken(figure).toString().toStdString() + "_100000_median";
+        const std::string name = "calc_stats_key_" + Calc::FigureToken(figure).toString().toStdString()
+                                 + "_100000_median";
         bench::Print(name.c_str(), oneKey * 1e3, "ms");
     }
 

@@ -39,8 +39,8 @@ int main(int argc, char **argv)
     double plain = HUGE_VAL, paged = HUGE_VAL;
     for (int round = 0; round < 2; ++round) {
         plain = std::min(plain, bench::MedianSeconds(1, [&] { sink += BoltFunctions::Bolt_Coefficients(large).c; }));
-        paged = std::min(paged, bench::MedianSeconds(
-                                    1, [&] { sink += BoltFunctions::Bolt_Coefficients(large, pageCallback()).c; }));
+        paged = std::min(
+            paged, bench::MedianSeconds(1, [&] { sink += BoltFunctions::Bolt_Coefficients(large, pageCallback()).c; }));
     }
     bench::Print("bolt_c_300x300_ex6", plain, "s");
     bench::Print("bolt_c_300x300_ex6_page_yield", paged, "s");

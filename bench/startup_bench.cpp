@@ -22,8 +22,10 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
     // A user who left the Browse page on a wide-flange with many sections.
-    SaveSetting(QStringLiteral("Girderix"), QStringLiteral("GirderixSetting"), QStringLiteral("ShapeType"), QStringLiteral("0"));
-    SaveSetting(QStringLiteral("Girderix"), QStringLiteral("GirderixSetting"), QStringLiteral("ShapeSize0"), QStringLiteral("120"));
+    SaveSetting(QStringLiteral("Girderix"), QStringLiteral("GirderixSetting"), QStringLiteral("ShapeType"),
+                QStringLiteral("0"));
+    SaveSetting(QStringLiteral("Girderix"), QStringLiteral("GirderixSetting"), QStringLiteral("ShapeSize0"),
+                QStringLiteral("120"));
 
     auto startUp = [] {
         MainFrm window([] { return CreateSystemVoice(); });

@@ -17,9 +17,9 @@ double FillMs(FlexGrid &grid, const QString &code, int profile, int dimStyle,
               void (*fill)(FlexGrid &, const QString &, int, int))
 {
     return 1e3 * bench::MedianSeconds(15, [&] {
-        fill(grid, code, profile, dimStyle);
-        grid.repaint();
-    });
+               fill(grid, code, profile, dimStyle);
+               grid.repaint();
+           });
 }
 
 } // namespace
@@ -50,10 +50,10 @@ int main(int argc, char **argv)
     // The user's choice on the page: read-out, status, fill, scroll back and the repaint.
     int next = 0;
     const double change = 1e3 * bench::MedianSeconds(34, [&] {
-        next = (next + 1) % 17;
-        page.ShapeType()->setCurrentIndex(next);
-        page.repaint();
-    });
+                              next = (next + 1) % 17;
+                              page.ShapeType()->setCurrentIndex(next);
+                              page.repaint();
+                          });
     bench::Print("viewall_category_change_median", change, "ms");
     return 0;
 }

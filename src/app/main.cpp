@@ -19,9 +19,9 @@ int main(int argc, char **argv)
         QFont::insertSubstitutions(QString::fromLatin1(family),
                                    {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
                                     QStringLiteral("Nimbus Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"),
-                                                               QStringLiteral("DejaVu Sans Mono"),
-                                                               QStringLiteral("Nimbus Mono PS")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Courier New"),
+        {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Nimbus Mono PS")});
 
     SingleInstance instance;
     if (instance.ActivatePrevInstance()) {

@@ -50,7 +50,7 @@ Strength ThirteenthEdition(const BeamSection &s, double fy, DesignMethod method)
     const bool asd = method == DesignMethod::Asd;
 
     const double mp = fy * s.zx_in3;
-    double mn = mp; // F2.1, F3 with a compact flange
+    double mn = mp;       // F2.1, F3 with a compact flange
     if (flange > lambdaP) // F3.2(a), noncompact flange
         mn = mp - (mp - 0.7 * fy * s.sx_in3) * (flange - lambdaP) / (lambdaR - lambdaP);
     const double phiB = asd ? 1 / 1.67 : 0.9;
@@ -88,7 +88,7 @@ BeamLoadResult CalculateValues(const BeamLoadInput &in)
     r.w_kip_ft = 2 * r.r_kips / in.span_ft;
     r.shownR_kips = (1 + in.reactionPercent / 100) * r.r_kips;
     r.valid = std::isfinite(r.w_kip_ft) && std::isfinite(r.lb_ft) && std::isfinite(r.shownR_kips) && r.lb_ft > 0
-           && r.w_kip_ft > 0;
+              && r.w_kip_ft > 0;
     return r;
 }
 

@@ -17,8 +17,8 @@ struct BeamSection {
     double d_in = 0;
     double tw_in = 0;
     double h_tw = 0;
-    double bf_2tf = 0;  // flange slenderness of an I-shape
-    double bf_tf = 0;   // flange slenderness of a channel
+    double bf_2tf = 0; // flange slenderness of an I-shape
+    double bf_tf = 0;  // flange slenderness of a channel
     bool channel = false;
 };
 
@@ -32,13 +32,13 @@ struct BeamLoadInput {
 };
 
 struct BeamLoadResult {
-    bool valid = false;       // every result finite (false for a section without its values or a span not above 0)
-    double w_kip_ft = 0;      // maximum allowable uniform load
-    double lb_ft = 0;         // below this span shear governs
-    double r_kips = 0;        // end reaction at that load
-    double shownR_kips = 0;   // r_kips enlarged by the reaction factor
-    double ma_kip_ft = 0;     // available flexural strength
-    double va_kips = 0;       // available shear strength
+    bool valid = false;     // every result finite (false for a section without its values or a span not above 0)
+    double w_kip_ft = 0;    // maximum allowable uniform load
+    double lb_ft = 0;       // below this span shear governs
+    double r_kips = 0;      // end reaction at that load
+    double shownR_kips = 0; // r_kips enlarged by the reaction factor
+    double ma_kip_ft = 0;   // available flexural strength
+    double va_kips = 0;     // available shear strength
 };
 
 BeamLoadResult CalculateValues(const BeamLoadInput &input);

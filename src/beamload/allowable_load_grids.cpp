@@ -76,11 +76,18 @@ void FillGrid(FlexGrid &grid, int categoryIndex, const QString &sizeText)
     switch (categoryIndex) {
     case ShapeCategory::W:
     case ShapeCategory::M:
-    case ShapeCategory::HP: Fill(grid, BrowseSheet::WShape(), sizeText); break;
-    case ShapeCategory::S: Fill(grid, BrowseSheet::SShape(), sizeText); break;
+    case ShapeCategory::HP:
+        Fill(grid, BrowseSheet::WShape(), sizeText);
+        break;
+    case ShapeCategory::S:
+        Fill(grid, BrowseSheet::SShape(), sizeText);
+        break;
     case ShapeCategory::C:
-    case ShapeCategory::MC: Fill(grid, BrowseSheet::CShape(), sizeText); break;
-    default: break;
+    case ShapeCategory::MC:
+        Fill(grid, BrowseSheet::CShape(), sizeText);
+        break;
+    default:
+        break;
     }
 }
 

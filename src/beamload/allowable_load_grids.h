@@ -10,7 +10,6 @@ class QComboBox;
 
 namespace Shape_Init_For_AllowableLoad {
 
-
 // Lays the grid out and writes every cell for the section whose US label is `sizeText`. A value
 // that cannot be read leaves its cell empty; no cell keeps the text of another section.
 void FillGrid(FlexGrid &grid, int categoryIndex, const QString &sizeText);

@@ -24,7 +24,7 @@ constexpr QRect kAppliedCode = TwipsRect(4380, 0, 6570, 375);
 constexpr QRect kPanel = TwipsRect(4380, 375, 6570, 5370);
 // Inside the panel.
 constexpr QRect kCodeFrame = TwipsRect(0, 30, 6570, 480);
-constexpr QRect kCodeOptAsd = TwipsRect(30, 150, 2790, 285);   // inside the frame
+constexpr QRect kCodeOptAsd = TwipsRect(30, 150, 2790, 285);    // inside the frame
 constexpr QRect kCodeOptLrfd = TwipsRect(2850, 150, 3690, 285); // inside the frame
 constexpr QRect kDiagram = TwipsRect(60, 570, 6450, 2640);
 constexpr QRect kFactorLabel = TwipsRect(120, 3300, 4860, 285);

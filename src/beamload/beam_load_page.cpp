@@ -115,9 +115,9 @@ BeamLoadPage::BeamLoadPage(Host host, QWidget *parent) : QWidget(parent), host_(
     zShapeFlex_ = new FlexGrid(this);
     zShapeFlex_->setGeometry(kShapeFlex);
     ColorStrip(this, kReferenceBand, kBandGrey,
-         QStringLiteral("References:      AISC Steel Construction Manual 9th Edition    and    "
-                        "AISC Steel Construction Manual 13th Edition"),
-         Qt::AlignCenter);
+               QStringLiteral("References:      AISC Steel Construction Manual 9th Edition    and    "
+                              "AISC Steel Construction Manual 13th Edition"),
+               Qt::AlignCenter);
 
     appliedCode_ = new QTabBar(this);
     appliedCode_->setGeometry(kAppliedCode);
@@ -282,7 +282,8 @@ void BeamLoadPage::RestoreEdition(const QString &stored)
 {
     if (!VbFormat::IsNumeric(stored))
         return;
-    const double n = VbFormat::RoundHalfEven(CalcFunctions::MaxOf(CalcFunctions::MinOf(VbFormat::LeadingValue(stored), 2), 1));
+    const double n = VbFormat::RoundHalfEven(
+        CalcFunctions::MaxOf(CalcFunctions::MinOf(VbFormat::LeadingValue(stored), 2), 1));
     appliedCode_->setCurrentIndex(static_cast<int>(n) - 1);
 }
 
@@ -325,8 +326,7 @@ void BeamLoadPage::CalculateValues()
         beamReactionLab_->clear();
         return;
     }
-    uniWTLab_->setText(kUniWTCaption + VbFormat::Format(r.w_kip_ft, VbFormat::kFixed2) + kKipPerFt + u'\n'
-                       + kBraced);
+    uniWTLab_->setText(kUniWTCaption + VbFormat::Format(r.w_kip_ft, VbFormat::kFixed2) + kKipPerFt + u'\n' + kBraced);
     limSpanLab_->setText(DataProc::FeetInchText(r.lb_ft, 16, 0, 0));
     beamReactionLab_->setText(VbFormat::Format(r.shownR_kips, VbFormat::kFixed2) + kKips);
 }
@@ -504,7 +504,8 @@ void BeamLoadPage::zShapeType_Change()
     if (filled) {
         const QString stored = Get(QStringLiteral("zShapeSize%1").arg(index), QStringLiteral("0"));
         if (VbFormat::IsNumeric(stored)) {
-            const int size = static_cast<int>(CalcFunctions::MaxOf(VbFormat::RoundHalfEven(VbFormat::LeadingValue(stored)), 0));
+            const int size = static_cast<int>(
+                CalcFunctions::MaxOf(VbFormat::RoundHalfEven(VbFormat::LeadingValue(stored)), 0));
             if (size < zShapeSizeUS_->count())
                 zShapeSizeUS_->setCurrentIndex(size);
         }

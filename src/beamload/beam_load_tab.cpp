@@ -3,7 +3,6 @@
 #include "beamload/beam_load_page.h"
 #include "pagekit/main_settings.h"
 
-
 using MainSettings::Get;
 
 namespace {

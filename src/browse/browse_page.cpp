@@ -37,8 +37,9 @@ const QColor kHeaderRed(0xFF, 0x00, 0x00);
 
 // The drawing of each category, by list index; the unequal double angle's depends on the size.
 constexpr const char *kPictures[ShapeCategory::kCount] = {
-    "w_shape", "w_shape", "w_shape", "s_shape", "c_shape", "c_shape", "wt_shape", "wt_shape", "st_shape",
-    "hss_rec", "hss_sqr", "hss_rnd", "hss_rnd", "single_angle", "single_angle", "double_angle_eq", nullptr};
+    "w_shape",  "w_shape",      "w_shape",      "s_shape",         "c_shape", "c_shape",
+    "wt_shape", "wt_shape",     "st_shape",     "hss_rec",         "hss_sqr", "hss_rnd",
+    "hss_rnd",  "single_angle", "single_angle", "double_angle_eq", nullptr};
 constexpr const char *kShortLegsBackToBack = "double_angle_slbb";
 constexpr const char *kLongLegsBackToBack = "double_angle_llbb";
 
@@ -106,8 +107,8 @@ BrowsePage::BrowsePage(Host host, QWidget *parent) : QWidget(parent), host_(std:
     baseImage_->setFrameShape(QFrame::Box);
     baseImage_->setAutoFillBackground(true);
     baseImage_->setBackgroundRole(QPalette::Base);
-    ColorStrip(this, kReferenceStrip, kStripGrey, QStringLiteral("Reference: AISC Steel Construction Manual 13th Edition"),
-          Qt::AlignCenter);
+    ColorStrip(this, kReferenceStrip, kStripGrey,
+               QStringLiteral("Reference: AISC Steel Construction Manual 13th Edition"), Qt::AlignCenter);
 
     QLabel *title = ColorStrip(this, kTitleStrip, kTitleBlue, QString());
     auto *titleText = new QLabel(QStringLiteral("Dimensions and Properties for:"), title);
@@ -137,8 +138,8 @@ BrowsePage::BrowsePage(Host host, QWidget *parent) : QWidget(parent), host_(std:
     dimOption2_ = OptionButton(this, kDimOption2, QStringLiteral("Imperial"), dimGroup);
 
     // Moving the pointer onto any of these brings a sideways-scrolled sheet back.
-    for (QWidget *w : std::initializer_list<QWidget *>{baseImage_, title, profileTitle, dimTitle, sizeBox, profileOption1_,
-                                                        profileOption2_, dimOption1_, dimOption2_}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{baseImage_, title, profileTitle, dimTitle, sizeBox,
+                                                       profileOption1_, profileOption2_, dimOption1_, dimOption2_}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -234,7 +235,8 @@ void BrowsePage::ShapeType_Change()
         shapeLabel_->clear();
     }
     bool ok = false;
-    const int saved = GetSetting(host_.settingsApp, kSettingsSection, SizeKey(index), QStringLiteral("0")).trimmed().toInt(&ok);
+    const int saved =
+        GetSetting(host_.settingsApp, kSettingsSection, SizeKey(index), QStringLiteral("0")).trimmed().toInt(&ok);
     if (ok && saved >= 0 && saved < shapeSizeUS_->count())
         shapeSizeUS_->setCurrentIndex(saved);
     shapeFlex_->SetTopRow(1);
@@ -267,7 +269,8 @@ void BrowsePage::ShapeSizeUS_Change()
     mirroring_ = true;
     shapeSizeSI_->setCurrentIndex(shapeSizeUS_->currentIndex());
     mirroring_ = false;
-    shapeLabel_->setText(Format_ShapeName(Trimmed(profileMode_ == 0 ? shapeSizeUS_->currentText() : shapeSizeSI_->currentText())));
+    shapeLabel_->setText(
+        Format_ShapeName(Trimmed(profileMode_ == 0 ? shapeSizeUS_->currentText() : shapeSizeSI_->currentText())));
     SaveSizeIndex();
     Show_BrowseSection();
 }
@@ -370,11 +373,11 @@ void BrowsePage::ShapeFlex_SelChange()
     host_.setStatusText(
         StatusText::Selection(symbol + QStringLiteral(" = ") + value + u' ' + (numeric ? unit : QString()) + tail));
     if (host_.readOut) {
-        const QString spokenValue =
-            numeric ? VbFormat::NumberText(VbFormat::LeadingValue(value)) : Assoc_Property::SpokenSymbol(value);
-        host_.readOut(Assoc_Property::SpokenSymbol(symbol) + QStringLiteral(" = ") + spokenValue + u' ' +
-                      Assoc_Property::SpokenUnit(unit, value) + QStringLiteral(" :: ") +
-                      Assoc_Property::SpokenText(meaning));
+        const QString spokenValue = numeric ? VbFormat::NumberText(VbFormat::LeadingValue(value))
+                                            : Assoc_Property::SpokenSymbol(value);
+        host_.readOut(Assoc_Property::SpokenSymbol(symbol) + QStringLiteral(" = ") + spokenValue + u' '
+                      + Assoc_Property::SpokenUnit(unit, value) + QStringLiteral(" :: ")
+                      + Assoc_Property::SpokenText(meaning));
     }
 }
 

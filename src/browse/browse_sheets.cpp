@@ -114,8 +114,8 @@ const Sheet *ForCategory(int categoryIndex)
 {
     // In the order of ShapeCategory::Family.
     static const Sheet *const kByFamily[ShapeCategory::kFamilyCount] = {
-        &WShape(), &SShape(), &CShape(), &WTShape(), &STShape(), &HssRec(),
-        &HssSqr(), &HssRnd(), &Pipe(), &SingleAngle(), &DoubleAngleEq(), &DoubleAngleUnEq()};
+        &WShape(), &SShape(), &CShape(), &WTShape(),     &STShape(),       &HssRec(),
+        &HssSqr(), &HssRnd(), &Pipe(),   &SingleAngle(), &DoubleAngleEq(), &DoubleAngleUnEq()};
     const std::optional<ShapeCategory::Family> family = ShapeCategory::FamilyOf(categoryIndex);
     return family ? kByFamily[static_cast<int>(*family)] : nullptr;
 }
@@ -152,8 +152,10 @@ QString ValueText(const Row &row, const Recordset &record, int profile, int dimS
     switch (e.kind) {
     case Kind::Plain:
     case Kind::Ratio:
-    case Kind::Unitless: return v ? Pattern(*v) : QString();
-    case Kind::Length: return v ? LengthText(*v, profile, dimStyle) : QString();
+    case Kind::Unitless:
+        return v ? Pattern(*v) : QString();
+    case Kind::Length:
+        return v ? LengthText(*v, profile, dimStyle) : QString();
     case Kind::DesignDepth: {
         const std::optional<double> kdet = record.Number(si ? QStringLiteral("xKDET") : QStringLiteral("KDET"));
         return v && kdet ? LengthText(*v - 2 * *kdet, profile, dimStyle) : QString();

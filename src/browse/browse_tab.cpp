@@ -8,8 +8,7 @@ const SectionTabSteps::Keys kKeys{QStringLiteral("ProfileOption"), QStringLitera
                                   QStringLiteral("ShapeType")};
 } // namespace
 
-BrowseTab::BrowseTab(ShellContext &shell, QWidget *parent)
-    : TabPage(shell, parent)
+BrowseTab::BrowseTab(ShellContext &shell, QWidget *parent) : TabPage(shell, parent)
 {
     page_ = new BrowsePage(MakePageHost(), this);
     Embed(page_);

@@ -9,15 +9,27 @@ void SetPrinterOrientation(QPrinter *printer, int duplex, int orientation)
     if (!printer)
         return;
     switch (orientation) {
-    case kPortrait: printer->setPageOrientation(QPageLayout::Portrait); break;
-    case kLandscape: printer->setPageOrientation(QPageLayout::Landscape); break;
-    default: break;
+    case kPortrait:
+        printer->setPageOrientation(QPageLayout::Portrait);
+        break;
+    case kLandscape:
+        printer->setPageOrientation(QPageLayout::Landscape);
+        break;
+    default:
+        break;
     }
     switch (duplex) {
-    case 1: printer->setDuplex(QPrinter::DuplexNone); break;
-    case 2: printer->setDuplex(QPrinter::DuplexLongSide); break;
-    case 3: printer->setDuplex(QPrinter::DuplexShortSide); break;
-    default: break;
+    case 1:
+        printer->setDuplex(QPrinter::DuplexNone);
+        break;
+    case 2:
+        printer->setDuplex(QPrinter::DuplexLongSide);
+        break;
+    case 3:
+        printer->setDuplex(QPrinter::DuplexShortSide);
+        break;
+    default:
+        break;
     }
 }
 

@@ -91,8 +91,7 @@ void PaintGrowingText(QPainter &painter, const Box &box, const QString &text, co
 
 // A one-line text in its box. Tahoma is seldom installed and its stand-ins run wider, so a text
 // that would overflow is narrowed to its box instead of being cut off.
-void PaintLine(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font,
-               Qt::Alignment alignment)
+void PaintLine(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font, Qt::Alignment alignment)
 {
     if (text.isEmpty())
         return;
@@ -106,8 +105,7 @@ void PaintLine(QPainter &painter, const QRectF &rect, const QString &text, const
     painter.save();
     painter.translate(rect.left(), rect.top());
     painter.scale(squeeze, 1.0);
-    painter.drawText(QRectF(0, 0, width, rect.height()), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip),
-                     text);
+    painter.drawText(QRectF(0, 0, width, rect.height()), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip), text);
     painter.restore();
 }
 
@@ -249,9 +247,9 @@ void BrowseSectionReport::ApplyPageSetup(QPrinter &printer)
     const auto points = [](int twipCount) { return twipCount / kTwipsPerPoint; };
     printer.setFullPage(false);
     // A printer whose hardware margins are wider refuses these and keeps its own.
-    printer.setPageMargins(QMarginsF(points(kMarginLeft), points(kMarginTop), points(kMarginRight),
-                                     points(kMarginBottom)),
-                           QPageLayout::Point);
+    printer.setPageMargins(
+        QMarginsF(points(kMarginLeft), points(kMarginTop), points(kMarginRight), points(kMarginBottom)),
+        QPageLayout::Point);
 }
 
 int BrowseSectionReport::Print(QPrinter &printer) const
@@ -298,8 +296,7 @@ void BrowseSectionReport::PaintPageHeader(QPainter &painter, int page, int pageC
 
     painter.setPen(Qt::black);
     PaintLine(painter, kTitle, QStringLiteral("Dimensions and Properties:"), title, Qt::AlignLeft);
-    PaintLine(painter, kPageNumber, QStringLiteral("Page  %1 of %2").arg(page).arg(pageCount), regular,
-              Qt::AlignRight);
+    PaintLine(painter, kPageNumber, QStringLiteral("Page  %1 of %2").arg(page).arg(pageCount), regular, Qt::AlignRight);
     painter.setPen(QPen(Qt::black, kLineWidth));
     painter.drawLine(QPointF(0, kRuleTop), QPointF(kRuleWidth, kRuleTop));
 

@@ -66,35 +66,43 @@ void Fill(FlexGrid &grid, const Sheet &sheet, const QString &sizeText, int profi
 
 } // namespace BrowseSheet
 
-void WShape_Initializer::Fill_WShape(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+void WShape_Initializer::Fill_WShape(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle,
+                                     bool labelsOnly)
 {
     BrowseSheet::Fill(grid, BrowseSheet::WShape(), sizeText, profile, dimStyle, labelsOnly);
 }
-void SShape_Initializer::Fill_SShape(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+void SShape_Initializer::Fill_SShape(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle,
+                                     bool labelsOnly)
 {
     BrowseSheet::Fill(grid, BrowseSheet::SShape(), sizeText, profile, dimStyle, labelsOnly);
 }
-void CShape_Initializer::Fill_CShape(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+void CShape_Initializer::Fill_CShape(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle,
+                                     bool labelsOnly)
 {
     BrowseSheet::Fill(grid, BrowseSheet::CShape(), sizeText, profile, dimStyle, labelsOnly);
 }
-void WTShape_Initializer::Fill_WTShape(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+void WTShape_Initializer::Fill_WTShape(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle,
+                                       bool labelsOnly)
 {
     BrowseSheet::Fill(grid, BrowseSheet::WTShape(), sizeText, profile, dimStyle, labelsOnly);
 }
-void STShape_Initializer::Fill_STShape(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+void STShape_Initializer::Fill_STShape(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle,
+                                       bool labelsOnly)
 {
     BrowseSheet::Fill(grid, BrowseSheet::STShape(), sizeText, profile, dimStyle, labelsOnly);
 }
-void HSSRec_Initializer::Fill_HSSRec(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+void HSSRec_Initializer::Fill_HSSRec(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle,
+                                     bool labelsOnly)
 {
     BrowseSheet::Fill(grid, BrowseSheet::HssRec(), sizeText, profile, dimStyle, labelsOnly);
 }
-void HSSSqr_Initializer::Fill_HSSSqr(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+void HSSSqr_Initializer::Fill_HSSSqr(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle,
+                                     bool labelsOnly)
 {
     BrowseSheet::Fill(grid, BrowseSheet::HssSqr(), sizeText, profile, dimStyle, labelsOnly);
 }
-void HSSRnd_Initializer::Fill_HSSRnd(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+void HSSRnd_Initializer::Fill_HSSRnd(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle,
+                                     bool labelsOnly)
 {
     BrowseSheet::Fill(grid, BrowseSheet::HssRnd(), sizeText, profile, dimStyle, labelsOnly);
 }
@@ -102,15 +110,18 @@ void Pipe_Initializer::Fill_Pipe(FlexGrid &grid, const QString &siSizeText, int 
 {
     BrowseSheet::Fill(grid, BrowseSheet::Pipe(), siSizeText, profile, dimStyle, labelsOnly);
 }
-void EqSAngle_Initializer::Fill_EqSAngle(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+void EqSAngle_Initializer::Fill_EqSAngle(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle,
+                                         bool labelsOnly)
 {
     BrowseSheet::Fill(grid, BrowseSheet::SingleAngle(), sizeText, profile, dimStyle, labelsOnly);
 }
-void EqDAngle_Initializer::Fill_EqDAngle(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+void EqDAngle_Initializer::Fill_EqDAngle(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle,
+                                         bool labelsOnly)
 {
     BrowseSheet::Fill(grid, BrowseSheet::DoubleAngleEq(), sizeText, profile, dimStyle, labelsOnly);
 }
-void UnEqDAngle_Initializer::Fill_UnEqDAngle(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle, bool labelsOnly)
+void UnEqDAngle_Initializer::Fill_UnEqDAngle(FlexGrid &grid, const QString &sizeText, int profile, int dimStyle,
+                                             bool labelsOnly)
 {
     BrowseSheet::Fill(grid, BrowseSheet::DoubleAngleUnEq(), sizeText, profile, dimStyle, labelsOnly);
 }

@@ -53,8 +53,8 @@ bool ReadBoltRow(const std::array<QString, kEntryTexts> &texts, BoltGroup &group
         if (VbFormat::TrimBlanks(texts[i]).isEmpty())
             return false;
     BoltGroup g;
-    if (!ReadCount(texts[0], g.m) || !ReadCount(texts[1], g.n) || !ReadValue(texts[2], g.sv) ||
-        !ReadValue(texts[3], g.sh) || !ReadValue(texts[4], g.ex) || !ReadValue(texts[5], g.angle_deg))
+    if (!ReadCount(texts[0], g.m) || !ReadCount(texts[1], g.n) || !ReadValue(texts[2], g.sv)
+        || !ReadValue(texts[3], g.sh) || !ReadValue(texts[4], g.ex) || !ReadValue(texts[5], g.angle_deg))
         return false;
     // Two bolts of a line never stand on one spot.
     if ((g.m > 1 && g.sv == 0) || (g.n > 1 && g.sh == 0) || !IsValidGroup(g))

@@ -53,7 +53,8 @@ const QString kHeaders[kCols] = {
     QStringLiteral("Bolt Group Coefficient\n[C']"),
 };
 const QString kCcLabels[4] = {QStringLiteral("m"), QStringLiteral("n"), QStringLiteral("sv"), QStringLiteral("sh")};
-const QString kXxLabels[4] = {QStringLiteral("ex"), QStringLiteral("\u00D8"), QStringLiteral("C"), QStringLiteral("C'")};
+const QString kXxLabels[4] = {QStringLiteral("ex"), QStringLiteral("\u00D8"), QStringLiteral("C"),
+                              QStringLiteral("C'")};
 
 // A group that does not converge is shown as such, never as a coefficient.
 const QString kNotConverged = QStringLiteral("not converged  ");
@@ -63,10 +64,7 @@ const QString kWarning = QStringLiteral("Warning:");
 bool NonBlank(const QString &text) { return !VbFormat::TrimBlanks(text).isEmpty(); }
 
 // Total inches of a length in inches, to the sixteenth: 3 1/2".
-QString InchText(const QString &text)
-{
-    return DataProc::FeetInchText(VbFormat::LeadingValue(text) / 12, 16, 1, 0);
-}
+QString InchText(const QString &text) { return DataProc::FeetInchText(VbFormat::LeadingValue(text) / 12, 16, 1, 0); }
 
 } // namespace
 
@@ -132,8 +130,7 @@ BoltPage::BoltPage(PageHost host, QString dataPath, QWidget *parent)
     connect(cFlex_, &FlexGrid::LeaveCell, this, &BoltPage::cFlex_LeaveCell);
     connect(cFlex_, &FlexGrid::Scroll, this, &BoltPage::cFlex_Scroll);
     connect(cFlex_, &FlexGrid::SelChange, this, &BoltPage::ShowSelectedInputs);
-    connect(cFlex_, &FlexGrid::MouseDown, this,
-            [this](int button, int, double, double) { cFlex_MouseDown(button); });
+    connect(cFlex_, &FlexGrid::MouseDown, this, [this](int button, int, double, double) { cFlex_MouseDown(button); });
     connect(ediTxt_, &TextBox::KeyPress, this, &BoltPage::EdiTxt_KeyPress);
     connect(ediTxt_, &TextBox::KeyDown, this, &BoltPage::EdiTxt_KeyDown);
     connect(ediTxt_, &TextBox::LostFocus, this, &BoltPage::cFlex_LeaveCell);
@@ -418,8 +415,8 @@ void BoltPage::EdiTxt_KeyDown(int &keyCode, int shift)
         break;
     }
     const int code = keyCode;
-    if (code == VbKey::kLeft || code == VbKey::kRight || code == VbKey::kUp || code == VbKey::kDown ||
-        code == VbKey::kEscape)
+    if (code == VbKey::kLeft || code == VbKey::kRight || code == VbKey::kUp || code == VbKey::kDown
+        || code == VbKey::kEscape)
         keyCode = 0;
     Launcher::Flex_KeyNavigate(*cFlex_, *ediTxt_, code, shift);
 }

@@ -58,18 +58,18 @@ struct Cycle {
 
 struct Limits {
     double tolerance = 0;
-    int stallCycles = 300;  // cycles without a smaller residual before the search is checked for cycling
-    int maxRestarts = 8;    // halvings before the group is given up
+    int stallCycles = 300;   // cycles without a smaller residual before the search is checked for cycling
+    int maxRestarts = 8;     // halvings before the group is given up
     long long maxCycles = 0; // all attempts together
 };
 
 struct Outcome {
     Status status = Status::NotConverged;
-    double load = 0;     // of the last completed cycle; 0 when none completed
-    int cycles = 0;      // completed cycles, all attempts
+    double load = 0; // of the last completed cycle; 0 when none completed
+    int cycles = 0;  // completed cycles, all attempts
     int restarts = 0;
-    double x0 = 0;       // trial centre after the last move (the centre a stopped search resumes from)
-    double lastX0 = 0;   // centre of the last completed cycle
+    double x0 = 0;     // trial centre after the last move (the centre a stopped search resumes from)
+    double lastX0 = 0; // centre of the last completed cycle
     double lastY0 = 0;
 };
 

@@ -24,10 +24,10 @@ struct Mat2 {
 };
 
 struct NewtonLimits {
-    double tolerance = 0;      // on both residuals
-    int maxEvaluations = 100;  // all evaluations of this solve, finite differences included
-    int maxHalvings = 12;      // of one step
-    double maxStep = 0.5;      // longest step in the unknowns' own units
+    double tolerance = 0;     // on both residuals
+    int maxEvaluations = 100; // all evaluations of this solve, finite differences included
+    int maxHalvings = 12;     // of one step
+    double maxStep = 0.5;     // longest step in the unknowns' own units
     double differenceStep = 1e-6;
 };
 

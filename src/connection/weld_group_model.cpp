@@ -101,9 +101,9 @@ Response SegmentModel::Respond(const RigidMotion &u, Icr::Yielder &yield) const
             const double my = u.uy + u.omega * l.px[k];
             const double m = std::sqrt(mx * mx + my * my);
             if (m != 0) {
-                const double thetaDeg =
-                    AngleFromComponents(std::fabs(mx * l.ay - my * l.ax), std::fabs(mx * l.ax + my * l.ay))
-                    * kDegreesPerRadian;
+                const double thetaDeg = AngleFromComponents(std::fabs(mx * l.ay - my * l.ax),
+                                                            std::fabs(mx * l.ax + my * l.ay))
+                                        * kDegreesPerRadian;
                 critical = std::min(critical, TabulatedDeformations(thetaDeg).deltaU / m);
             }
         }
@@ -146,7 +146,7 @@ Response SegmentModel::Respond(const RigidMotion &u, Icr::Yielder &yield) const
         }
     }
     out.valid = std::isfinite(out.fx) && std::isfinite(out.fy) && std::isfinite(out.moment) && out.sum > 0
-             && std::isfinite(out.sum);
+                && std::isfinite(out.sum);
     return out;
 }
 

@@ -223,9 +223,7 @@ WeldIcrResult Weld_LocateIC(const std::vector<WeldElement> &input, double ecc, d
     // A centre of the load frame back in the frame of the lines, for the log.
     const double cb = std::cos(-t);
     const double sb = std::sin(-t);
-    auto logCentre = [&](double x0, double y0) {
-        log(mirror * x0 * cb - y0 * sb, mirror * x0 * sb + y0 * cb, true);
-    };
+    auto logCentre = [&](double x0, double y0) { log(mirror * x0 * cb - y0 * sb, mirror * x0 * sb + y0 * cb, true); };
     WeldSearch::Request request;
     request.e = e;
     request.resume = options.resume;

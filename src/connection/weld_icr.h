@@ -31,12 +31,12 @@ struct WeldSegment {
     double RadiusAngle = 0; // radians
     double DeltaM = 0;      // deformation at maximum stress, in.
     double LineAngle = 0;
-    int LineNo = 0;         // from 1
-    double Theta = 0;       // angle between the weld axis and the segment force, 0 to pi/2
-    double SegLength = 0;   // length of weld the segment stands for
-    double DeltaU = 0;      // deformation at rupture, in.
+    int LineNo = 0;       // from 1
+    double Theta = 0;     // angle between the weld axis and the segment force, 0 to pi/2
+    double SegLength = 0; // length of weld the segment stands for
+    double DeltaU = 0;    // deformation at rupture, in.
     double DeltaUPerRadius = 0;
-    double Dx = 0;          // segment centre less the trial centre
+    double Dx = 0; // segment centre less the trial centre
     double Dy = 0;
 };
 
@@ -53,8 +53,8 @@ struct WeldIcrOptions {
 };
 
 struct WeldHooks {
-    Icr::YieldCallback yield;       // every few thousand lines, segments and cycles; true asks to stop
-    std::function<void()> started;  // the iteration begins (the log clock starts)
+    Icr::YieldCallback yield;      // every few thousand lines, segments and cycles; true asks to stop
+    std::function<void()> started; // the iteration begins (the log clock starts)
     // A trial centre relative to the centroid in the frame of the lines, scaled units; `computed`
     // is false for a concentric load, where no centre is computed.
     std::function<void(double x0, double y0, double scale, bool computed)> step;
@@ -66,7 +66,7 @@ struct WeldIcrResult {
     int cycles = 0;          // trial centres, on the group or a coarser model of it (0 for a translation)
     double savedCentreX = 0; // x' of the last trial centre, where a stopped iteration resumes from
     bool concentric = false;
-    long long segments = 0;  // per cycle
+    long long segments = 0; // per cycle
 };
 
 double Line_Angle(const WeldElement &line);

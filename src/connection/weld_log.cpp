@@ -39,7 +39,7 @@ QString Format_ElapsedTime(double seconds)
     const double s = std::floor(std::fabs(seconds));
     auto two = [](double v) { return VbFormat::Format(v, VbFormat::kTwoDigits); };
     return two(std::floor(s / 3600)) + QStringLiteral("h:") + two(std::fmod(std::floor(s / 60), 60))
-         + QStringLiteral("m:") + two(std::fmod(s, 60)) + QStringLiteral("s ");
+           + QStringLiteral("m:") + two(std::fmod(s, 60)) + QStringLiteral("s ");
 }
 
 LogUpdate Show_IterationStep(WeldLogClock &clock, std::int64_t now_ms, bool logIsBlank, double x0, double y0,
@@ -53,8 +53,8 @@ LogUpdate Show_IterationStep(WeldLogClock &clock, std::int64_t now_ms, bool logI
         clock.lastDisplayClear_ms = now_ms;
         u.wipe = true;
         u.wipeText = QStringLiteral("**Previous Iteration DELETED...[") + QString::number(clock.displayClearCount)
-                   + QLatin1Char(']') + nl + QStringLiteral("[Iteration Display is cleared every") + nl
-                   + QStringLiteral("15 sec. to maintain iteration speed]");
+                     + QLatin1Char(']') + nl + QStringLiteral("[Iteration Display is cleared every") + nl
+                     + QStringLiteral("15 sec. to maintain iteration speed]");
         logIsBlank = false;
     }
     if (!logIsBlank)
@@ -62,10 +62,10 @@ LogUpdate Show_IterationStep(WeldLogClock &clock, std::int64_t now_ms, bool logI
     u.append += QStringLiteral("Iterating Instantaneous Center:") + nl;
     if (computed)
         u.append += QStringLiteral(" : xRo  = ") + Coordinate(x0 / scale) + nl + QStringLiteral(" : yRo  = ")
-                  + Coordinate(y0 / scale);
+                    + Coordinate(y0 / scale);
     else
         u.append += QStringLiteral(" : xRo  = [Calculation skipped]") + nl
-                  + QStringLiteral(" : yRo  = [Calculation skipped]");
+                    + QStringLiteral(" : yRo  = [Calculation skipped]");
     u.elapsedCaption = QStringLiteral("Iteration Time \u00BB  ") + Format_ElapsedTime(clock.elapsedSeconds);
     return u;
 }
@@ -75,8 +75,8 @@ QString ClosingText(RunEnd end, const QString &noGroupReason)
     // A message line after an empty one; the two reference lines after another.
     const QString twice(2, kLogLineEnd);
     const auto closing = [&](const char *message, const char *reference1, const char *reference2) {
-        return twice + QLatin1String(message) + twice + QLatin1String(reference1) + kLogLineEnd +
-               QLatin1String(reference2);
+        return twice + QLatin1String(message) + twice + QLatin1String(reference1) + kLogLineEnd
+               + QLatin1String(reference2);
     };
     switch (end) {
     case RunEnd::Located:
@@ -99,8 +99,8 @@ QString NoGroupReason(int config, double L, double kL, double aL, double angle_d
         return QStringLiteral("No weld group for these parameters (L must be above 0)");
     if (!std::isfinite(aL * scale) || !std::isfinite(angle_deg))
         return QStringLiteral("No weld group for these parameters (a value is too large)");
-    return QStringLiteral("Weld group over the segment limit (") +
-           VbFormat::Format(static_cast<double>(kMaxSegments), u"#,##0") + QStringLiteral(" segments)");
+    return QStringLiteral("Weld group over the segment limit (")
+           + VbFormat::Format(static_cast<double>(kMaxSegments), u"#,##0") + QStringLiteral(" segments)");
 }
 
 } // namespace WeldFunctions

@@ -27,7 +27,7 @@ void StartLogClock(WeldLogClock &clock, std::int64_t now_ms);
 long long SecondBoundaries(std::int64_t from_ms, std::int64_t to_ms);
 
 struct LogUpdate {
-    bool wipe = false;      // replace the whole log by `wipeText` first
+    bool wipe = false; // replace the whole log by `wipeText` first
     QString wipeText;
     QString append;         // then insert this at the end of the log
     QString elapsedCaption; // the new caption of the elapsed-time label

@@ -266,8 +266,8 @@ void WeldPage::Update_WeldCentroid()
     const QString l = weldFlex_->TextMatrix(0, 1), k = weldFlex_->TextMatrix(1, 1);
     if (n <= 5 || Trimmed(l).isEmpty() || Trimmed(k).isEmpty())
         return;
-    const WeldFunctions::WeldCentroid c =
-        WeldFunctions::WeldGroup_Centroid(n, VbFormat::LeadingValue(l), VbFormat::LeadingValue(k));
+    const WeldFunctions::WeldCentroid c = WeldFunctions::WeldGroup_Centroid(n, VbFormat::LeadingValue(l),
+                                                                            VbFormat::LeadingValue(k));
     if (!c.valid) // L of 0: the presets stay
         return;
     weldFlex_->SetTextMatrix(kRowXL, 1, VbFormat::Format(c.xL, VbFormat::kFixed3Wide));
@@ -284,7 +284,10 @@ void WeldPage::ModifyTextWeld(QLineEdit &box)
         box.setText(VbFormat::Format(number.value, VbFormat::kFixed3Wide));
 }
 
-bool WeldPage::InputCell() const { return weldFlex_->Col() == 1 && weldFlex_->Row() >= 0 && weldFlex_->Row() < kInputRows; }
+bool WeldPage::InputCell() const
+{
+    return weldFlex_->Col() == 1 && weldFlex_->Row() >= 0 && weldFlex_->Row() < kInputRows;
+}
 
 // While a run goes on "Clear Display" is disabled and the grid takes no edit.
 bool WeldPage::Editable() const { return clearDisplayButton_->isEnabled(); }
@@ -343,12 +346,16 @@ void WeldPage::WeldFlex_Scroll()
         FlexProcedures::ShowCellEditor(*weldFlex_, *ediTxtA_, VbKey::kSpace, false);
 }
 
-void WeldPage::EdiTxtA_KeyPress(int &keyAscii) { keyAscii = InputFunction::DecimalKeyFilter(keyAscii, ediTxtA_->text()); }
+void WeldPage::EdiTxtA_KeyPress(int &keyAscii)
+{
+    keyAscii = InputFunction::DecimalKeyFilter(keyAscii, ediTxtA_->text());
+}
 
 void WeldPage::EdiTxtA_KeyDown(int &keyCode, int shift)
 {
     const auto rounded = [](const QString &text) { return VbFormat::Format(VbFormat::LeadingValue(text), kFixed3); };
-    const bool changed = rounded(ediTxtA_->text()) != rounded(weldFlex_->TextMatrix(weldFlex_->Row(), weldFlex_->Col()));
+    const bool changed = rounded(ediTxtA_->text())
+                         != rounded(weldFlex_->TextMatrix(weldFlex_->Row(), weldFlex_->Col()));
     const int code = keyCode;
     bool leaves = false;
     switch (code) {
@@ -490,8 +497,8 @@ void WeldPage::ShowStep(double x0, double y0, double scale, bool computed)
     if (closing_ || runAbandoned_)
         return;
     const bool blank = Trimmed(iterationDisplayBox_->toPlainText()).isEmpty();
-    const WeldFunctions::LogUpdate u = WeldFunctions::Show_IterationStep(
-        clock_, QDateTime::currentMSecsSinceEpoch(), blank, x0, y0, scale, computed);
+    const WeldFunctions::LogUpdate u = WeldFunctions::Show_IterationStep(clock_, QDateTime::currentMSecsSinceEpoch(),
+                                                                         blank, x0, y0, scale, computed);
     if (u.wipe)
         iterationDisplayBox_->setPlainText(u.wipeText);
     AppendLog(u.append);

@@ -27,9 +27,9 @@ struct Request {
 
 struct Outcome {
     Icr::Status status = Icr::Status::NotConverged;
-    double load = 0;         // of the solution, or of the best trial when stopped or not converged
-    int cycles = 0;          // evaluations of the group or of a coarse model of it
-    double centreX = 0;      // the centre found (load frame), 0 when no trial was made
+    double load = 0;    // of the solution, or of the best trial when stopped or not converged
+    int cycles = 0;     // evaluations of the group or of a coarse model of it
+    double centreX = 0; // the centre found (load frame), 0 when no trial was made
     double centreY = 0;
     bool centreFound = false;
 };

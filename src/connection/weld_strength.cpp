@@ -17,7 +17,7 @@ struct PowerOfTheta {
     {
         const double base = x * x - 2 + c; // theta + c
         f = factor * std::pow(base, a);
-        const double g1 = a * f / base;                     // d/dtheta
+        const double g1 = a * f / base;                    // d/dtheta
         const double g2 = a * (a - 1) * f / (base * base); // d2/dtheta2
         df = g1 * 2 * x;
         d2f = g2 * 4 * x * x + g1 * 2;

@@ -54,14 +54,22 @@ bool FillCategory(FlexGrid &grid, int categoryIndex, int profile, int dimStyle, 
 {
     using Filler = void (*)(FlexGrid &, const QString &, int, int, bool, const QString &, const QString &, double);
     static constexpr Filler kFillers[ShapeCategory::kCount] = {
-        fWShape_Initializer::Fill_fWShape,     fWShape_Initializer::Fill_fWShape,
-        fWShape_Initializer::Fill_fWShape,     fSShape_Initializer::Fill_fSShape,
-        fCShape_Initializer::Fill_fCShape,     fCShape_Initializer::Fill_fCShape,
-        fWTShape_Initializer::Fill_fWTShape,   fWTShape_Initializer::Fill_fWTShape,
-        fSTShape_Initializer::Fill_fSTShape,   fHSSRec_Initializer::Fill_fHSSRec,
-        fHSSSqr_Initializer::Fill_fHSSSqr,     fHSSRnd_Initializer::Fill_fHSSRnd,
-        fPipe_Initializer::Fill_fPipe,         fSAngle_Initializer::Fill_fSAngle,
-        fSAngle_Initializer::Fill_fSAngle,     fEqDAngle_Initializer::Fill_fEqDAngle,
+        fWShape_Initializer::Fill_fWShape,
+        fWShape_Initializer::Fill_fWShape,
+        fWShape_Initializer::Fill_fWShape,
+        fSShape_Initializer::Fill_fSShape,
+        fCShape_Initializer::Fill_fCShape,
+        fCShape_Initializer::Fill_fCShape,
+        fWTShape_Initializer::Fill_fWTShape,
+        fWTShape_Initializer::Fill_fWTShape,
+        fSTShape_Initializer::Fill_fSTShape,
+        fHSSRec_Initializer::Fill_fHSSRec,
+        fHSSSqr_Initializer::Fill_fHSSSqr,
+        fHSSRnd_Initializer::Fill_fHSSRnd,
+        fPipe_Initializer::Fill_fPipe,
+        fSAngle_Initializer::Fill_fSAngle,
+        fSAngle_Initializer::Fill_fSAngle,
+        fEqDAngle_Initializer::Fill_fEqDAngle,
         fUnEqDAngle_Initializer::Fill_fUnEqDAngle,
     };
     if (categoryIndex < 0 || categoryIndex >= ShapeCategory::kCount)
@@ -73,12 +81,12 @@ bool FillCategory(FlexGrid &grid, int categoryIndex, int profile, int dimStyle, 
 
 } // namespace Find
 
-#define GIRDERIX_FIND_FILLER(ns, name, table)                                                                   \
-    void ns::name(FlexGrid &grid, const QString &typeCode, int profile, int dimStyle, bool doSearch,            \
-                  const QString &propertyLabel, const QString &criterion, double searchValue)                   \
-    {                                                                                                           \
-        Find::Fill(grid, ViewAll::table(), typeCode, profile, dimStyle, doSearch, propertyLabel, criterion,     \
-                   searchValue);                                                                                \
+#define GIRDERIX_FIND_FILLER(ns, name, table)                                                                          \
+    void ns::name(FlexGrid &grid, const QString &typeCode, int profile, int dimStyle, bool doSearch,                   \
+                  const QString &propertyLabel, const QString &criterion, double searchValue)                          \
+    {                                                                                                                  \
+        Find::Fill(grid, ViewAll::table(), typeCode, profile, dimStyle, doSearch, propertyLabel, criterion,            \
+                   searchValue);                                                                                       \
     }
 GIRDERIX_FIND_FILLER(fWShape_Initializer, Fill_fWShape, WShape)
 GIRDERIX_FIND_FILLER(fSShape_Initializer, Fill_fSShape, SShape)

@@ -26,21 +26,21 @@ bool FillCategory(FlexGrid &grid, int categoryIndex, int profile, int dimStyle, 
 } // namespace Find
 
 // The fillers by their family names; each walks its own table.
-#define GIRDERIX_FIND_FILLER(ns, name)                                                                          \
-    namespace ns {                                                                                              \
-    void name(FlexGrid &grid, const QString &typeCode, int profile, int dimStyle, bool doSearch,                \
-              const QString &propertyLabel, const QString &criterion, double searchValue);                      \
+#define GIRDERIX_FIND_FILLER(ns, name)                                                                                 \
+    namespace ns {                                                                                                     \
+    void name(FlexGrid &grid, const QString &typeCode, int profile, int dimStyle, bool doSearch,                       \
+              const QString &propertyLabel, const QString &criterion, double searchValue);                             \
     }
-GIRDERIX_FIND_FILLER(fWShape_Initializer, Fill_fWShape)    // W, M, HP
+GIRDERIX_FIND_FILLER(fWShape_Initializer, Fill_fWShape) // W, M, HP
 GIRDERIX_FIND_FILLER(fSShape_Initializer, Fill_fSShape)
-GIRDERIX_FIND_FILLER(fCShape_Initializer, Fill_fCShape)    // C, MC
-GIRDERIX_FIND_FILLER(fWTShape_Initializer, Fill_fWTShape)  // WT, MT
+GIRDERIX_FIND_FILLER(fCShape_Initializer, Fill_fCShape)   // C, MC
+GIRDERIX_FIND_FILLER(fWTShape_Initializer, Fill_fWTShape) // WT, MT
 GIRDERIX_FIND_FILLER(fSTShape_Initializer, Fill_fSTShape)
 GIRDERIX_FIND_FILLER(fHSSRec_Initializer, Fill_fHSSRec)
 GIRDERIX_FIND_FILLER(fHSSSqr_Initializer, Fill_fHSSSqr)
 GIRDERIX_FIND_FILLER(fHSSRnd_Initializer, Fill_fHSSRnd)
 GIRDERIX_FIND_FILLER(fPipe_Initializer, Fill_fPipe)
-GIRDERIX_FIND_FILLER(fSAngle_Initializer, Fill_fSAngle)    // L-Eq, L-UnEq
+GIRDERIX_FIND_FILLER(fSAngle_Initializer, Fill_fSAngle) // L-Eq, L-UnEq
 GIRDERIX_FIND_FILLER(fEqDAngle_Initializer, Fill_fEqDAngle)
 GIRDERIX_FIND_FILLER(fUnEqDAngle_Initializer, Fill_fUnEqDAngle)
 #undef GIRDERIX_FIND_FILLER

@@ -50,7 +50,8 @@ QString Key(const QString &prefix, int category) { return prefix + MainSettings:
 // The whole number a stored index reads as; a text that is no number reads as 0.
 int StoredIndex(const QString &key)
 {
-    return static_cast<int>(VbFormat::RoundHalfEven(VbFormat::LeadingValue(MainSettings::Get(key, QStringLiteral("0")))));
+    return static_cast<int>(
+        VbFormat::RoundHalfEven(VbFormat::LeadingValue(MainSettings::Get(key, QStringLiteral("0")))));
 }
 
 // Selects `index` as the user does, so the list's handler runs when the selection changes; an index
@@ -146,7 +147,8 @@ void FindPage::RestoreOptions(int profileOption, int dimOption)
 {
     SetOption(profileOption == 1 ? fProfileOption2_ : fProfileOption1_,
               [this, profileOption] { fProfileOption_Click(profileOption == 1 ? 1 : 0); });
-    SetOption(dimOption == 1 ? fDimOption2_ : fDimOption1_, [this, dimOption] { fDimOption_Click(dimOption == 1 ? 1 : 0); });
+    SetOption(dimOption == 1 ? fDimOption2_ : fDimOption1_,
+              [this, dimOption] { fDimOption_Click(dimOption == 1 ? 1 : 0); });
 }
 
 void FindPage::Init_ShapeTypeList()
@@ -305,8 +307,8 @@ void FindPage::Refresh_FindValues()
 
 void FindPage::Populate_ValueList()
 {
-    const std::optional<std::vector<double>> values =
-        Find::DistinctValues(ShapeCategory::Code(CategoryIndex()), fPoperty_->currentText(), fProfileMode_);
+    const std::optional<std::vector<double>> values = Find::DistinctValues(ShapeCategory::Code(CategoryIndex()),
+                                                                           fPoperty_->currentText(), fProfileMode_);
     // A database that cannot be read leaves the list empty: the values of the previous category or
     // property are not this one's.
     QStringList items;
@@ -348,8 +350,8 @@ void FindPage::fProfileOption_Click(int mode)
 
 void FindPage::fShapeFlex_SelChange()
 {
-    const std::optional<ViewAll::CellDescription> d =
-        ViewAll::DescribeCell(*fShapeFlex_, fShapeFlex_->Row(), fShapeFlex_->Col());
+    const std::optional<ViewAll::CellDescription> d = ViewAll::DescribeCell(*fShapeFlex_, fShapeFlex_->Row(),
+                                                                            fShapeFlex_->Col());
     if (!d) {
         SetStatus(StatusText::kNone);
         return;

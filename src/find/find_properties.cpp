@@ -70,8 +70,9 @@ struct Caption {
 };
 constexpr std::array<const char *, 1> kWeightKeys{"WT"};
 constexpr std::array<const char *, 2> kAreaKeys{"A", "WNO"};
-constexpr std::array<const char *, 25> kLengthKeys{"D", "HT", "OD", "BF", "B", "ID", "TW", "TF", "T", "TNOM",
-    "TDES", "KDES", "KDET", "K1", "K", "X", "Y", "EO", "XP", "YP", "R", "RX", "RY", "RZ", "RO"};
+constexpr std::array<const char *, 25> kLengthKeys{"D",    "HT",   "OD",   "BF",   "B",  "ID", "TW", "TF", "T",
+                                                   "TNOM", "TDES", "KDES", "KDET", "K1", "K",  "X",  "Y",  "EO",
+                                                   "XP",   "YP",   "R",    "RX",   "RY", "RZ", "RO"};
 constexpr std::array<const char *, 4> kInertiaKeys{"I", "IX", "IY", "SW"};
 constexpr std::array<const char *, 9> kModulusKeys{"Z", "S", "ZX", "SX", "ZY", "SY", "C", "QF", "QW"};
 constexpr std::array<const char *, 1> kTorsionKeys{"J"};
@@ -183,12 +184,18 @@ bool Meets(Criterion criterion, double value, double searchValue)
     const double shown = VbFormat::LeadingValue(VbFormat::NumberText(value));
     const double sought = VbFormat::LeadingValue(VbFormat::NumberText(searchValue));
     switch (criterion) {
-    case Criterion::Equal: return shown == sought;
-    case Criterion::Greater: return shown > sought;
-    case Criterion::Less: return shown < sought;
-    case Criterion::GreaterOrEqual: return shown >= sought;
-    case Criterion::LessOrEqual: return shown <= sought;
-    case Criterion::AtLeast: break;
+    case Criterion::Equal:
+        return shown == sought;
+    case Criterion::Greater:
+        return shown > sought;
+    case Criterion::Less:
+        return shown < sought;
+    case Criterion::GreaterOrEqual:
+        return shown >= sought;
+    case Criterion::LessOrEqual:
+        return shown <= sought;
+    case Criterion::AtLeast:
+        break;
     }
     return false;
 }

@@ -56,8 +56,7 @@ std::optional<double> ValueOf(const SearchedProperty &property, const Recordset 
     return InCaptionUnits(*v, property.scale);
 }
 
-std::optional<std::vector<double>> DistinctValues(const QString &typeCode, const QString &propertyLabel,
-                                                  int profile)
+std::optional<std::vector<double>> DistinctValues(const QString &typeCode, const QString &propertyLabel, int profile)
 {
     const QString column = Assoc_Property::Property_FieldName(propertyLabel, profile);
     // T and xT are listed in the order of D in every category, the angles' stored thickness too.

@@ -13,10 +13,10 @@ namespace Find {
 
 // The searched property tied to the fields of one record set, found once for a whole search.
 struct SearchedProperty {
-    int field = -1;      // -1: no such column, so no record has a value
-    int kdetField = -1;  // set for the design depth D - 2 KDET
+    int field = -1;     // -1: no such column, so no record has a value
+    int kdetField = -1; // set for the design depth D - 2 KDET
     bool designDepth = false;
-    int scale = 0;       // power of ten the SI caption divides by
+    int scale = 0; // power of ten the SI caption divides by
 };
 SearchedProperty BindSearched(const Recordset &records, const QString &typeCode, const QString &propertyLabel,
                               int profile);
@@ -26,7 +26,6 @@ std::optional<double> ValueOf(const SearchedProperty &property, const Recordset 
 // The distinct values of a property over a category, as the value list shows them: ascending by the
 // property's column (by D for T and xT), the first occurrence deciding the place, each
 // once. Nothing when the database cannot be read; an empty list when the property has no column.
-std::optional<std::vector<double>> DistinctValues(const QString &typeCode, const QString &propertyLabel,
-                                                  int profile);
+std::optional<std::vector<double>> DistinctValues(const QString &typeCode, const QString &propertyLabel, int profile);
 
 } // namespace Find

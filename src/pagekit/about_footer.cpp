@@ -40,8 +40,8 @@ AboutFooter AddAboutFooter(QDialog *box, const QColor &commentColor, const QColo
     f.lblDisclaimer->setWordWrap(true);
     f.lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     f.lblDisclaimer->resize(twips(5055), twips(780));
-    f.label1 = AboutLabel(box, QStringLiteral("Please send your comments to:"), AboutFont("Tahoma", 8.25),
-                          commentColor, 135, 3765);
+    f.label1 = AboutLabel(box, QStringLiteral("Please send your comments to:"), AboutFont("Tahoma", 8.25), commentColor,
+                          135, 3765);
     f.label1->setObjectName(QStringLiteral("Label1"));
     f.myEmailAdd = AboutLabel(box, QString::fromLatin1(VersionInfo::kContactAddress),
                               AboutFont("Tahoma", 8.25, false, true), mailColor, 2535, 3765);

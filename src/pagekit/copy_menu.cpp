@@ -17,11 +17,11 @@ struct PageRule {
     bool headerLine;   // Copy All writes a header line from row 0, then the data rows
 };
 constexpr std::array<PageRule, 5> kRules{{
-    {true, false, false},  // Browse Sections: the property sheet
-    {true, true, true},    // Find Sections: the result table
-    {true, true, true},    // View All: the table
-    {true, false, false},  // Allowable Beam Load: the property grid
-    {false, false, true},  // Connection Design: the bolt grid
+    {true, false, false}, // Browse Sections: the property sheet
+    {true, true, true},   // Find Sections: the result table
+    {true, true, true},   // View All: the table
+    {true, false, false}, // Allowable Beam Load: the property grid
+    {false, false, true}, // Connection Design: the bolt grid
 }};
 
 const PageRule *RuleOf(int page)
@@ -58,9 +58,11 @@ QString OneLineRows(const FlexGrid &grid, int first, int last)
 
 const QString CopyMenu::kRowPrefix = QStringLiteral(u"Copy -\u00BB    ");
 
-CopyMenu::CopyMenu(std::function<int()> page, std::function<FlexGrid *(int)> gridOf,
-                   std::function<bool()> mouseSelect, QWidget *parent)
-    : QMenu(QStringLiteral("Edit1"), parent), page_(std::move(page)), gridOf_(std::move(gridOf)),
+CopyMenu::CopyMenu(std::function<int()> page, std::function<FlexGrid *(int)> gridOf, std::function<bool()> mouseSelect,
+                   QWidget *parent)
+    : QMenu(QStringLiteral("Edit1"), parent),
+      page_(std::move(page)),
+      gridOf_(std::move(gridOf)),
       mouseSelect_(std::move(mouseSelect))
 {
     setObjectName(QStringLiteral("mnuEdit1"));
@@ -141,7 +143,8 @@ void CopyMenu::mnuCopySelection1c_Click()
     const int page = page_();
     const PageRule *rule = RuleOf(page);
     const FlexGrid *grid = PageGrid(page);
-    PutOnClipboard(rule && rule->secondColumn && grid && grid->Row() >= 0 ? grid->TextMatrix(grid->Row(), 1) : QString());
+    PutOnClipboard(rule && rule->secondColumn && grid && grid->Row() >= 0 ? grid->TextMatrix(grid->Row(), 1)
+                                                                          : QString());
 }
 
 QString CopyMenu::CopyAllText(int page, const FlexGrid &grid)

@@ -40,8 +40,8 @@ private:
     std::function<int()> page_;
     std::function<FlexGrid *(int)> gridOf_;
     std::function<bool()> mouseSelect_;
-    QAction *selection_;  // mnuCopySelection1a
-    QAction *rowLabel_;   // mnuCopySelection1b
-    QAction *secondCol_;  // mnuCopySelection1c
-    QAction *all_;        // mnuCopySelection1d
+    QAction *selection_; // mnuCopySelection1a
+    QAction *rowLabel_;  // mnuCopySelection1b
+    QAction *secondCol_; // mnuCopySelection1c
+    QAction *all_;       // mnuCopySelection1d
 };

@@ -67,7 +67,8 @@ void FitToWidth(QComboBox *list)
     // The style draws the text a little inside its field; a few pixels spare keep the last letter whole.
     constexpr int kSpare = 6;
     const int room =
-        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width() - kSpare;
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width()
+        - kSpare;
     const auto widest = [list](const QFont &font) {
         int w = 0;
         for (int i = 0; i < list->count(); ++i)

@@ -7,10 +7,7 @@
 
 #include <QVBoxLayout>
 
-TabPage::TabPage(ShellContext &shell, QWidget *parent)
-    : QWidget(parent), shell_(shell)
-{
-}
+TabPage::TabPage(ShellContext &shell, QWidget *parent) : QWidget(parent), shell_(shell) {}
 
 PageHost TabPage::MakePageHost()
 {

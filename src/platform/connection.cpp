@@ -9,7 +9,7 @@ namespace {
 // program opens the database once per read. The shipped password is a configuration value, not a
 // user secret, so a small round count keeps each open under a millisecond.
 constexpr int kKdfIterations = 256;
-}
+} // namespace
 
 bool ApplyCipherKey(sqlite3 *db, const QString &password)
 {
@@ -115,13 +115,18 @@ bool Recordset::Open(Connection &connection, const QString &sql, const QVariantL
         std::vector<QVariant> row(n);
         for (int c = 0; c < n; ++c) {
             switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER: row[c] = QVariant(qlonglong(sqlite3_column_int64(stmt, c))); break;
-            case SQLITE_FLOAT: row[c] = QVariant(sqlite3_column_double(stmt, c)); break;
+            case SQLITE_INTEGER:
+                row[c] = QVariant(qlonglong(sqlite3_column_int64(stmt, c)));
+                break;
+            case SQLITE_FLOAT:
+                row[c] = QVariant(sqlite3_column_double(stmt, c));
+                break;
             case SQLITE_TEXT:
                 row[c] = QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)),
                                                     sqlite3_column_bytes(stmt, c)));
                 break;
-            default: break; // NULL (and blobs, which the table has none of)
+            default:
+                break; // NULL (and blobs, which the table has none of)
             }
         }
         rows.push_back(std::move(row));
@@ -154,10 +159,7 @@ void Recordset::Close()
     pos_ = 0;
 }
 
-int Recordset::ColumnIndex(const QString &name) const
-{
-    return index_.value(name.toUpper(), -1);
-}
+int Recordset::ColumnIndex(const QString &name) const { return index_.value(name.toUpper(), -1); }
 
 QVariant Recordset::Value(int column) const
 {

@@ -55,7 +55,11 @@ public:
     bool IsOpen() const { return open_; }
     int RecordCount() const { return static_cast<int>(rows_.size()); }
     void MoveFirst() { pos_ = 0; }
-    void MoveNext() { if (pos_ < rows_.size()) ++pos_; }
+    void MoveNext()
+    {
+        if (pos_ < rows_.size())
+            ++pos_;
+    }
     bool Eof() const { return pos_ >= rows_.size(); }
 
     const QStringList &Columns() const { return columns_; }

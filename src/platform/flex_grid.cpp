@@ -57,8 +57,7 @@ QTableView *MakeFrozenView(FlexGrid *grid)
 
 } // namespace
 
-FlexGrid::FlexGrid(QWidget *parent)
-    : QTableWidget(parent)
+FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
 {
     SetUpView(this);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -608,7 +607,8 @@ void FlexGrid::mouseMoveEvent(QMouseEvent *event)
     QTableWidget::mouseMoveEvent(event);
     EmitSelChangeIfChanged(before);
     const QPoint g = ToGrid(viewport(), event->position().toPoint());
-    Q_EMIT MouseMove(VbKey::Buttons(event->buttons()), VbKey::Shift(event->modifiers()), ToTwips(g.x()), ToTwips(g.y()));
+    Q_EMIT MouseMove(VbKey::Buttons(event->buttons()), VbKey::Shift(event->modifiers()), ToTwips(g.x()),
+                     ToTwips(g.y()));
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)

@@ -144,13 +144,13 @@ private:
 
     int fixedRows_ = 1;
     int fixedCols_ = 1;
-    int rowHeightMin_ = 0;               // pixels
-    std::vector<int> rowHeight_;         // pixels, per row
-    std::vector<int> colWidth_;          // pixels, per column
+    int rowHeightMin_ = 0;       // pixels
+    std::vector<int> rowHeight_; // pixels, per row
+    std::vector<int> colWidth_;  // pixels, per column
     std::vector<Qt::Alignment> colAlign_;
     std::vector<Qt::Alignment> fixedAlign_;
-    QTableView *top_ = nullptr;          // fixed rows, scrolls sideways with the table
-    QTableView *left_ = nullptr;         // fixed columns, scrolls up and down with the table
-    QTableView *corner_ = nullptr;       // fixed rows x fixed columns
+    QTableView *top_ = nullptr;    // fixed rows, scrolls sideways with the table
+    QTableView *left_ = nullptr;   // fixed columns, scrolls up and down with the table
+    QTableView *corner_ = nullptr; // fixed rows x fixed columns
     bool placing_ = false;
 };

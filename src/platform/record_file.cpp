@@ -132,10 +132,9 @@ ReadOutcome ReadFile(const QString &path, const std::function<DecodeError(const 
     if (error == DecodeError::None)
         return {ReadStatus::Loaded, {}};
     const QString renamed = RenameAside(path);
-    const QString aside = renamed.isEmpty()
-                              ? QStringLiteral(" (the file could not be renamed and was left as it is)")
-                              : QStringLiteral(" (the file was renamed to ") + QFileInfo(renamed).fileName() +
-                                    QStringLiteral(")");
+    const QString aside = renamed.isEmpty() ? QStringLiteral(" (the file could not be renamed and was left as it is)")
+                                            : QStringLiteral(" (the file was renamed to ")
+                                                  + QFileInfo(renamed).fileName() + QStringLiteral(")");
     if (error == DecodeError::Truncated)
         return {ReadStatus::Damaged, ErrorText(kErrPastEnd, QStringLiteral("Input past end of file") + aside)};
     return {ReadStatus::Damaged, ErrorText(kErrBadRecord, QStringLiteral("Bad record layout") + aside)};

@@ -15,8 +15,8 @@ QString FileBaseName(const QString &appName)
     const QByteArray utf8 = appName.toUtf8();
     for (qsizetype i = 0; i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
-                           || c == ' ' || c == '-' || c == '_' || (c == '.' && i > 0);
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' '
+                           || c == '-' || c == '_' || (c == '.' && i > 0);
         if (plain)
             name += QLatin1Char(static_cast<char>(c));
         else

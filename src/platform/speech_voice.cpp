@@ -39,8 +39,7 @@ void SpeechQueue::Clear()
     busy_ = false;
 }
 
-RecordingVoice::RecordingVoice(Log *log, QString name, bool broken)
-    : log_(log), name_(std::move(name)), broken_(broken)
+RecordingVoice::RecordingVoice(Log *log, QString name, bool broken) : log_(log), name_(std::move(name)), broken_(broken)
 {
 }
 

@@ -42,12 +42,17 @@ int KeyCode(const QKeyEvent &event)
 int KeyAscii(const QKeyEvent &event)
 {
     switch (event.key()) {
-    case Qt::Key_Backspace: return kBack;
-    case Qt::Key_Tab: return kTab;
+    case Qt::Key_Backspace:
+        return kBack;
+    case Qt::Key_Tab:
+        return kTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return kReturn;
-    case Qt::Key_Escape: return kEscape;
-    default: break;
+    case Qt::Key_Enter:
+        return kReturn;
+    case Qt::Key_Escape:
+        return kEscape;
+    default:
+        break;
     }
     const QString text = event.text();
     if (text.size() != 1)
@@ -71,10 +76,14 @@ int Shift(Qt::KeyboardModifiers modifiers)
 int Button(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return kLeftButton;
-    case Qt::RightButton: return kRightButton;
-    case Qt::MiddleButton: return kMiddleButton;
-    default: return 0;
+    case Qt::LeftButton:
+        return kLeftButton;
+    case Qt::RightButton:
+        return kRightButton;
+    case Qt::MiddleButton:
+        return kMiddleButton;
+    default:
+        return 0;
     }
 }
 

@@ -44,7 +44,4 @@ void BringToFront(QWidget *window)
     qCDebug(lcWindow) << "brought to front:" << w->windowTitle() << "minimised:" << w->isMinimized();
 }
 
-bool OpenMailTo(const QString &address)
-{
-    return QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + address));
-}
+bool OpenMailTo(const QString &address) { return QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + address)); }

@@ -34,14 +34,17 @@ void MarkUnreadable()
 const QStringList &ShapeTableColumns()
 {
     static const QStringList columns = [] {
-        QStringList c{QStringLiteral("TYPE"), QStringLiteral("SEQ"), QStringLiteral("AISC_Manual_Label"),
-                      QStringLiteral("xAISC_Manual_Label"), QStringLiteral("IDE_STD_Nomenclature"),
+        QStringList c{QStringLiteral("TYPE"),
+                      QStringLiteral("SEQ"),
+                      QStringLiteral("AISC_Manual_Label"),
+                      QStringLiteral("xAISC_Manual_Label"),
+                      QStringLiteral("IDE_STD_Nomenclature"),
                       QStringLiteral("xIDE_STD_Nomenclature")};
         static const char *const properties[] = {
-            "W", "A", "D", "BF", "TW", "TF", "KDES", "KDET", "K1", "K", "X", "EO", "XP", "Y", "YP", "HT",
-            "B", "T", "OD", "ID", "TNOM", "TDES", "RX", "RY", "RZ", "RO", "IX", "IY", "J", "SW", "ZX", "SX",
-            "ZY", "SY", "C", "QF", "QW", "CW", "WNO", "H", "QS", "TAN_ALPHA", "BF_2TF", "H_TW", "B_T", "H_T",
-            "D_T"};
+            "W",  "A",  "D",   "BF", "TW", "TF",        "KDES",   "KDET", "K1",   "K",    "X",  "EO",
+            "XP", "Y",  "YP",  "HT", "B",  "T",         "OD",     "ID",   "TNOM", "TDES", "RX", "RY",
+            "RZ", "RO", "IX",  "IY", "J",  "SW",        "ZX",     "SX",   "ZY",   "SY",   "C",  "QF",
+            "QW", "CW", "WNO", "H",  "QS", "TAN_ALPHA", "BF_2TF", "H_TW", "B_T",  "H_T",  "D_T"};
         for (const char *p : properties) {
             c << QString::fromLatin1(p);
             c << QStringLiteral("x") + QString::fromLatin1(p);
@@ -97,11 +100,20 @@ void OpenShapeRecordset(Recordset &recordset, Connection &connection, const Shap
         return;
     QString sql = QStringLiteral("SELECT * FROM ShapeTable");
     switch (query.key) {
-    case ShapeKey::UsLabel: sql += QStringLiteral(" WHERE AISC_Manual_Label = ?"); break;
-    case ShapeKey::Category: sql += QStringLiteral(" WHERE TYPE = ?"); break;
-    case ShapeKey::PipeSiName: sql += QStringLiteral(" WHERE xIDE_STD_Nomenclature = ?"); break;
-    case ShapeKey::SiLabel: sql += QStringLiteral(" WHERE xAISC_Manual_Label = ?"); break;
-    case ShapeKey::All: break;
+    case ShapeKey::UsLabel:
+        sql += QStringLiteral(" WHERE AISC_Manual_Label = ?");
+        break;
+    case ShapeKey::Category:
+        sql += QStringLiteral(" WHERE TYPE = ?");
+        break;
+    case ShapeKey::PipeSiName:
+        sql += QStringLiteral(" WHERE xIDE_STD_Nomenclature = ?");
+        break;
+    case ShapeKey::SiLabel:
+        sql += QStringLiteral(" WHERE xAISC_Manual_Label = ?");
+        break;
+    case ShapeKey::All:
+        break;
     }
     sql += QStringLiteral(" ORDER BY ") + order;
     if (order != QLatin1String("SEQ"))

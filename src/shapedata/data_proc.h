@@ -21,8 +21,8 @@ enum class ShapeKey {
 
 struct ShapeQuery {
     ShapeKey key = ShapeKey::All;
-    QString value;                            // trimmed of blanks before it is bound
-    QString orderBy = QStringLiteral("SEQ");  // must be a ShapeTable column
+    QString value;                           // trimmed of blanks before it is bound
+    QString orderBy = QStringLiteral("SEQ"); // must be a ShapeTable column
 
     static ShapeQuery BySection(const QString &usLabel) { return {ShapeKey::UsLabel, usLabel}; }
     static ShapeQuery ByCategory(const QString &code) { return {ShapeKey::Category, code}; }

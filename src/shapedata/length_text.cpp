@@ -225,16 +225,15 @@ QString FeetInchText(double value_ft, int denominator, int inchesOnly, int inWor
     if (inWords != 0) {
         QString words;
         if (feet <= kMaxInt16)
-            words = FeetInchWordText(inchesOnly, static_cast<int>(feet), static_cast<int>(inches), numerator,
-                                     divisor, denominator);
+            words = FeetInchWordText(inchesOnly, static_cast<int>(feet), static_cast<int>(inches), numerator, divisor,
+                                     denominator);
         return sign == -1 ? u'(' + words + u')' : words;
     }
     const QString symbols = FeetInchSymbolText(inchesOnly, feet, inches, numerator, divisor, denominator);
     return sign == -1 ? kDash + symbols : symbols;
 }
 
-QString FeetInchSymbolText(int inchesOnly, double feet, double inches, double numerator, int divisor,
-                           int denominator)
+QString FeetInchSymbolText(int inchesOnly, double feet, double inches, double numerator, int divisor, int denominator)
 {
     QString fraction;
     if (numerator != 0 && divisor != 0)
@@ -258,11 +257,11 @@ QString FeetInchWordText(int inchesOnly, int feet, int inches, int numerator, in
         return {};
     const auto n = [](int v) { return ImperialProc::NumberToWords(v).trimmed(); };
     const auto inchWord = [](long long v) { return v > 1 ? QStringLiteral(" Inches") : QStringLiteral(" Inch"); };
-    const QString fraction = numerator == 0
-        ? QString()
-        : n(numerator / divisor) + kDash + FractionWord(denominator / divisor, numerator / divisor);
+    const QString fraction = numerator == 0 ? QString()
+                                            : n(numerator / divisor) + kDash
+                                                  + FractionWord(denominator / divisor, numerator / divisor);
 
-    QString lead;  // the words before the inches
+    QString lead; // the words before the inches
     long long whole = inches;
     if (feet != 0 && inchesOnly == 1) {
         whole = 12LL * feet + inches;
@@ -281,7 +280,7 @@ QString FeetInchWordText(int inchesOnly, int feet, int inches, int numerator, in
         rest = n(static_cast<int>(whole)) + inchWord(whole);
     else
         rest = n(static_cast<int>(whole)) + QStringLiteral(" and ") + fraction
-            + (feet != 0 && inches != 0 ? QStringLiteral(" Inches") : QStringLiteral(" Inch"));
+               + (feet != 0 && inches != 0 ? QStringLiteral(" Inches") : QStringLiteral(" Inch"));
     if (lead.isEmpty())
         return rest;
     return rest.isEmpty() ? lead : lead + QStringLiteral(" and ") + rest;

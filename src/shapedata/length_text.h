@@ -51,8 +51,7 @@ void CheckInchPart(int &code, QStringView inchText);
 // denominator below 1, feet beyond 32767 in words) gives an empty text.
 QString FeetInchText(double value_ft, int denominator = 16, int inchesOnly = 0, int inWords = 0);
 // The notation of a split length; every number a whole one, divisor the fraction's reduction.
-QString FeetInchSymbolText(int inchesOnly, double feet, double inches, double numerator, int divisor,
-                           int denominator);
+QString FeetInchSymbolText(int inchesOnly, double feet, double inches, double numerator, int divisor, int denominator);
 // The words of a split length; empty when a number does not fit 16 bits.
 QString FeetInchWordText(int inchesOnly, int feet, int inches, int numerator, int divisor, int denominator);
 

@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr const char16_t *kUnitWords[] = {u"", u"One", u"Two", u"Three", u"Four",
+constexpr const char16_t *kUnitWords[] = {u"",     u"One", u"Two",   u"Three", u"Four",
                                           u"Five", u"Six", u"Seven", u"Eight", u"Nine"};
-constexpr const char16_t *kTeenWords[] = {u"Ten", u"Eleven", u"Twelve", u"Thirteen", u"Fourteen",
+constexpr const char16_t *kTeenWords[] = {u"Ten",     u"Eleven",  u"Twelve",    u"Thirteen", u"Fourteen",
                                           u"Fifteen", u"Sixteen", u"Seventeen", u"Eighteen", u"Nineteen"};
-constexpr const char16_t *kTensWords[] = {u"", u"", u"Twenty ", u"Thirty ", u"Forty ",
+constexpr const char16_t *kTensWords[] = {u"",       u"",       u"Twenty ",  u"Thirty ", u"Forty ",
                                           u"Fifty ", u"Sixty ", u"Seventy ", u"Eighty ", u"Ninety "};
 // By the place of a three-digit group, counted from the right from 1.
-constexpr const char16_t *kScaleWords[] = {u"", u"", u"Thousand", u"Million", u"Billion",
-                                           u"Trillion", u"Quadrillion", u"Quintillion"};
+constexpr const char16_t *kScaleWords[] = {u"",        u"",         u"Thousand",    u"Million",
+                                           u"Billion", u"Trillion", u"Quadrillion", u"Quintillion"};
 constexpr const char16_t *kBeyondScale = u"Infinitillion";
 
 // Denominators with a word of their own; the others are "th" words of their number.
@@ -29,7 +29,7 @@ constexpr FractionName kFractionNames[] = {{2, u"Half"},  {3, u"Third"},   {4, u
                                            {6, u"Sixth"}, {7, u"Seventh"}, {9, u"Ninth"}};
 // Turns "<number>th" into the ordinal; applied in this order, case-sensitive.
 constexpr const char16_t *kOrdinalFixes[][2] = {
-    {u"tyth", u"tieth"},   {u"iveth", u"ifth"},       {u"Twoth", u"Second"}, {u"Threeth", u"Third"},
+    {u"tyth", u"tieth"},       {u"iveth", u"ifth"},  {u"Twoth", u"Second"}, {u"Threeth", u"Third"},
     {u"Twelveth", u"Twelfth"}, {u"Oneth", u"First"}, {u"tth", u"th"},       {u"Nineth", u"Ninth"}};
 
 int DigitValue(QChar c) { return c.unicode() - u'0'; }
@@ -152,8 +152,7 @@ private:
         const auto i = Whole(whole), n = Whole(num), d = Whole(den);
         if (!i || !n || !d)
             return std::nullopt;
-        return Words(*i) + QStringLiteral(" and ") + Words(*n) + u'-' + DataProc::FractionWord(*d, *n)
-            + InchWord(*i);
+        return Words(*i) + QStringLiteral(" and ") + Words(*n) + u'-' + DataProc::FractionWord(*d, *n) + InchWord(*i);
     }
 
     QStringView t_;
@@ -211,15 +210,9 @@ QString TensToWords(int tens, int units)
     return {};
 }
 
-QString TeenToWords(int units)
-{
-    return units >= 0 && units <= 9 ? QString::fromUtf16(kTeenWords[units]) : QString();
-}
+QString TeenToWords(int units) { return units >= 0 && units <= 9 ? QString::fromUtf16(kTeenWords[units]) : QString(); }
 
-QString DigitToWord(int digit)
-{
-    return digit >= 0 && digit <= 9 ? QString::fromUtf16(kUnitWords[digit]) : QString();
-}
+QString DigitToWord(int digit) { return digit >= 0 && digit <= 9 ? QString::fromUtf16(kUnitWords[digit]) : QString(); }
 
 QString PadDigitGroups(QStringView digits)
 {

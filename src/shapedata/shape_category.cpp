@@ -16,10 +16,7 @@ std::optional<Family> FamilyOf(int index)
     return kFamilies[index];
 }
 
-QString Code(int index)
-{
-    return index >= 0 && index < kCount ? QString::fromLatin1(kEntries[index].code) : QString();
-}
+QString Code(int index) { return index >= 0 && index < kCount ? QString::fromLatin1(kEntries[index].code) : QString(); }
 
 QString Caption(int index)
 {

@@ -30,14 +30,11 @@ const char *const kUsHeader[] = {
     "tan(\xce\xb1)", "Iw", "zA", "zB", "zC", "wA", "wB", "wC", "SwA", "SwB", "SwC", "SzA", "SzB", "SzC", "rts",
     "ho", "PA", "PA2", "PB", "PC", "PD", "T", "WGi", "WGo"};
 // clang-format on
-constexpr int kUsCount = sizeof kUsHeader / sizeof *kUsHeader;      // 84
-constexpr int kFieldCount = kUsCount + kUsCount - 2;                // 166
+constexpr int kUsCount = sizeof kUsHeader / sizeof *kUsHeader; // 84
+constexpr int kFieldCount = kUsCount + kUsCount - 2;           // 166
 
 // Field position of a US column's SI twin: the SI half drops Type and T_F.
-int SiField(int usField)
-{
-    return kUsCount + usField - (usField >= 4 ? 2 : 1);
-}
+int SiField(int usField) { return kUsCount + usField - (usField >= 4 ? 2 : 1); }
 
 QString ExpectedHeader(int field)
 {
@@ -203,7 +200,8 @@ public:
 
     bool Open(const QString &password)
     {
-        return sqlite3_open_v2(part_.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
+        return sqlite3_open_v2(part_.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                   == SQLITE_OK
                && ApplyCipherKey(db_, password);
     }
 
@@ -214,16 +212,21 @@ public:
         QString create = QStringLiteral("CREATE TABLE ShapeTable (");
         QString insert = QStringLiteral("INSERT INTO ShapeTable VALUES (");
         for (int i = 0; i < columns.size(); ++i) {
-            const QString type = i == 1 ? QStringLiteral("INTEGER") : i < 6 ? QStringLiteral("TEXT") : QStringLiteral("REAL");
+            const QString type = i == 1  ? QStringLiteral("INTEGER")
+                                 : i < 6 ? QStringLiteral("TEXT")
+                                         : QStringLiteral("REAL");
             create += (i ? QStringLiteral(", ") : QString()) + columns[i] + u' ' + type;
             insert += i ? QStringLiteral(", ?") : QStringLiteral("?");
         }
-        const QByteArray schema = (create + QStringLiteral(");"
-            " CREATE INDEX ShapeByLabel ON ShapeTable (AISC_Manual_Label, SEQ);"
-            " CREATE INDEX ShapeByType ON ShapeTable (TYPE, SEQ);"
-            " CREATE INDEX ShapeBySiName ON ShapeTable (xIDE_STD_Nomenclature, SEQ);"
-            " CREATE INDEX ShapeBySiLabel ON ShapeTable (xAISC_Manual_Label, SEQ);"
-            " BEGIN;")).toUtf8();
+        const QByteArray schema = (create
+                                   + QStringLiteral(
+                                       ");"
+                                       " CREATE INDEX ShapeByLabel ON ShapeTable (AISC_Manual_Label, SEQ);"
+                                       " CREATE INDEX ShapeByType ON ShapeTable (TYPE, SEQ);"
+                                       " CREATE INDEX ShapeBySiName ON ShapeTable (xIDE_STD_Nomenclature, SEQ);"
+                                       " CREATE INDEX ShapeBySiLabel ON ShapeTable (xAISC_Manual_Label, SEQ);"
+                                       " BEGIN;"))
+                                      .toUtf8();
         const QByteArray insertSql = (insert + u')').toUtf8();
         return sqlite3_exec(db_, schema.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
                && sqlite3_prepare_v2(db_, insertSql.constData(), -1, &insert_, nullptr) == SQLITE_OK;
@@ -352,8 +355,8 @@ Result ImportCsv(const QString &csvPath, const QString &dbPath, const QString &p
         if (i >= int(header.size()))
             return fail(1, expected, QStringLiteral("missing from the header"));
         if (header[i].trimmed() != expected)
-            return fail(1, header[i], QStringLiteral("unknown column (expected '%1' in field %2)")
-                                          .arg(expected).arg(i + 1));
+            return fail(1, header[i],
+                        QStringLiteral("unknown column (expected '%1' in field %2)").arg(expected).arg(i + 1));
     }
     if (int(header.size()) > kFieldCount)
         return fail(1, header[kFieldCount], QStringLiteral("unknown column"));
@@ -400,10 +403,13 @@ Result ImportCsv(const QString &csvPath, const QString &dbPath, const QString &p
         std::optional<double> d, b, ht, bw, od;
         for (auto [name, target] : {std::pair{"d", &d}, {"b", &b}, {"Ht", &ht}, {"B", &bw}, {"OD", &od}})
             if (!number(name, false, 0, *target))
-                return fail(lineNo, QString::fromUtf8(name), QStringLiteral("not a number: '%1'").arg(cell(name, false)));
+                return fail(lineNo, QString::fromUtf8(name),
+                            QStringLiteral("not a number: '%1'").arg(cell(name, false)));
         QString code;
         if (family == QLatin1String("HSS"))
-            code = od ? QStringLiteral("HSS-Rnd") : (ht && bw && *ht == *bw) ? QStringLiteral("HSS-Sqr") : QStringLiteral("HSS-Rec");
+            code = od                         ? QStringLiteral("HSS-Rnd")
+                   : (ht && bw && *ht == *bw) ? QStringLiteral("HSS-Sqr")
+                                              : QStringLiteral("HSS-Rec");
         else if (family == QLatin1String("L") || family == QLatin1String("2L"))
             code = family + ((d && b && *d == *b) ? QStringLiteral("-Eq") : QStringLiteral("-UnEq"));
         else if (family == QLatin1String("PIPE"))

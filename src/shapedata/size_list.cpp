@@ -12,7 +12,8 @@ std::optional<QStringList> ShapeSizes(const QString &typeCode, int profile)
     if (!DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(typeCode), rs))
         return std::nullopt;
     QStringList sizes;
-    const QString column = profile == 0 ? QStringLiteral("IDE_STD_Nomenclature") : QStringLiteral("xIDE_STD_Nomenclature");
+    const QString column = profile == 0 ? QStringLiteral("IDE_STD_Nomenclature")
+                                        : QStringLiteral("xIDE_STD_Nomenclature");
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         const QVariant value = rs.Value(column);
         if (!value.isNull())

@@ -7,8 +7,7 @@ namespace CalcFunctions {
 
 // The smallest of one or more values (a clamp is MaxOf(MinOf(x, hi), lo)); a NaN first stays.
 template <typename... Rest>
-double MinOf(double first, Rest... rest)
-    requires(std::convertible_to<Rest, double> && ...)
+double MinOf(double first, Rest... rest) requires(std::convertible_to<Rest, double> &&...)
 {
     double m = first;
     ((m = static_cast<double>(rest) < m ? static_cast<double>(rest) : m), ...);
@@ -17,8 +16,7 @@ double MinOf(double first, Rest... rest)
 
 // The largest of one or more values (a floor is MaxOf(x, floor)).
 template <typename... Rest>
-double MaxOf(double first, Rest... rest)
-    requires(std::convertible_to<Rest, double> && ...)
+double MaxOf(double first, Rest... rest) requires(std::convertible_to<Rest, double> &&...)
 {
     double m = first;
     ((m = static_cast<double>(rest) > m ? static_cast<double>(rest) : m), ...);

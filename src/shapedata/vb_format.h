@@ -8,10 +8,10 @@
 namespace VbFormat {
 
 // The patterns the grids and boxes use, trailing blanks included.
-inline constexpr QStringView kCommon = u"0.00##  ";        // most grid values
-inline constexpr QStringView kInput3 = u"0.000##  ";       // bolt grid inputs
-inline constexpr QStringView kGrouped3 = u"##,##0.000  ";  // bolt coefficients
-inline constexpr QStringView kWeight = u"##,##0.00     ";  // weights in the weight calculators
+inline constexpr QStringView kCommon = u"0.00##  ";       // most grid values
+inline constexpr QStringView kInput3 = u"0.000##  ";      // bolt grid inputs
+inline constexpr QStringView kGrouped3 = u"##,##0.000  "; // bolt coefficients
+inline constexpr QStringView kWeight = u"##,##0.00     "; // weights in the weight calculators
 inline constexpr QStringView kFixed2 = u"0.00";
 inline constexpr QStringView kFixed2Wide = u"0.00     ";
 inline constexpr QStringView kFixed3Wide = u"0.000     ";
@@ -38,10 +38,10 @@ QString NumberText(double value);
 // and an optional exponent (E or e, an optional sign, at least one digit). Reading stops at the
 // first character that cannot continue the number.
 struct LeadingNumber {
-    double value = 0.0;    // 0 when the text starts with no number or when !inRange
-    qsizetype end = 0;     // index just past the number (0 when there is none)
-    bool found = false;    // at least one digit was read
-    bool inRange = true;   // false when the number is too large for a double
+    double value = 0.0;  // 0 when the text starts with no number or when !inRange
+    qsizetype end = 0;   // index just past the number (0 when there is none)
+    bool found = false;  // at least one digit was read
+    bool inRange = true; // false when the number is too large for a double
 };
 LeadingNumber ReadLeadingNumber(QStringView text);
 

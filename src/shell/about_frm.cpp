@@ -27,7 +27,8 @@ QFont Font(const char *family, double points, bool bold = false) { return AboutF
 
 AboutFrm::AboutFrm(const VoiceFactory &voiceFactory, bool readOutLoud, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      readOutLoud_(readOutLoud), background_(QStringLiteral(":/about_background.svg"))
+      readOutLoud_(readOutLoud),
+      background_(QStringLiteral(":/about_background.svg"))
 {
     setObjectName(QStringLiteral("AboutFrm"));
     setFixedSize(twips(kWidth), twips(kHeight));

@@ -101,7 +101,7 @@ const QString kSwitchOff = QStringLiteral("0");
 } // namespace
 
 const std::array<QString, MainFrm::TabCount> MainFrm::kTabCaptions = {
-    QStringLiteral("Browse Sections"), QStringLiteral("Find Sections"), QStringLiteral("View All"),
+    QStringLiteral("Browse Sections"),     QStringLiteral("Find Sections"),     QStringLiteral("View All"),
     QStringLiteral("Allowable Beam Load"), QStringLiteral("Connection Design"),
 };
 

@@ -16,8 +16,8 @@ namespace ViewAll {
 
 namespace {
 
-const QColor kHeaderBack(0xC0, 0xFF, 0xFF);  // light cyan
-const QColor kHeaderText(0xFF, 0x00, 0x00);  // red
+const QColor kHeaderBack(0xC0, 0xFF, 0xFF);      // light cyan
+const QColor kHeaderText(0xFF, 0x00, 0x00);      // red
 const QColor kDesignationText(0x00, 0x00, 0x80); // navy
 const QString kGridFont = QStringLiteral("Tahoma");
 constexpr Qt::Alignment kCentred = Qt::AlignCenter;
@@ -76,8 +76,8 @@ std::vector<BoundColumn> BindColumns(const Table &table, const Recordset &record
     return bound;
 }
 
-void WriteRow(FlexGrid &grid, int row, const std::vector<BoundColumn> &columns, const Recordset &records,
-              int profile, int dimStyle)
+void WriteRow(FlexGrid &grid, int row, const std::vector<BoundColumn> &columns, const Recordset &records, int profile,
+              int dimStyle)
 {
     grid.SetCellForeColor(row, 0, kDesignationText);
     grid.SetCellForeColor(row, 1, kDesignationText);
@@ -110,8 +110,8 @@ std::optional<CellDescription> DescribeCell(const FlexGrid &grid, int row, int c
     if (hasUnit)
         d.status += u' ' + unit;
     const bool numeric = VbFormat::IsNumeric(value);
-    d.spoken = Assoc_Property::SpokenSymbol(label) + equals +
-               (numeric ? VbFormat::NumberText(VbFormat::LeadingValue(value)) : Assoc_Property::SpokenSymbol(value));
+    d.spoken = Assoc_Property::SpokenSymbol(label) + equals
+               + (numeric ? VbFormat::NumberText(VbFormat::LeadingValue(value)) : Assoc_Property::SpokenSymbol(value));
     if (hasUnit)
         d.spoken += u' ' + (numeric ? Assoc_Property::SpokenUnit(unit, value) : QString());
     return d;
@@ -148,14 +148,22 @@ bool FillCategory(FlexGrid &grid, int categoryIndex, int profile, int dimStyle)
 {
     using Filler = void (*)(FlexGrid &, const QString &, int, int);
     static constexpr Filler kFillers[ShapeCategory::kCount] = {
-        xWShape_Initializer::Fill_xWShape,     xWShape_Initializer::Fill_xWShape,
-        xWShape_Initializer::Fill_xWShape,     xSShape_Initializer::Fill_xSShape,
-        xCShape_Initializer::Fill_xCShape,     xCShape_Initializer::Fill_xCShape,
-        xWTShape_Initializer::Fill_xWTShape,   xWTShape_Initializer::Fill_xWTShape,
-        xSTShape_Initializer::Fill_xSTShape,   xHSSRec_Initializer::Fill_xHSSRec,
-        xHSSSqr_Initializer::Fill_xHSSSqr,     xHSSRnd_Initializer::Fill_xHSSRnd,
-        xPipe_Initializer::Fill_xPipe,         xSAngle_Initializer::Fill_xSAngle,
-        xSAngle_Initializer::Fill_xSAngle,     xEqDAngle_Initializer::Fill_xEqDAngle,
+        xWShape_Initializer::Fill_xWShape,
+        xWShape_Initializer::Fill_xWShape,
+        xWShape_Initializer::Fill_xWShape,
+        xSShape_Initializer::Fill_xSShape,
+        xCShape_Initializer::Fill_xCShape,
+        xCShape_Initializer::Fill_xCShape,
+        xWTShape_Initializer::Fill_xWTShape,
+        xWTShape_Initializer::Fill_xWTShape,
+        xSTShape_Initializer::Fill_xSTShape,
+        xHSSRec_Initializer::Fill_xHSSRec,
+        xHSSSqr_Initializer::Fill_xHSSSqr,
+        xHSSRnd_Initializer::Fill_xHSSRnd,
+        xPipe_Initializer::Fill_xPipe,
+        xSAngle_Initializer::Fill_xSAngle,
+        xSAngle_Initializer::Fill_xSAngle,
+        xEqDAngle_Initializer::Fill_xEqDAngle,
         xUnEqDAngle_Initializer::Fill_xUnEqDAngle,
     };
     if (categoryIndex < 0 || categoryIndex >= ShapeCategory::kCount)

@@ -30,8 +30,8 @@ bool FillCategory(FlexGrid &grid, int categoryIndex, int profile, int dimStyle);
 void LayOutTable(FlexGrid &grid, const Table &table, int rows, int profile);
 std::vector<BoundColumn> BindColumns(const Table &table, const Recordset &records, int profile);
 // Writes the current record into row `row`: the two designations in navy, then every value column.
-void WriteRow(FlexGrid &grid, int row, const std::vector<BoundColumn> &columns, const Recordset &records,
-              int profile, int dimStyle);
+void WriteRow(FlexGrid &grid, int row, const std::vector<BoundColumn> &columns, const Recordset &records, int profile,
+              int dimStyle);
 
 // What a selected cell of a table says: the status bar text after " SELECTION:   " and the words
 // read out. Nothing for a blank row or a cell outside the table.

@@ -175,8 +175,8 @@ void ViewAllPage::xDimOption2_Click()
 
 void ViewAllPage::xShapeFlex_SelChange()
 {
-    const std::optional<ViewAll::CellDescription> d =
-        ViewAll::DescribeCell(*xShapeFlex_, xShapeFlex_->Row(), xShapeFlex_->Col());
+    const std::optional<ViewAll::CellDescription> d = ViewAll::DescribeCell(*xShapeFlex_, xShapeFlex_->Row(),
+                                                                            xShapeFlex_->Col());
     if (!d) {
         SetStatus(StatusText::kNone);
         return;

@@ -8,8 +8,7 @@ const SectionTabSteps::Keys kKeys{QStringLiteral("xProfileOption"), QStringLiter
                                   QStringLiteral("xShapeType")};
 } // namespace
 
-ViewAllTab::ViewAllTab(ShellContext &shell, QWidget *parent)
-    : TabPage(shell, parent)
+ViewAllTab::ViewAllTab(ShellContext &shell, QWidget *parent) : TabPage(shell, parent)
 {
     page_ = new ViewAllPage(MakePageHost(), this);
     Embed(page_);

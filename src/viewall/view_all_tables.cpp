@@ -133,8 +133,8 @@ const Table *ForCategory(int categoryIndex)
 {
     // In the order of ShapeCategory::Family.
     static const Table *const kByFamily[ShapeCategory::kFamilyCount] = {
-        &WShape(), &SShape(), &CShape(), &WTShape(), &STShape(), &HssRec(),
-        &HssSqr(), &HssRnd(), &Pipe(), &SingleAngle(), &DoubleAngleEq(), &DoubleAngleUnEq()};
+        &WShape(), &SShape(), &CShape(), &WTShape(),     &STShape(),       &HssRec(),
+        &HssSqr(), &HssRnd(), &Pipe(),   &SingleAngle(), &DoubleAngleEq(), &DoubleAngleUnEq()};
     const std::optional<ShapeCategory::Family> family = ShapeCategory::FamilyOf(categoryIndex);
     return family ? kByFamily[static_cast<int>(*family)] : nullptr;
 }
@@ -183,8 +183,10 @@ QString CellText(const BoundColumn &column, const Recordset &records, int profil
     switch (column.kind) {
     case Kind::Plain:
     case Kind::Ratio:
-    case Kind::Unitless: return Pattern(*v);
-    case Kind::Length: return LengthText(*v, profile, dimStyle);
+    case Kind::Unitless:
+        return Pattern(*v);
+    case Kind::Length:
+        return LengthText(*v, profile, dimStyle);
     case Kind::DesignDepth: {
         const std::optional<double> kdet = NumberAt(records, column.kdetField);
         return kdet ? LengthText(*v - 2 * *kdet, profile, dimStyle) : QString();
@@ -200,6 +202,9 @@ QString CellText(const BoundColumn &column, const Recordset &records, int profil
 }
 
 QString UsDesignation(const Recordset &records) { return Designation(records, QStringLiteral("IDE_STD_Nomenclature")); }
-QString SiDesignation(const Recordset &records) { return Designation(records, QStringLiteral("xIDE_STD_Nomenclature")); }
+QString SiDesignation(const Recordset &records)
+{
+    return Designation(records, QStringLiteral("xIDE_STD_Nomenclature"));
+}
 
 } // namespace ViewAll

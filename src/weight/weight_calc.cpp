@@ -76,7 +76,8 @@ QString MetricWeightText(const QString &lengthText, std::optional<double> unitWt
 std::optional<std::vector<PipeLabel>> ReadPipeLabels()
 {
     Recordset rs;
-    if (!DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(QStringLiteral("Pipe")), rs) || rs.RecordCount() == 0)
+    if (!DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(QStringLiteral("Pipe")), rs)
+        || rs.RecordCount() == 0)
         return std::nullopt;
     std::vector<PipeLabel> labels;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())

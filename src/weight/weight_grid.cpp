@@ -26,8 +26,14 @@ const QColor kRowNumberFore(0, 0, 0xFF);
 
 WeightGrid::WeightGrid(FlexGrid &grid, TextBox &editor, DropList *sizeList, Units units, Columns columns,
                        double &lastValidLength_ft, UnitWeightFn unitWeight, QObject *parent)
-    : QObject(parent), grid_(grid), editor_(editor), sizeList_(sizeList), units_(units), cols_(columns),
-      lastValidLength_ft_(lastValidLength_ft), unitWeight_(std::move(unitWeight))
+    : QObject(parent),
+      grid_(grid),
+      editor_(editor),
+      sizeList_(sizeList),
+      units_(units),
+      cols_(columns),
+      lastValidLength_ft_(lastValidLength_ft),
+      unitWeight_(std::move(unitWeight))
 {
     editor_.hide();
     editor_.setAlignment(Qt::AlignCenter);
@@ -90,13 +96,15 @@ void WeightGrid::CalcRowWeight(bool fromList)
     const int row = grid_.Row();
     const QString length = grid_.TextMatrix(row, cols_.length);
     std::optional<double> unit;
-    if (Trimmed(length).isEmpty() || (!fromList && cols_.size >= 0 && Trimmed(grid_.TextMatrix(row, cols_.size)).isEmpty())) {
+    if (Trimmed(length).isEmpty()
+        || (!fromList && cols_.size >= 0 && Trimmed(grid_.TextMatrix(row, cols_.size)).isEmpty())) {
         grid_.SetTextMatrix(row, cols_.weight, QString());
         return;
     }
     unit = unitWeight_(fromList);
-    grid_.SetTextMatrix(row, cols_.weight, units_ == Units::Imperial ? WeightCalc::ImperialWeightText(length, unit)
-                                                                     : WeightCalc::MetricWeightText(length, unit));
+    grid_.SetTextMatrix(row, cols_.weight,
+                        units_ == Units::Imperial ? WeightCalc::ImperialWeightText(length, unit)
+                                                  : WeightCalc::MetricWeightText(length, unit));
 }
 
 void WeightGrid::LeaveCell()
@@ -156,7 +164,8 @@ void WeightGrid::ModifyText()
     if (text.isEmpty())
         return;
     const bool metric = units_ == Units::Metric;
-    if (const std::optional<QString> standard = metric ? WeightCalc::StandardMetres(text) : WeightCalc::StandardFeetInch(text)) {
+    if (const std::optional<QString> standard = metric ? WeightCalc::StandardMetres(text)
+                                                       : WeightCalc::StandardFeetInch(text)) {
         editor_.setText(*standard);
         return;
     }
@@ -167,7 +176,8 @@ void WeightGrid::ModifyText()
     committing_ = true;
     MsgBox(editor_.window(), QStringLiteral("Invalid Distance Input! "), MsgIcon::Critical, QStringLiteral("Warning"));
     committing_ = wasCommitting;
-    editor_.setText(metric ? Trimmed(grid_.TextMatrix(grid_.Row(), cols_.length)) : WeightCalc::FeetInchOf(lastValidLength_ft_));
+    editor_.setText(metric ? Trimmed(grid_.TextMatrix(grid_.Row(), cols_.length))
+                           : WeightCalc::FeetInchOf(lastValidLength_ft_));
 }
 
 void WeightGrid::OpenSizeList()

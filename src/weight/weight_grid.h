@@ -21,7 +21,7 @@ public:
     enum class Units { Imperial, Metric };
 
     struct Columns {
-        int size;   // -1 when the window has one size for every row
+        int size; // -1 when the window has one size for every row
         int length;
         int weight;
     };

@@ -110,11 +110,12 @@ WtCalcsFrm::WtCalcsFrm(QWidget *parent) : QDialog(parent)
     exitButton_->setAutoDefault(false);
 
     Members &m = State();
-    imperial_ = new WeightGrid(*imperialFlex_, *ediTxt_, nullptr, WeightGrid::Units::Imperial, kColumns,
-                               m.LastValidLength, [this](bool) { return ChosenSize() ? State().UnitWtImperial : std::nullopt; },
-                               this);
-    metric_ = new WeightGrid(*metricFlex_, *ediTxtA_, nullptr, WeightGrid::Units::Metric, kColumns, m.LastValidLength,
-                             [this](bool) { return ChosenSize() ? State().UnitWtMetric : std::nullopt; }, this);
+    imperial_ = new WeightGrid(
+        *imperialFlex_, *ediTxt_, nullptr, WeightGrid::Units::Imperial, kColumns, m.LastValidLength,
+        [this](bool) { return ChosenSize() ? State().UnitWtImperial : std::nullopt; }, this);
+    metric_ = new WeightGrid(
+        *metricFlex_, *ediTxtA_, nullptr, WeightGrid::Units::Metric, kColumns, m.LastValidLength,
+        [this](bool) { return ChosenSize() ? State().UnitWtMetric : std::nullopt; }, this);
 
     connect(shapeType_, &QComboBox::currentIndexChanged, this, &WtCalcsFrm::ShapeType_Change);
     connect(shapeSizeUS_, &QComboBox::currentIndexChanged, this, &WtCalcsFrm::ShapeSizeUS_Change);
@@ -138,8 +139,8 @@ void WtCalcsFrm::Form_Load()
         metricFlex_->SetTextMatrix(r, 1, Trimmed(entries[r - 1].MetricLength) + WeightCalc::kMargin);
     }
     WeightWindow::Init_ShapeTypeList(*shapeType_);
-    const auto index = MainSettings::IndexRule(MainSettings::Get(QStringLiteral("CalcWtShapeType"), QStringLiteral("0")),
-                                               ShapeCategory::kCount);
+    const auto index = MainSettings::IndexRule(
+        MainSettings::Get(QStringLiteral("CalcWtShapeType"), QStringLiteral("0")), ShapeCategory::kCount);
     if (index)
         shapeType_->setCurrentIndex(*index);
 }

@@ -98,10 +98,10 @@ WtCalcsFrmA::WtCalcsFrmA(QWidget *parent) : QDialog(parent)
     ssTab1_ = new QTabWidget(this);
     ssTab1_->setObjectName(QStringLiteral("SSTab1"));
     ssTab1_->setGeometry(TwipsRect(kTabLeft, kTabTop2, kTabWidth2, kTabHeight2));
-    const TabControls us = MakeTab(*ssTab1_, QStringLiteral("  Standard U.S. Profile  "), "ImperialFlex",
-                                   "ShapeSizeUS", "EdiTxt");
-    const TabControls si = MakeTab(*ssTab1_, QStringLiteral("  SI Equivalent Profile  "), "MetricFlex",
-                                   "ShapeSizeSI", "EdiTxtA");
+    const TabControls us = MakeTab(*ssTab1_, QStringLiteral("  Standard U.S. Profile  "), "ImperialFlex", "ShapeSizeUS",
+                                   "EdiTxt");
+    const TabControls si = MakeTab(*ssTab1_, QStringLiteral("  SI Equivalent Profile  "), "MetricFlex", "ShapeSizeSI",
+                                   "EdiTxtA");
     imperialFlex_ = us.grid;
     shapeSizeUS_ = us.list;
     ediTxt_ = us.editor;
@@ -120,16 +120,20 @@ WtCalcsFrmA::WtCalcsFrmA(QWidget *parent) : QDialog(parent)
     exitButton_->setAutoDefault(false);
 
     Members &m = State();
-    imperial_ = new WeightGrid(*imperialFlex_, *ediTxt_, shapeSizeUS_, WeightGrid::Units::Imperial, kColumns,
-                               m.LastValidLength, [this](bool fromList) {
-                                   return GetUnitWtImperial(fromList ? shapeSizeUS_->currentText()
-                                                                     : imperialFlex_->TextMatrix(imperialFlex_->Row(), 1));
-                               }, this);
-    metric_ = new WeightGrid(*metricFlex_, *ediTxtA_, shapeSizeSI_, WeightGrid::Units::Metric, kColumns,
-                             m.LastValidLength, [this](bool fromList) {
-                                 return GetUnitWtMetric(fromList ? shapeSizeSI_->currentText()
-                                                                 : metricFlex_->TextMatrix(metricFlex_->Row(), 1));
-                             }, this);
+    imperial_ = new WeightGrid(
+        *imperialFlex_, *ediTxt_, shapeSizeUS_, WeightGrid::Units::Imperial, kColumns, m.LastValidLength,
+        [this](bool fromList) {
+            return GetUnitWtImperial(fromList ? shapeSizeUS_->currentText()
+                                              : imperialFlex_->TextMatrix(imperialFlex_->Row(), 1));
+        },
+        this);
+    metric_ = new WeightGrid(
+        *metricFlex_, *ediTxtA_, shapeSizeSI_, WeightGrid::Units::Metric, kColumns, m.LastValidLength,
+        [this](bool fromList) {
+            return GetUnitWtMetric(fromList ? shapeSizeSI_->currentText()
+                                            : metricFlex_->TextMatrix(metricFlex_->Row(), 1));
+        },
+        this);
 
     connect(shapeType_, &QComboBox::currentIndexChanged, this, &WtCalcsFrmA::ShapeType_Change);
     connect(ssTab1_, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -167,7 +171,8 @@ void WtCalcsFrmA::Form_Load()
         metricFlex_->SetTextMatrix(r, 3, Trimmed(e.MetricWeight) + WeightCalc::kMargin);
     }
     WeightWindow::Init_ShapeTypeList(*shapeType_);
-    const auto index = MainSettings::IndexRule(MainSettings::Get(kCategoryKey, QStringLiteral("0")), ShapeCategory::kCount);
+    const auto index = MainSettings::IndexRule(MainSettings::Get(kCategoryKey, QStringLiteral("0")),
+                                               ShapeCategory::kCount);
     if (index)
         shapeType_->setCurrentIndex(*index);
 }
@@ -192,10 +197,7 @@ bool WtCalcsFrmA::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void WtCalcsFrmA::SSTab1_Click(int previousTab)
-{
-    (previousTab == 0 ? imperial_ : metric_)->HideFloating();
-}
+void WtCalcsFrmA::SSTab1_Click(int previousTab) { (previousTab == 0 ? imperial_ : metric_)->HideFloating(); }
 
 void WtCalcsFrmA::ClearButton_Click() { (ssTab1_->currentIndex() == 0 ? imperial_ : metric_)->ClearEntries(); }
 

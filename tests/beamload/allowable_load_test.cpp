@@ -76,8 +76,8 @@ TEST(AllowableLoad, WorkedExamples)
          Input(With(s, &BeamSection::bf_2tf, 10), thirteenth, asd, 50, 25), 5.4235, 39.0492, 3.1239},
         // Past 2.24 sqrt(E/Fy) the web takes AISC 360-05 G2.1(b): h/tw = 60 lies between 1.10 and
         // 1.37 sqrt(kv E/Fy), so Cv = 1.10 sqrt(5 x 29000 / 50) / 60 = 0.987280 and Va = 159.620 kips.
-        {"worked example, 13th ASD, h/tw = 60", Input(With(s, &BeamSection::h_tw, 60), thirteenth, asd, 50, 25),
-         6.2524, 39.9202, 3.1936},
+        {"worked example, 13th ASD, h/tw = 60", Input(With(s, &BeamSection::h_tw, 60), thirteenth, asd, 50, 25), 6.2524,
+         39.9202, 3.1936},
         {"worked example, reaction factor 15 %", Input(s, thirteenth, asd, 50, 25, 15), 5.5445, 45.9082, 3.1936},
     };
     for (const Row &row : rows)
@@ -129,11 +129,11 @@ TEST(AllowableLoad, SlendernessLimits)
     const double lambdaW = 2.24 * std::sqrt(29000.0 / 50);
     const double lambdaP = 0.38 * std::sqrt(29000.0 / 50);
     const BeamSection s = Worked();
-    const auto atW = CalculateValues(Input(With(s, &BeamSection::h_tw, lambdaW), Edition::Thirteenth,
-                                           DesignMethod::Asd, 50, 25));
+    const auto atW = CalculateValues(
+        Input(With(s, &BeamSection::h_tw, lambdaW), Edition::Thirteenth, DesignMethod::Asd, 50, 25));
     EXPECT_NEAR(atW.va_kips, 270 / 1.5, 1e-9);
-    const auto atP = CalculateValues(Input(With(s, &BeamSection::bf_2tf, lambdaP), Edition::Thirteenth,
-                                           DesignMethod::Lrfd, 50, 25));
+    const auto atP = CalculateValues(
+        Input(With(s, &BeamSection::bf_2tf, lambdaP), Edition::Thirteenth, DesignMethod::Lrfd, 50, 25));
     EXPECT_NEAR(atP.ma_kip_ft, 0.9 * 5000 / 12, 1e-9);
 }
 
@@ -198,10 +198,10 @@ TEST(AllowableLoad, Channels)
     EXPECT_NEAR(lrfd.va_kips, 0.9 * 270, 1e-9);
     // the flange slenderness of a channel is bf/tf: 10 is noncompact, as for the I-shape with bf/2tf = 10
     c.bf_tf = 10;
-    EXPECT_NEAR(CalculateValues(Input(c, Edition::Thirteenth, DesignMethod::Asd, 50, 25)).ma_kip_ft,
-                407.5757 / 1.67, 1e-4);
-    EXPECT_NEAR(CalculateValues(Input(c, Edition::Ninth, DesignMethod::Asd, 50, 25)).ma_kip_ft,
-                32.42893 * 88 / 12, 1e-4);
+    EXPECT_NEAR(CalculateValues(Input(c, Edition::Thirteenth, DesignMethod::Asd, 50, 25)).ma_kip_ft, 407.5757 / 1.67,
+                1e-4);
+    EXPECT_NEAR(CalculateValues(Input(c, Edition::Ninth, DesignMethod::Asd, 50, 25)).ma_kip_ft, 32.42893 * 88 / 12,
+                1e-4);
 }
 
 TEST(AllowableLoad, MissingValuesGiveNoResult)
@@ -209,8 +209,9 @@ TEST(AllowableLoad, MissingValuesGiveNoResult)
     const BeamSection none;
     EXPECT_FALSE(CalculateValues(Input(none, Edition::Ninth, DesignMethod::Asd, 50, 25)).valid);
     EXPECT_FALSE(CalculateValues(Input(none, Edition::Thirteenth, DesignMethod::Lrfd, 50, 25)).valid);
-    EXPECT_FALSE(CalculateValues(Input(With(Worked(), &BeamSection::tw_in, 0), Edition::Thirteenth,
-                                       DesignMethod::Asd, 50, 25)).valid);
+    EXPECT_FALSE(
+        CalculateValues(Input(With(Worked(), &BeamSection::tw_in, 0), Edition::Thirteenth, DesignMethod::Asd, 50, 25))
+            .valid);
 }
 
 class ShapeDatabase : public ::testing::Test {
@@ -248,9 +249,8 @@ TEST_F(ShapeDatabase, NinthEditionShearOnTheClearWeb)
         ASSERT_GT(b.h_tw, 380 / std::sqrt(50.0)) << label;
         const double onDepth = 0.40 * 50 * b.d_in * b.tw_in; // F4-1's area, for the comparison
         const BeamLoadResult r = CalculateValues(Input(b, Edition::Ninth, DesignMethod::Asd, 50, 20));
-        const double cv = std::min(45000 * 5.34 / (50 * b.h_tw * b.h_tw) >= 0.8
-                                       ? 190 / b.h_tw * std::sqrt(5.34 / 50)
-                                       : 45000 * 5.34 / (50 * b.h_tw * b.h_tw),
+        const double cv = std::min(45000 * 5.34 / (50 * b.h_tw * b.h_tw) >= 0.8 ? 190 / b.h_tw * std::sqrt(5.34 / 50)
+                                                                                : 45000 * 5.34 / (50 * b.h_tw * b.h_tw),
                                    2.89 * 0.40);
         EXPECT_NEAR(r.va_kips, 50 / 2.89 * cv * b.h_tw * b.tw_in * b.tw_in, 1e-9) << label;
         const double clearWeb = b.h_tw * b.tw_in / b.d_in;

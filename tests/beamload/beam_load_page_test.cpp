@@ -229,11 +229,17 @@ private Q_SLOTS:
             Results expected;
         };
         const Case cases[] = {
-            {"9th edition ASD: Ma = 244.5 kip-ft, Va = 127.8 kips", 0, 0,
+            {"9th edition ASD: Ma = 244.5 kip-ft, Va = 127.8 kips",
+             0,
+             0,
              {"Maximum Allowable Uniform Load,  w = 3.13 Kip/ft", "7'-7 13/16\"", "39.12 Kips"}},
-            {"13th edition ASD: Ma = 252.0 kip-ft, Va = 127.8 kips", 1, 0,
+            {"13th edition ASD: Ma = 252.0 kip-ft, Va = 127.8 kips",
+             1,
+             0,
              {"Maximum Allowable Uniform Load,  w = 3.23 Kip/ft", "7'-10 5/8\"", "40.32 Kips"}},
-            {"13th edition LRFD: Ma = 378.8 kip-ft, Va = 191.7 kips", 1, 1,
+            {"13th edition LRFD: Ma = 378.8 kip-ft, Va = 191.7 kips",
+             1,
+             1,
              {"Maximum Allowable Uniform Load,  w = 4.85 Kip/ft", "7'-10 13/16\"", "60.60 Kips"}},
         };
         for (const Case &c : cases) {
@@ -495,8 +501,8 @@ private Q_SLOTS:
         MainSettings::Save(QStringLiteral("AppliedCode"), QStringLiteral("5"));
         FakeShell shell;
         BeamLoadTab tab(shell);
-        for (StartupStep step : {StartupStep::Category, StartupStep::FixedLists, StartupStep::BeamSpan,
-                                 StartupStep::Edition})
+        for (StartupStep step :
+             {StartupStep::Category, StartupStep::FixedLists, StartupStep::BeamSpan, StartupStep::Edition})
             tab.Startup(step);
         BeamLoadPage *page = tab.Page();
         QCOMPARE(page->ZShapeType()->currentText(), QStringLiteral("C-Shape"));

@@ -60,8 +60,10 @@ struct Override {
     Source source;
 };
 constexpr Override kOverrides[] = {
-    {"WT", {"h / tw", "D/t", 0, true}}, {"MT", {"h / tw", "D/t", 0, true}},
-    {"HSS", {"b", "B", 0, false}},      {"HSS", {"b / t", "b/tdes", 0, true}},
+    {"WT", {"h / tw", "D/t", 0, true}},
+    {"MT", {"h / tw", "D/t", 0, true}},
+    {"HSS", {"b", "B", 0, false}},
+    {"HSS", {"b / t", "b/tdes", 0, true}},
 };
 
 struct Csv {
@@ -183,7 +185,8 @@ private:
     // keeps what differs in failures_.
     int CheckSheet(const BrowsePage &page, bool pipe, bool si)
     {
-        const QString name = pipe ? QStringLiteral("SI:") + page.ShapeSizeSI()->currentText() : page.ShapeSizeUS()->currentText();
+        const QString name = pipe ? QStringLiteral("SI:") + page.ShapeSizeSI()->currentText()
+                                  : page.ShapeSizeUS()->currentText();
         const auto found = csv_.byLabel.constFind(name);
         if (found == csv_.byLabel.cend()) {
             failures_ << name + QStringLiteral(" is not in the CSV");
@@ -226,7 +229,10 @@ private:
             // Decimals are written with at most four places, power-of-ten texts from the whole number.
             const double tolerance = powerOfTen ? 0.5 : 0.5e-4 * (1 + 1e-9);
             if (expected && std::fabs(*shown - *expected) > tolerance) {
-                failures_ << where + QStringLiteral(": the sheet shows %1, the CSV %2").arg(*shown, 0, 'g', 10).arg(*expected, 0, 'g', 10);
+                failures_ << where
+                                 + QStringLiteral(": the sheet shows %1, the CSV %2")
+                                       .arg(*shown, 0, 'g', 10)
+                                       .arg(*expected, 0, 'g', 10);
                 continue;
             }
             ++compared;

@@ -1,9 +1,9 @@
 // The Browse Sections page driven as a user drives it, over the real shape database.
+#include "../common/gui_helpers.h"
 #include "browse/browse_page.h"
 #include "platform/flex_grid.h"
 #include "platform/settings.h"
 #include "shapedata/data_proc.h"
-#include "../common/gui_helpers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -109,30 +109,31 @@ private Q_SLOTS:
         QCOMPARE(status_.last(), QStringLiteral(" SELECTION:   None"));
 
         static const Cells usDecimal[] = {
-            {"W", "90.00  ", "lb/ft"},      {"A", "26.50  ", "in^2"},     {"d", "14.00  ", "in."},
-            {"bf", "14.50  ", "in."},       {"tw", "0.44  ", "in."},      {"tf", "0.71  ", "in."},
-            {"kdes", "1.31  ", "in."},      {"kdet", "2.00  ", "in."},    {"k1", "1.4375  ", "in."},
-            {"T", "10.00  ", "in."},        {"bf / 2tf", "10.20  ", ""},  {"h / tw", "25.90  ", ""},
-            {"Ix", "999.00  ", "in^4"},     {"Zx", "157.00  ", "in^3"},   {"Sx", "143.00  ", "in^3"},
-            {"rx", "6.14  ", "in."},        {"Iy", "362.00  ", "in^4"},   {"Zy", "75.60  ", "in^3"},
-            {"Sy", "49.90  ", "in^3"},      {"ry", "3.70  ", "in."},      {"J", "4.06  ", "in^4"},
-            {"Cw", "16000.00  ", "in^6"},   {"Wno", "48.20  ", "in^2"},   {"Sw", "124.00  ", "in^4"},
-            {"Qf", "33.20  ", "in^3"},      {"Qw", "77.10  ", "in^3"},
+            {"W", "90.00  ", "lb/ft"},    {"A", "26.50  ", "in^2"},    {"d", "14.00  ", "in."},
+            {"bf", "14.50  ", "in."},     {"tw", "0.44  ", "in."},     {"tf", "0.71  ", "in."},
+            {"kdes", "1.31  ", "in."},    {"kdet", "2.00  ", "in."},   {"k1", "1.4375  ", "in."},
+            {"T", "10.00  ", "in."},      {"bf / 2tf", "10.20  ", ""}, {"h / tw", "25.90  ", ""},
+            {"Ix", "999.00  ", "in^4"},   {"Zx", "157.00  ", "in^3"},  {"Sx", "143.00  ", "in^3"},
+            {"rx", "6.14  ", "in."},      {"Iy", "362.00  ", "in^4"},  {"Zy", "75.60  ", "in^3"},
+            {"Sy", "49.90  ", "in^3"},    {"ry", "3.70  ", "in."},     {"J", "4.06  ", "in^4"},
+            {"Cw", "16000.00  ", "in^6"}, {"Wno", "48.20  ", "in^2"},  {"Sw", "124.00  ", "in^4"},
+            {"Qf", "33.20  ", "in^3"},    {"Qw", "77.10  ", "in^3"},
         };
         ExpectSheet(usDecimal, 26);
-        QCOMPARE(page_->ShapeFlex()->TextMatrix(10, 3), QStringLiteral("    Design depth between the web toes of the fillets"));
+        QCOMPARE(page_->ShapeFlex()->TextMatrix(10, 3),
+                 QStringLiteral("    Design depth between the web toes of the fillets"));
 
         QTest::mouseClick(page_->DimOption(1), Qt::LeftButton);
         static const Cells usFeetInch[] = {
-            {"W", "90.00  ", "lb/ft"},      {"A", "26.50  ", "in^2"},       {"d", "1'-2\"  ", "in."},
-            {"bf", "1'-2 1/2\"  ", "in."},  {"tw", "7/16\"  ", "in."},      {"tf", "11/16\"  ", "in."},
-            {"kdes", "1 5/16\"  ", "in."},  {"kdet", "2\"  ", "in."},       {"k1", "1 7/16\"  ", "in."},
-            {"T", "10\"  ", "in."},         {"bf / 2tf", "10.20  ", ""},    {"h / tw", "25.90  ", ""},
-            {"Ix", "999.00  ", "in^4"},     {"Zx", "157.00  ", "in^3"},     {"Sx", "143.00  ", "in^3"},
-            {"rx", "6 1/8\"  ", "in."},     {"Iy", "362.00  ", "in^4"},     {"Zy", "75.60  ", "in^3"},
-            {"Sy", "49.90  ", "in^3"},      {"ry", "3 11/16\"  ", "in."},   {"J", "4.06  ", "in^4"},
-            {"Cw", "16000.00  ", "in^6"},   {"Wno", "48.20  ", "in^2"},     {"Sw", "124.00  ", "in^4"},
-            {"Qf", "33.20  ", "in^3"},      {"Qw", "77.10  ", "in^3"},
+            {"W", "90.00  ", "lb/ft"},     {"A", "26.50  ", "in^2"},     {"d", "1'-2\"  ", "in."},
+            {"bf", "1'-2 1/2\"  ", "in."}, {"tw", "7/16\"  ", "in."},    {"tf", "11/16\"  ", "in."},
+            {"kdes", "1 5/16\"  ", "in."}, {"kdet", "2\"  ", "in."},     {"k1", "1 7/16\"  ", "in."},
+            {"T", "10\"  ", "in."},        {"bf / 2tf", "10.20  ", ""},  {"h / tw", "25.90  ", ""},
+            {"Ix", "999.00  ", "in^4"},    {"Zx", "157.00  ", "in^3"},   {"Sx", "143.00  ", "in^3"},
+            {"rx", "6 1/8\"  ", "in."},    {"Iy", "362.00  ", "in^4"},   {"Zy", "75.60  ", "in^3"},
+            {"Sy", "49.90  ", "in^3"},     {"ry", "3 11/16\"  ", "in."}, {"J", "4.06  ", "in^4"},
+            {"Cw", "16000.00  ", "in^6"},  {"Wno", "48.20  ", "in^2"},   {"Sw", "124.00  ", "in^4"},
+            {"Qf", "33.20  ", "in^3"},     {"Qw", "77.10  ", "in^3"},
         };
         ExpectSheet(usFeetInch, 26);
 
@@ -141,15 +142,15 @@ private Q_SLOTS:
         QVERIFY(!page_->DimOption(0)->isEnabled());
         QCOMPARE(page_->ShapeLabel()->text(), QStringLiteral("W360X134"));
         static const Cells si[] = {
-            {"W", "134.00  ", "Kg/m"},      {"A", "17100.00  ", "mm^2"},     {"d", "356.00  ", "mm"},
-            {"bf", "368.00  ", "mm"},       {"tw", "11.20  ", "mm"},         {"tf", "18.00  ", "mm"},
-            {"kdes", "33.30  ", "mm"},      {"kdet", "50.80  ", "mm"},       {"k1", "36.50  ", "mm"},
-            {"T", "254.40  ", "mm"},        {"bf / 2tf", "10.20  ", ""},     {"h / tw", "25.90  ", ""},
-            {"Ix", "416x10^6  ", "mm^4"},   {"Zx", "2570x10^3  ", "mm^3"},   {"Sx", "2340x10^3  ", "mm^3"},
-            {"rx", "156.00  ", "mm"},       {"Iy", "151x10^6  ", "mm^4"},    {"Zy", "1240x10^3  ", "mm^3"},
-            {"Sy", "818x10^3  ", "mm^3"},   {"ry", "94.00  ", "mm"},         {"J", "1690x10^3  ", "mm^4"},
-            {"Cw", "4300x10^9  ", "mm^6"},  {"Wno", "31100.00    ", "mm^2"}, {"Sw", "51600x10^3  ", "mm^4"},
-            {"Qf", "544x10^3  ", "mm^3"},   {"Qw", "1260x10^3  ", "mm^3"},
+            {"W", "134.00  ", "Kg/m"},     {"A", "17100.00  ", "mm^2"},     {"d", "356.00  ", "mm"},
+            {"bf", "368.00  ", "mm"},      {"tw", "11.20  ", "mm"},         {"tf", "18.00  ", "mm"},
+            {"kdes", "33.30  ", "mm"},     {"kdet", "50.80  ", "mm"},       {"k1", "36.50  ", "mm"},
+            {"T", "254.40  ", "mm"},       {"bf / 2tf", "10.20  ", ""},     {"h / tw", "25.90  ", ""},
+            {"Ix", "416x10^6  ", "mm^4"},  {"Zx", "2570x10^3  ", "mm^3"},   {"Sx", "2340x10^3  ", "mm^3"},
+            {"rx", "156.00  ", "mm"},      {"Iy", "151x10^6  ", "mm^4"},    {"Zy", "1240x10^3  ", "mm^3"},
+            {"Sy", "818x10^3  ", "mm^3"},  {"ry", "94.00  ", "mm"},         {"J", "1690x10^3  ", "mm^4"},
+            {"Cw", "4300x10^9  ", "mm^6"}, {"Wno", "31100.00    ", "mm^2"}, {"Sw", "51600x10^3  ", "mm^4"},
+            {"Qf", "544x10^3  ", "mm^3"},  {"Qw", "1260x10^3  ", "mm^3"},
         };
         ExpectSheet(si, 26);
         const BrowseSnapshot snap = page_->Snapshot();
@@ -173,15 +174,51 @@ private Q_SLOTS:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<int>("rows");
         // S: one "k" row in place of kdes/kdet/k1, then T = d - 2 kdet = 24.5 - 4.
-        QTest::newRow("S k") << "S-Shape" << "S24X121" << 0 << 7 << "k" << "2.00  " << "in." << "s_shape" << 25;
-        QTest::newRow("S T") << "S-Shape" << "S24X121" << 0 << 8 << "T" << "20.50  " << "in." << "s_shape" << 25;
-        QTest::newRow("C e0") << "C-Shape" << "C15X50" << 0 << 12 << "e0" << "0.583  " << "in." << "c_shape" << 26;
-        QTest::newRow("C H") << "C-Shape" << "C15X50" << 0 << 25 << "H" << "0.937  " << "" << "c_shape" << 26;
-        QTest::newRow("MC Cw SI") << "MC-Shape" << "MC18X58" << 1 << 23 << "Cw" << "287x10^9  " << "mm^6" << "c_shape" << 26;
-        QTest::newRow("WT yp") << "WT-Shape" << "WT22X167.5" << 0 << 9 << "yp" << "1.54  " << "in." << "wt_shape" << 22;
-        QTest::newRow("MT h/tw") << "MT-Shape" << "MT6.25X6.2" << 0 << 11 << "h / tw" << "40.40  " << "" << "wt_shape" << 22;
-        QTest::newRow("ST d/tw") << "ST-Shape" << "ST12X60.5" << 1 << 10 << "d / tw" << "15.40  " << "" << "st_shape" << 21;
-        QTest::newRow("ST Ix SI") << "ST-Shape" << "ST12X60.5" << 1 << 11 << "Ix" << "108x10^6  " << "mm^4" << "st_shape" << 21;
+        QTest::newRow("S k") << "S-Shape"
+                             << "S24X121" << 0 << 7 << "k"
+                             << "2.00  "
+                             << "in."
+                             << "s_shape" << 25;
+        QTest::newRow("S T") << "S-Shape"
+                             << "S24X121" << 0 << 8 << "T"
+                             << "20.50  "
+                             << "in."
+                             << "s_shape" << 25;
+        QTest::newRow("C e0") << "C-Shape"
+                              << "C15X50" << 0 << 12 << "e0"
+                              << "0.583  "
+                              << "in."
+                              << "c_shape" << 26;
+        QTest::newRow("C H") << "C-Shape"
+                             << "C15X50" << 0 << 25 << "H"
+                             << "0.937  "
+                             << ""
+                             << "c_shape" << 26;
+        QTest::newRow("MC Cw SI") << "MC-Shape"
+                                  << "MC18X58" << 1 << 23 << "Cw"
+                                  << "287x10^9  "
+                                  << "mm^6"
+                                  << "c_shape" << 26;
+        QTest::newRow("WT yp") << "WT-Shape"
+                               << "WT22X167.5" << 0 << 9 << "yp"
+                               << "1.54  "
+                               << "in."
+                               << "wt_shape" << 22;
+        QTest::newRow("MT h/tw") << "MT-Shape"
+                                 << "MT6.25X6.2" << 0 << 11 << "h / tw"
+                                 << "40.40  "
+                                 << ""
+                                 << "wt_shape" << 22;
+        QTest::newRow("ST d/tw") << "ST-Shape"
+                                 << "ST12X60.5" << 1 << 10 << "d / tw"
+                                 << "15.40  "
+                                 << ""
+                                 << "st_shape" << 21;
+        QTest::newRow("ST Ix SI") << "ST-Shape"
+                                  << "ST12X60.5" << 1 << 11 << "Ix"
+                                  << "108x10^6  "
+                                  << "mm^4"
+                                  << "st_shape" << 21;
     }
 
     void otherSheets()
@@ -278,7 +315,8 @@ private Q_SLOTS:
         Pick(page_->ShapeType(), QStringLiteral("W-Shape"));
         Pick(page_->ShapeSizeUS(), QStringLiteral("W14X90"));
         QVERIFY(inView());
-        for (const char *category : {"Round HSS", "Pipe", "S-Shape", "Round HSS", "Double Angle (UnEqual Legs)", "Pipe"}) {
+        for (const char *category :
+             {"Round HSS", "Pipe", "S-Shape", "Round HSS", "Double Angle (UnEqual Legs)", "Pipe"}) {
             Pick(page_->ShapeType(), QString::fromLatin1(category));
             QVERIFY2(inView(), category);
             page_->ShapeSizeUS()->setCurrentIndex(page_->ShapeSizeUS()->count() - 1);
@@ -341,7 +379,8 @@ private Q_SLOTS:
         Pick(page_->ShapeType(), QStringLiteral("Angle (Equal Legs)"));
         Pick(page_->ShapeSizeUS(), QStringLiteral("L8X8X1-1/8"));
         QCOMPARE(g->Rows(), 27);
-        ExpectRows({{3, {"d", "203.00  ", "mm"}}, {23, {"Cw", "8730x10^6  ", "mm^6"}}, {25, {"Tan Alpha", "1.00  ", ""}}});
+        ExpectRows(
+            {{3, {"d", "203.00  ", "mm"}}, {23, {"Cw", "8730x10^6  ", "mm^6"}}, {25, {"Tan Alpha", "1.00  ", ""}}});
         QCOMPARE(g->RowHeight(25), 690.0);
     }
 
@@ -462,14 +501,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("x") << "W44x335" << "W44 x 335";
-        QTest::newRow("two x") << "HSS20x12x5/8" << "HSS20 x 12 x 5/8";
-        QTest::newRow("blanks") << "  W8x10  " << "W8 x 10";
-        QTest::newRow("upper X") << "W14X90" << "W14X90";
-        QTest::newRow("none") << "Pipe 8 Std." << "Pipe 8 Std.";
-        QTest::newRow("leading") << "x5" << "x 5";
-        QTest::newRow("trailing") << "5x" << "5 x";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("x") << "W44x335"
+                           << "W44 x 335";
+        QTest::newRow("two x") << "HSS20x12x5/8"
+                               << "HSS20 x 12 x 5/8";
+        QTest::newRow("blanks") << "  W8x10  "
+                                << "W8 x 10";
+        QTest::newRow("upper X") << "W14X90"
+                                 << "W14X90";
+        QTest::newRow("none") << "Pipe 8 Std."
+                              << "Pipe 8 Std.";
+        QTest::newRow("leading") << "x5"
+                                 << "x 5";
+        QTest::newRow("trailing") << "5x"
+                                  << "5 x";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void shapeNames()

@@ -30,8 +30,12 @@ TEST(BoltEntries, OneEmptyEntryIs28Bytes)
 {
     QByteArray bytes;
     ASSERT_TRUE(EncodeBoltEntries({Entry(1, {})}, bytes));
-    EXPECT_EQ(bytes, QByteArray::fromHex("0100" "01000000" "00000000" "0100"
-                                         "0000000000000000" "0000000000000000"));
+    EXPECT_EQ(bytes, QByteArray::fromHex("0100"
+                                         "01000000"
+                                         "00000000"
+                                         "0100"
+                                         "0000000000000000"
+                                         "0000000000000000"));
 }
 
 TEST(BoltEntries, RoundTripKeepsTextsUntouched)
@@ -75,7 +79,10 @@ TEST(BoltEntries, DamagedFilesAreRenamedAsideAndReported)
     } cases[] = {
         {"truncated text", good.left(good.size() - 3)},
         {"truncated header", good.left(5)},
-        {"count beyond the file", QByteArray::fromHex("0100" "FFFFFF7F" "00000000") + good.mid(10)},
+        {"count beyond the file", QByteArray::fromHex("0100"
+                                                      "FFFFFF7F"
+                                                      "00000000")
+                                      + good.mid(10)},
         {"two dimensions", QByteArray::fromHex("0200") + good.mid(2)},
         {"lower bound 1", good.left(6) + QByteArray::fromHex("01000000") + good.mid(10)},
         {"bytes after the last entry", good + "x"},

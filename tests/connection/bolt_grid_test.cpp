@@ -1,11 +1,11 @@
 // The bolt grid of the Connection Design page when the user does not wait: keys typed on while a
 // group iterates, rows that cannot be computed, Tab in the cell editor, a window closed mid-run.
-#include "connection_page_helpers.h"
-#include "connection/bolt_icr.h"
-#include "shapedata/data_proc.h"
-#include "shapedata/vb_format.h"
 #include "../common/gui_helpers.h"
 #include "../common/main_window_helpers.h"
+#include "connection/bolt_icr.h"
+#include "connection_page_helpers.h"
+#include "shapedata/data_proc.h"
+#include "shapedata/vb_format.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -140,7 +140,7 @@ void BoltGridTest::saveStoresNoResultsOfARowWithoutCoefficients()
     Page p;
     QCOMPARE(p.Grid().TextMatrix(1, 7), QString());
     QCOMPARE(p.Grid().TextMatrix(2, 7), QStringLiteral("3.000  ")); // shown as stored
-    p.Type(3, 1, "4"); // an incomplete row
+    p.Type(3, 1, "4");                                              // an incomplete row
     BoxAnswer answer;
     answer.Expect();
     p.Bolt().SaveButton()->click();

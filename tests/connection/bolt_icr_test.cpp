@@ -8,8 +8,8 @@
 
 namespace {
 
-using BoltFunctions::BoltGroup;
 using BoltFunctions::Bolt_Coefficients;
+using BoltFunctions::BoltGroup;
 using Icr::Status;
 
 // C is referred to the ultimate strength of one bolt, as the Manual's tables are; an iteration
@@ -134,9 +134,9 @@ TEST(BoltCoefficient, RefusesWhatItCannotCompute)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const BoltGroup bad[] = {
-        {0, 2, 3, 3, 6, 0},     {2, 0, 3, 3, 6, 0},   {-1, 2, 3, 3, 6, 0},
-        {32768, 1, 3, 3, 6, 0}, {2000, 2000, 3, 3, 6, 0}, // more than a million bolts
-        {2, 2, nan, 3, 6, 0},   {2, 2, 3, 3, HUGE_VAL, 0}, {2, 2, 3, 3, 6, nan},
+        {0, 2, 3, 3, 6, 0},         {2, 0, 3, 3, 6, 0},        {-1, 2, 3, 3, 6, 0},
+        {32768, 1, 3, 3, 6, 0},     {2000, 2000, 3, 3, 6, 0}, // more than a million bolts
+        {2, 2, nan, 3, 6, 0},       {2, 2, 3, 3, HUGE_VAL, 0}, {2, 2, 3, 3, 6, nan},
         {12, 12, 32, -1e308, 6, 0}, {2, 2, 1e160, 3, 6, 0}, // distances that overflow
     };
     for (const BoltGroup &g : bad)

@@ -1,13 +1,13 @@
 #pragma once
 // The Connection Design page in a window of its own, driven as a user drives it.
 
+#include "../platform/private_settings.h"
 #include "connection/bolt_entries.h"
 #include "connection/bolt_page.h"
 #include "connection/connection_tab.h"
 #include "connection/weld_page.h"
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
-#include "../platform/private_settings.h"
 
 #include <QApplication>
 #include <QFile>

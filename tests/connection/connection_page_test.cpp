@@ -1,9 +1,9 @@
 // The Connection Design page driven as a user drives it: the bolt grid with its saved entries, and
 // the weld iteration run with its log, stop, resume and the pause of a tab switch.
-#include "connection_page_helpers.h"
-#include "connection/weld_configs.h"
-#include "shapedata/vb_format.h"
 #include "../common/gui_helpers.h"
+#include "connection/weld_configs.h"
+#include "connection_page_helpers.h"
+#include "shapedata/vb_format.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -251,8 +251,9 @@ void ConnectionPageTest::weldRunShowsItsLogAndResult()
     QCOMPARE(p.Weld().CBox()->text(), VbFormat::Format(expected.c, VbFormat::kFixed5));
     QVERIFY(p.Weld().CBox()->text().endsWith(QStringLiteral("  ")));
     QVERIFY(p.Log().startsWith(QStringLiteral("Iterating Instantaneous Center:\n : xRo  = ")));
-    QVERIFY2(p.Log().endsWith(QStringLiteral("\n\n ** Instantaneous Center LOCATED !\n\n Reference: AISC Steel Construction\n"
-                                             "            Manual, 13th Edition")),
+    QVERIFY2(p.Log().endsWith(
+                 QStringLiteral("\n\n ** Instantaneous Center LOCATED !\n\n Reference: AISC Steel Construction\n"
+                                "            Manual, 13th Edition")),
              qPrintable(p.Log().right(200)));
     QVERIFY(p.Weld().ElapsedIndicator()->text().startsWith(QStringLiteral("Iteration Time \u00BB  00h:00m:")));
     QVERIFY(!p.Weld().StopIterationButton()->isEnabled());

@@ -24,8 +24,8 @@ double DeltaM(double d) { return 0.0625 * 0.209 * std::pow(d + 2, -0.32); }
 double Strength(double thetaDeg, double p, double length)
 {
     const double t = thetaDeg * kPi / 180;
-    return 0.6 * 70 * (1 + 0.5 * std::pow(std::sin(t), 1.5)) * std::pow(p * (1.9 - 0.9 * p), 0.3) * length
-         * 0.707106781 * 0.0625;
+    return 0.6 * 70 * (1 + 0.5 * std::pow(std::sin(t), 1.5)) * std::pow(p * (1.9 - 0.9 * p), 0.3) * length * 0.707106781
+           * 0.0625;
 }
 
 struct Residuals {
@@ -150,7 +150,7 @@ TEST(WeldEquilibrium, ThroughTheCentroidOfSymmetricGroupsByTranslation)
     struct Row {
         int config;
         double kL, angle;
-    } rows[] = {{1, 0, 0}, {2, 5, 0}, {2, 5, 30}, {3, 5, 90}, {4, 5, 0}, {4, 5, 60}, {5, 20, 45}, {6, 0, 0},
+    } rows[] = {{1, 0, 0},  {2, 5, 0},  {2, 5, 30}, {3, 5, 90},  {4, 5, 0},  {4, 5, 60},  {5, 20, 45}, {6, 0, 0},
                 {8, 0, 30}, {9, 0, 90}, {6, 5, 90}, {7, 5, 270}, {6, 5, 45}, {8, 5, 135}, {9, 5, 315}};
     for (const Row &row : rows) {
         SCOPED_TRACE(testing::Message() << "configuration " << row.config << ", angle " << row.angle);
@@ -192,9 +192,9 @@ TEST(WeldEquilibrium, EccentricLoads)
         double L, kL, aL, angle;
         int perUnit;
     } rows[] = {
-        {2, 10, 10, 5, 0, 16},   {2, 10, 5, 0.0004, 15, 4}, {3, 10, 50, 100, 30, 4}, {4, 10, 5, 3, 30, 8},
-        {5, 8, 12, 2, 75, 4},    {6, 10, 5, 2.5, 0, 8},     {7, 10, 5, 2.5, 45, 8},   {7, 10, 5, 100, 0, 4},
-        {8, 10, 3, 0.0004, 135, 4}, {8, 10, 5, 1, 200, 8},  {9, 10, 5, 4, 330, 8},    {1, 12, 0, 6, 60, 32},
+        {2, 10, 10, 5, 0, 16},      {2, 10, 5, 0.0004, 15, 4}, {3, 10, 50, 100, 30, 4}, {4, 10, 5, 3, 30, 8},
+        {5, 8, 12, 2, 75, 4},       {6, 10, 5, 2.5, 0, 8},     {7, 10, 5, 2.5, 45, 8},  {7, 10, 5, 100, 0, 4},
+        {8, 10, 3, 0.0004, 135, 4}, {8, 10, 5, 1, 200, 8},     {9, 10, 5, 4, 330, 8},   {1, 12, 0, 6, 60, 32},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(testing::Message() << "configuration " << row.config << ", L " << row.L << ", kL " << row.kL

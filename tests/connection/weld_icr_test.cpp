@@ -29,7 +29,7 @@ double UnitStrength(double thetaDeg, double p)
 {
     const double t = thetaDeg * kPi / 180;
     return (1 + 0.5 * std::pow(std::sin(t), 1.5)) * 42 * std::pow(p * (1.9 - 0.9 * p), 0.3) * std::sqrt(2.0) / 2
-         * 0.0625;
+           * 0.0625;
 }
 double DeltaU(double d) { return std::min(1.087 * std::pow(d + 6, -0.65), 0.17); }
 double DeltaM(double d) { return 0.209 * std::pow(d + 2, -0.32); }
@@ -131,7 +131,7 @@ TEST(WeldIteration, StopAndResume)
     };
     const WeldIcrResult stopped = Weld_LocateIC(kTwoLines, 50, 0, 1, PerUnit(16), hooks);
     EXPECT_EQ(stopped.status, Status::Stopped);
-    ASSERT_GT(stopped.cycles, 0); // the cycle under way is finished
+    ASSERT_GT(stopped.cycles, 0);                                   // the cycle under way is finished
     ASSERT_EQ(log.size(), static_cast<size_t>(stopped.cycles) + 1); // one entry a cycle, the last one again
     EXPECT_EQ(log[log.size() - 1], log[log.size() - 2]);
     EXPECT_EQ(stopped.savedCentreX, log.back().first); // at angle 0 the load frame is that of the lines
@@ -191,7 +191,7 @@ TEST(WeldIteration, RefusesWhatItCannotCompute)
     EXPECT_EQ(Weld_LocateIC(kTwoLines, 50, 0, 1, PerUnit(0)).status, Status::InvalidInput);
     EXPECT_EQ(Weld_LocateIC({}, 50, 0, 1, PerUnit(4)).status, Status::InvalidInput);
     EXPECT_EQ(Weld_LocateIC({{0, 0, 0, 0.25}}, 50, 0, 1, PerUnit(4)).status, Status::InvalidInput); // one segment long
-    EXPECT_EQ(Weld_LocateIC({{0, 0, 0, 0.4}}, 50, 0, 1, PerUnit(4)).status, Status::InvalidInput); // no whole unit
+    EXPECT_EQ(Weld_LocateIC({{0, 0, 0, 0.4}}, 50, 0, 1, PerUnit(4)).status, Status::InvalidInput);  // no whole unit
     EXPECT_EQ(Weld_LocateIC({{0, 0, 0, NAN}}, 50, 0, 1, PerUnit(4)).status, Status::InvalidInput);
     EXPECT_EQ(Weld_LocateIC({{0, 0, 0, 1e7}}, 50, 0, 1, PerUnit(32)).status, Status::InvalidInput); // too many segments
     EXPECT_EQ(WeldGroup_Coefficient(2, 0, 10, 5, 0, PerUnit(4)).status, Status::InvalidInput);

@@ -1,8 +1,8 @@
 // The weld tab of the Connection Design page when the user does not wait for a run: the page
 // changed while a stopped run still ends, Tab in the parameter editor, groups that cannot be
 // computed, and the log's last line.
-#include "connection_page_helpers.h"
 #include "connection/weld_icr.h"
+#include "connection_page_helpers.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -132,8 +132,8 @@ void WeldRunTest::groupWithoutCoefficientSaysWhy_data()
     QTest::newRow("L of 0") << QStringList{"0", "5", "2.5", "0"}
                             << " ** No weld group for these parameters (L must be above 0) !";
     // kL is brought to 100, L to 100,000: two lines of 800,000 segments each at 1/8".
-    QTest::newRow("over the segment limit") << QStringList{"1000", "1", "2.5", "30"}
-                                            << " ** Weld group over the segment limit (1,000,000 segments) !";
+    QTest::newRow("over the segment limit")
+        << QStringList{"1000", "1", "2.5", "30"} << " ** Weld group over the segment limit (1,000,000 segments) !";
 }
 
 // A group over the segment limit was once reported as "L must be above 0".
@@ -179,7 +179,6 @@ void WeldRunTest::logShowsItsLastLine()
     QVERIFY(p.Log().endsWith(QStringLiteral("            13th Edition")));
     QVERIFY(LogShowsItsEnd(*p.Weld().IterationDisplayBox()));
 }
-
 
 void WeldRunTest::keyboardStartKeepsTheFocusOnThePage_data()
 {

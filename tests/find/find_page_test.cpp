@@ -109,28 +109,61 @@ private Q_SLOTS:
         QTest::addColumn<QString>("criterion");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("sections");
-        QTest::newRow("W weight = 100") << 0 << "W-Shape" << "Wt" << "=" << "100" << QStringList{"W16X100", "W10X100"};
-        QTest::newRow("W depth at least 44: 44 up to 45") << 0 << "W-Shape" << "d" << "At least" << "44"
-                                                          << QStringList{"W44X408", "W44X368", "W44X335"};
+        QTest::newRow("W weight = 100") << 0 << "W-Shape"
+                                        << "Wt"
+                                        << "="
+                                        << "100" << QStringList{"W16X100", "W10X100"};
+        QTest::newRow("W depth at least 44: 44 up to 45") << 0 << "W-Shape"
+                                                          << "d"
+                                                          << "At least"
+                                                          << "44" << QStringList{"W44X408", "W44X368", "W44X335"};
         QTest::newRow("W design depth D - 2 kdet > 38.02")
-            << 0 << "W-Shape" << "T" << ">" << "38.02" << QStringList{"W44X408", "W44X368", "W44X262", "W44X230"};
-        QTest::newRow("W SI Ix = 12900 mm^4/10^6") << 1 << "W-Shape" << "Ix" << "=" << "12900" << QStringList{"W44X335"};
-        QTest::newRow("W SI Ix >= 30000 mm^4/10^6") << 1 << "W-Shape" << "Ix" << ">=" << "30000" << QStringList{"W36X925"};
-        QTest::newRow("S k is the design k") << 0 << "S-Shape" << "k" << "=" << "2" << QStringList{"S24X121", "S24X106"};
+            << 0 << "W-Shape"
+            << "T"
+            << ">"
+            << "38.02" << QStringList{"W44X408", "W44X368", "W44X262", "W44X230"};
+        QTest::newRow("W SI Ix = 12900 mm^4/10^6") << 1 << "W-Shape"
+                                                   << "Ix"
+                                                   << "="
+                                                   << "12900" << QStringList{"W44X335"};
+        QTest::newRow("W SI Ix >= 30000 mm^4/10^6") << 1 << "W-Shape"
+                                                    << "Ix"
+                                                    << ">="
+                                                    << "30000" << QStringList{"W36X925"};
+        QTest::newRow("S k is the design k") << 0 << "S-Shape"
+                                             << "k"
+                                             << "="
+                                             << "2" << QStringList{"S24X121", "S24X106"};
         QTest::newRow("square HSS b = 20")
-            << 0 << "Square HSS" << "b" << "=" << "20"
-            << QStringList{"HSS20X20X1", "HSS20X20X7/8", "HSS20X20X3/4", "HSS20X20X5/8", "HSS20X20X1/2",
-                           "HSS20X20X3/8", "HSS20X20X5/16"};
-        QTest::newRow("pipes by their EDI names") << 0 << "Pipe" << "OD" << ">" << "20"
-                                                  << QStringList{"Pipe26STD", "Pipe24SCH20", "Pipe26SCH20", "Pipe24XS"};
+            << 0 << "Square HSS"
+            << "b"
+            << "="
+            << "20" << QStringList{"HSS20X20X1",   "HSS20X20X7/8", "HSS20X20X3/4", "HSS20X20X5/8",
+                                   "HSS20X20X1/2", "HSS20X20X3/8", "HSS20X20X5/16"};
+        QTest::newRow("pipes by their EDI names")
+            << 0 << "Pipe"
+            << "OD"
+            << ">"
+            << "20" << QStringList{"Pipe26STD", "Pipe24SCH20", "Pipe26SCH20", "Pipe24XS"};
         QTest::newRow("angle t is the stored thickness")
-            << 0 << "Angle (Equal Legs)" << "t" << "=" << "1" << QStringList{"L12X12X1", "L10X10X1", "L8X8X1", "L6X6X1"};
-        QTest::newRow("nothing matches") << 0 << "W-Shape" << "Wt" << "<" << "1" << QStringList{};
+            << 0 << "Angle (Equal Legs)"
+            << "t"
+            << "="
+            << "1" << QStringList{"L12X12X1", "L10X10X1", "L8X8X1", "L6X6X1"};
+        QTest::newRow("nothing matches") << 0 << "W-Shape"
+                                         << "Wt"
+                                         << "<"
+                                         << "1" << QStringList{};
         // Computed values compare as the value list shows them: 5.15 - 2 x 0.8125 is 3.5250000000000004
         // in binary and 76.2 - 2 x 15.9 is 44.400000000000006, which "=" used to miss.
-        QTest::newRow("W design depth = 3.525 as listed") << 0 << "W-Shape" << "T" << "=" << "3.525" << QStringList{"W5X19"};
-        QTest::newRow("S SI design depth = 44.4 as listed")
-            << 1 << "S-Shape" << "T" << "=" << "44.4" << QStringList{"S3X7.5", "S3X5.7"};
+        QTest::newRow("W design depth = 3.525 as listed") << 0 << "W-Shape"
+                                                          << "T"
+                                                          << "="
+                                                          << "3.525" << QStringList{"W5X19"};
+        QTest::newRow("S SI design depth = 44.4 as listed") << 1 << "S-Shape"
+                                                            << "T"
+                                                            << "="
+                                                            << "44.4" << QStringList{"S3X7.5", "S3X5.7"};
     }
 
     // A section whose computed value equals the search value, as the list shows both, falls on the
@@ -142,7 +175,8 @@ private Q_SLOTS:
             bool listed;
         } cases[] = {{">", false}, {"<=", true}, {">=", true}, {"<", false}};
         for (const auto &c : cases) {
-            Search(QStringLiteral("W-Shape"), QStringLiteral("T"), QString::fromLatin1(c.criterion), QStringLiteral("3.525"));
+            Search(QStringLiteral("W-Shape"), QStringLiteral("T"), QString::fromLatin1(c.criterion),
+                   QStringLiteral("3.525"));
             QVERIFY2(ListedSections().contains(QStringLiteral("W5X19")) == c.listed, c.criterion);
             QVERIFY2(ListedSections().contains(QStringLiteral("W5X16")) == (c.criterion[0] == '<'), c.criterion);
         }

@@ -16,10 +16,10 @@ TEST(FindProperties, ListsOfEachCategory)
         const char *last;
     };
     const Case cases[] = {
-        {"W", 26, "Wt", "Qw"},   {"M", 26, "Wt", "Qw"},       {"HP", 26, "Wt", "Qw"},     {"S", 24, "Wt", "Qw"},
-        {"C", 25, "Wt", "H"},    {"MC", 25, "Wt", "H"},       {"WT", 21, "Wt", "Cw"},     {"MT", 21, "Wt", "Cw"},
-        {"ST", 21, "Wt", "Cw"},  {"HSS-Rec", 19, "Wt", "C"},  {"HSS-Sqr", 14, "Wt", "C"}, {"HSS-Rnd", 12, "Wt", "C"},
-        {"Pipe", 12, "Wt", "J"}, {"L-Eq", 26, "Wt", "Qs"},    {"L-UnEq", 26, "Wt", "Qs"}, {"2L-Eq", 14, "Wt", "Qs"},
+        {"W", 26, "Wt", "Qw"},       {"M", 26, "Wt", "Qw"},      {"HP", 26, "Wt", "Qw"},     {"S", 24, "Wt", "Qw"},
+        {"C", 25, "Wt", "H"},        {"MC", 25, "Wt", "H"},      {"WT", 21, "Wt", "Cw"},     {"MT", 21, "Wt", "Cw"},
+        {"ST", 21, "Wt", "Cw"},      {"HSS-Rec", 19, "Wt", "C"}, {"HSS-Sqr", 14, "Wt", "C"}, {"HSS-Rnd", 12, "Wt", "C"},
+        {"Pipe", 12, "Wt", "J"},     {"L-Eq", 26, "Wt", "Qs"},   {"L-UnEq", 26, "Wt", "Qs"}, {"2L-Eq", 14, "Wt", "Qs"},
         {"2L-UnEq", 15, "Wt", "Qs"},
     };
     for (const Case &c : cases) {
@@ -83,11 +83,11 @@ TEST(FindProperties, AtLeastCutsToTheSearchValuesDecimals)
         bool match;
     };
     const Case cases[] = {
-        {12.3, 12.3, true},   {12.3, 12.35, true},  {12.3, 12.3999, true}, {12.3, 12.29, false},
-        {12.3, 12.4, false},  {12, 12, true},       {12, 12.99, true},     {12, 11.99, false},
-        {12, 13, false},      {0, 0.99, true},      {0, -0.99, true},      {0, 1, false},
-        {0.25, 0.259, true},  {0.25, 0.26, false},  {-0.5, -0.5, true},    {-0.5, -0.59, true},
-        {-0.5, -0.45, false}, {-0.5, -0.6, false},  {1.15, 1.15, true},    {12.4, 12.399999999999999, true},
+        {12.3, 12.3, true},   {12.3, 12.35, true}, {12.3, 12.3999, true}, {12.3, 12.29, false},
+        {12.3, 12.4, false},  {12, 12, true},      {12, 12.99, true},     {12, 11.99, false},
+        {12, 13, false},      {0, 0.99, true},     {0, -0.99, true},      {0, 1, false},
+        {0.25, 0.259, true},  {0.25, 0.26, false}, {-0.5, -0.5, true},    {-0.5, -0.59, true},
+        {-0.5, -0.45, false}, {-0.5, -0.6, false}, {1.15, 1.15, true},    {12.4, 12.399999999999999, true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Assoc_Property::Match_AtLeast(c.search, c.field), c.match) << c.search << " " << c.field;

@@ -22,11 +22,10 @@
 using GuiTest::Action;
 using GuiTest::kApp;
 using GuiTest::kSection;
-using GuiTest::Stored;
 using GuiTest::PanelText;
+using GuiTest::Stored;
 
 namespace {
-
 
 FindPage *Find(MainFrm &w) { return static_cast<FindTab *>(w.Page(MainFrm::TabFind))->Page(); }
 
@@ -80,8 +79,12 @@ private Q_SLOTS:
 
     void storedChoicesComeBack()
     {
-        MainFrm &w = Start({{"fShapeType", "3"}, {"fCriterion3", "2"}, {"fPoperty3", "4"}, {"fValue3", "0.5"},
-                            {"fProfileOption", "1"}, {"fDimOption", "1"}});
+        MainFrm &w = Start({{"fShapeType", "3"},
+                            {"fCriterion3", "2"},
+                            {"fPoperty3", "4"},
+                            {"fValue3", "0.5"},
+                            {"fProfileOption", "1"},
+                            {"fDimOption", "1"}});
         FindPage *page = Find(w);
         QCOMPARE(page->ShapeType()->currentText(), QStringLiteral("S-Shape"));
         QCOMPARE(page->Criterion()->currentText(), QStringLiteral(">"));

@@ -87,7 +87,8 @@ void CopyMenuTest::entriesByPage()
     QCOMPARE(p.Entry("mnuCopySelection1b")->isEnabled(), rowLabel);
     QCOMPARE(p.Entry("mnuCopySelection1b")->text(), kPrefix + (rowLabel ? QStringLiteral("W8X15  ") : QString()));
     QCOMPARE(p.Entry("mnuCopySelection1c")->isEnabled(), secondColumn);
-    QCOMPARE(p.Entry("mnuCopySelection1c")->text(), kPrefix + (secondColumn ? QStringLiteral("W200X22.5  ") : QString()));
+    QCOMPARE(p.Entry("mnuCopySelection1c")->text(),
+             kPrefix + (secondColumn ? QStringLiteral("W200X22.5  ") : QString()));
     QVERIFY(p.Entry("mnuCopySelection1d")->isEnabled());
     QCOMPARE(p.Entry("mnuCopySelection1d")->text(), QStringLiteral("Copy All  (including Row && Column headers)"));
     QVERIFY(p.Entry("mnuDummyExit")->isEnabled());

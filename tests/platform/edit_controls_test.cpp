@@ -42,8 +42,8 @@ class EditControlsTest : public QObject {
 private Q_SLOTS:
     void pasteKeysGoThroughTheKeyFilter()
     {
-        for (const QKeyCombination keys : {QKeyCombination(Qt::ControlModifier, Qt::Key_V),
-                                           QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)}) {
+        for (const QKeyCombination keys :
+             {QKeyCombination(Qt::ControlModifier, Qt::Key_V), QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)}) {
             NumberBox n;
             QApplication::clipboard()->setText(kPasted);
             QTest::keyClick(n.box, keys.key(), keys.keyboardModifiers());

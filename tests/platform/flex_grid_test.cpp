@@ -197,7 +197,8 @@ void FlexGridTest::clickMovesTheCellAfterLeaveCell()
         order << QStringLiteral("down %1 %2").arg(button).arg(shift);
         QVERIFY(g.CellRect(3, 2).contains(QPoint(twips(x), twips(y))));
     });
-    connect(&g, &FlexGrid::MouseUp, &g, [&](int button, int, double, double) { order << QStringLiteral("up %1").arg(button); });
+    connect(&g, &FlexGrid::MouseUp, &g,
+            [&](int button, int, double, double) { order << QStringLiteral("up %1").arg(button); });
 
     Click(g, 3, 2);
     QCOMPARE(order, (QStringList{"leave 1,1", "sel 3,2", "down 1 0", "up 1"}));
@@ -229,7 +230,8 @@ void FlexGridTest::dragSelectsABlockFromWhereItStarted()
     Press(g, 5, 3);
     QPoint local;
     QWidget *target = Under(g, g.CellRect(2, 1).center(), &local);
-    QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(target, &move);
     Release(g, 2, 1);
     QCOMPARE(g.Row(), 5); // where the drag started
@@ -261,7 +263,7 @@ void FlexGridTest::clickOnAFixedColumnSelectsTheRow()
     QCOMPARE(sel.count(), 1);
     QCOMPARE(down.count(), 1);
     QVERIFY(down.at(0).at(2).toDouble() < 960); // x in twips, over the fixed column
-    Click(g, 0, 2); // the header of a column: the whole column
+    Click(g, 0, 2);                             // the header of a column: the whole column
     QCOMPARE(g.Row(), 1);
     QCOMPARE(g.Col(), 2);
     QCOMPARE(g.RowSel(), 11);
@@ -276,7 +278,7 @@ void FlexGridTest::keysMoveWithinTheScrollableCells()
     g.SetCurrentCell(1, 1);
     QSignalSpy leave(&g, &FlexGrid::LeaveCell);
     QSignalSpy sel(&g, &FlexGrid::SelChange);
-    QTest::keyClick(&g, Qt::Key_Up); // not into the fixed row
+    QTest::keyClick(&g, Qt::Key_Up);   // not into the fixed row
     QTest::keyClick(&g, Qt::Key_Left); // nor into the fixed column
     QCOMPARE(g.Row(), 1);
     QCOMPARE(g.Col(), 1);

@@ -1,6 +1,6 @@
 // The settings store: texts by application name, section and key, kept in a private folder.
-#include "private_settings.h"
 #include "platform/settings.h"
+#include "private_settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // One running copy per user: a later copy reaches the running one and ends; a copy that reaches
 // nobody (a socket left by a crashed copy) becomes the running one. The socket lies in the user's
 // private runtime folder, never in the shared temporary folder.
-#include "program_process.h"
 #include "platform/single_instance.h"
+#include "program_process.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,8 +98,9 @@ void SingleInstanceTest::socketLiesInThePrivateRuntimeFolder()
     QVERIFY(!first.ActivatePrevInstance());
     QVERIFY(QFileInfo::exists(SocketFile()));
     const QFileInfo folder(dir_->path());
-    QCOMPARE(folder.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
-                                       QFile::WriteUser | QFile::ExeUser),
+    QCOMPARE(folder.permissions()
+                 & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser
+                     | QFile::ExeUser),
              QFile::Permissions());
     QCOMPARE(QDir(qEnvironmentVariable("TMPDIR")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
@@ -126,8 +127,8 @@ void SingleInstanceTest::copyWithoutAPrivateFolderStartsAlone()
     const QString user = QString::fromLocal8Bit(::getpwuid(::getuid())->pw_name);
     const QString fallback = QDir(qEnvironmentVariable("TMPDIR")).filePath(QStringLiteral("runtime-") + user);
     QVERIFY(QDir().mkdir(fallback));
-    QVERIFY(QFile::setPermissions(fallback, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                                QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(fallback, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
     QCOMPARE(SingleInstance::ServerName(), QString());
     SingleInstance copy;
     QVERIFY(!copy.ActivatePrevInstance());

@@ -156,10 +156,8 @@ void CellEditorTest::arrowsStopAtTheFixedCellsAndTheEdges()
         {1, 1, Qt::Key_Left, 1, 1},  // not into the fixed column
         {2, 3, Qt::Key_Right, 2, 3}, // the last column
         {5, 2, Qt::Key_Down, 5, 2},  // the last row
-        {2, 2, Qt::Key_Up, 1, 2},
-        {2, 2, Qt::Key_Down, 3, 2},
-        {2, 2, Qt::Key_Left, 2, 1},
-        {2, 2, Qt::Key_Right, 2, 3},
+        {2, 2, Qt::Key_Up, 1, 2},    {2, 2, Qt::Key_Down, 3, 2},
+        {2, 2, Qt::Key_Left, 2, 1},  {2, 2, Qt::Key_Right, 2, 3},
     };
     for (const Case &c : cases) {
         Sheet s;
@@ -216,11 +214,11 @@ void CellEditorTest::findComboIndexMatchesTrimmedTextExactly()
         int index;
     };
     const Case cases[] = {
-        {QString(), -1},                  // an empty cell even though the list holds an empty entry
+        {QString(), -1}, // an empty cell even though the list holds an empty entry
         {QStringLiteral("   "), -1},
         {QStringLiteral("W8X10"), 1},
-        {QStringLiteral(" W8X15  "), 2},  // both sides trimmed
-        {QStringLiteral("w8x10"), -1},    // case counts
+        {QStringLiteral(" W8X15  "), 2}, // both sides trimmed
+        {QStringLiteral("w8x10"), -1},   // case counts
         {QStringLiteral("W14X90"), -1},
     };
     for (const Case &c : cases) {

@@ -175,14 +175,14 @@ const WriteRow kWriteRows[] = {
     {2.25, u"2'-3\"", u"27\"", u"Two Feet and Three Inches"},
     {25, u"25'-0\"", u"300\"", u"Twenty Five Feet"},
     {-5.5, u"-5'-6\"", u"-66\"", u"(Five Feet and Six Inches)"},
-    {1.0 / 128, u"1/8\"", u"1/8\"", u"One-Eighth Inch"},    // 1.5 sixteenths, a tie, to 2
-    {3.0 / 128, u"1/4\"", u"1/4\"", u"One-Fourth Inch"},    // 4.5 sixteenths, a tie, to 4
+    {1.0 / 128, u"1/8\"", u"1/8\"", u"One-Eighth Inch"}, // 1.5 sixteenths, a tie, to 2
+    {3.0 / 128, u"1/4\"", u"1/4\"", u"One-Fourth Inch"}, // 4.5 sixteenths, a tie, to 4
     {1.999, u"2'-0\"", u"24\"", u"Two Feet"},
     // Edge cases.
-    {-0.0001, u"-0\"", u"-0\"", u"(0 Inch)"},                 // rounds to nothing, keeps its sign
-    {0.99 / 12, u"1\"", u"1\"", u"One Inch"},                 // 0.99 inch carried to 1"
-    {11.99 / 12, u"1'-0\"", u"12\"", u"One Foot"},            // 11.99 inches carried to 1'-0"
-    {23.99 / 12, u"2'-0\"", u"24\"", u"Two Feet"},            // never 1'-12"
+    {-0.0001, u"-0\"", u"-0\"", u"(0 Inch)"},      // rounds to nothing, keeps its sign
+    {0.99 / 12, u"1\"", u"1\"", u"One Inch"},      // 0.99 inch carried to 1"
+    {11.99 / 12, u"1'-0\"", u"12\"", u"One Foot"}, // 11.99 inches carried to 1'-0"
+    {23.99 / 12, u"2'-0\"", u"24\"", u"Two Feet"}, // never 1'-12"
     {6.5 / 12, u"6 1/2\"", u"6 1/2\"", u"Six and One-Half Inch"},
     {1 + 0.5 / 12, u"1'-1/2\"", u"12 1/2\"", u"One Foot and One-Half Inch"},
     {1 + 1.0 / 12, u"1'-1\"", u"13\"", u"One Foot and One Inch"},

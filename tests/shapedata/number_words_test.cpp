@@ -43,7 +43,7 @@ const WordsRow kNumberWords[] = {
     {3e15, u"Three Quadrillion"},
     {4e18, u"Four Quintillion"},
     {5e21, u"Five Infinitillion"},
-    {1.005, u"One Point One"},  // hundredths rounded half away from zero
+    {1.005, u"One Point One"}, // hundredths rounded half away from zero
     {-5.25, u"Minus Five Point Twenty Five"},
 };
 
@@ -164,13 +164,12 @@ TEST(DistanceTextToWords, ExampleTable)
 TEST(DistanceTextToWords, MalformedTextsAreErrors)
 {
     const QString nines(400, u'9');
-    for (const QString &text : {QStringLiteral("6"), QStringLiteral("5'-6"), QStringLiteral("5'abc"),
-                                QStringLiteral(""), QStringLiteral("   "), QStringLiteral("-"), QStringLiteral("'"),
-                                QStringLiteral("\""), QStringLiteral("5'6\""), QStringLiteral("5-6\""),
-                                QStringLiteral("abc\""), QStringLiteral("6 7\""), QStringLiteral("5'-1/0\""),
-                                QStringLiteral("---5'"), QStringLiteral("32768'"), nines + u'\'',
-                                QStringLiteral("5'-") + nines + u'"', QStringLiteral("1/2/4\""),
-                                QStringLiteral("5'-6\"\"")})
+    for (const QString &text :
+         {QStringLiteral("6"), QStringLiteral("5'-6"), QStringLiteral("5'abc"), QStringLiteral(""),
+          QStringLiteral("   "), QStringLiteral("-"), QStringLiteral("'"), QStringLiteral("\""),
+          QStringLiteral("5'6\""), QStringLiteral("5-6\""), QStringLiteral("abc\""), QStringLiteral("6 7\""),
+          QStringLiteral("5'-1/0\""), QStringLiteral("---5'"), QStringLiteral("32768'"), nines + u'\'',
+          QStringLiteral("5'-") + nines + u'"', QStringLiteral("1/2/4\""), QStringLiteral("5'-6\"\"")})
         EXPECT_EQ(ImperialProc::DistanceTextToWords(text), u"*ERROR*") << text.toStdString();
 }
 
@@ -179,7 +178,8 @@ TEST(DistanceTextToWords, AgreesWithTheWriterOnLengthsWithoutFractions)
 {
     for (int inches = 1; inches < 600; inches += 5) {
         const double feet = inches / 12.0;
-        EXPECT_EQ(ImperialProc::DistanceTextToWords(DataProc::FeetInchText(feet)), DataProc::FeetInchText(feet, 16, 0, 1))
+        EXPECT_EQ(ImperialProc::DistanceTextToWords(DataProc::FeetInchText(feet)),
+                  DataProc::FeetInchText(feet, 16, 0, 1))
             << inches;
     }
 }

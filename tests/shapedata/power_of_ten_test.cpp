@@ -21,9 +21,9 @@ const Row kRows[] = {
     {12900000000.0, u"12900x10^6"},
     {144000000000000.0, u"144x10^12"},
     {1000, u"1x10^3"},
-    {1050000, u"1050x10^3"},          // inner zero; four trailing zeros: three go to the exponent
+    {1050000, u"1050x10^3"}, // inner zero; four trailing zeros: three go to the exponent
     {2040000000, u"2040x10^6"},
-    {41500, u"41500.00  "},           // only two trailing zeros
+    {41500, u"41500.00  "}, // only two trailing zeros
     {415, u"415.00  "},
     {123456789, u"123456789.00  "},
     {9070.125, u"9070.125  "},

@@ -1,7 +1,7 @@
 // The shape database: the CSV converter's mapping rules and errors, and the access layer's queries.
+#include "../common/damaged_database.h"
 #include "shapedata/data_proc.h"
 #include "shapedata/shape_import.h"
-#include "../common/damaged_database.h"
 
 #include <gtest/gtest.h>
 
@@ -96,26 +96,26 @@ TEST_F(FixtureDatabase, ReadsFractionsNullsAndScaledSiValues)
         const char *column;
         std::optional<double> value;
     } cases[] = {
-        {"W44X408", "KDET", 3.375},          // "3  3/8 "
-        {"W44X408", "K1", 1.8125},           // "1 13/16"
-        {"W44X408", "X", std::nullopt},      // "–"
-        {"W44X408", "QS", std::nullopt},     // no source column at all
-        {"W44X408", "xIX", 16100e6},         // mm^4 given in 10^6
-        {"W44X408", "xJ", 55800e3},          // mm^4 given in 10^3
-        {"W44X408", "xCW", 186000e9},        // mm^6 given in 10^9
-        {"W44X408", "xZX", 32800e3},         // mm^3 given in 10^3
-        {"W44X408", "xWNO", 111000},         // mm^2 stored as given
-        {"W44X408", "xBF_2TF", 3.71},        // SI ratios are the US ones
-        {"W27X114", "xSW", 64900000},        // 64.9 x 10^6; 64.9 * 1e6 in floating point is 64900000.00000001
-        {"WT22X167.5", "H_TW", 21.4},        // a tee's d/tw is the CSV's D/t
-        {"WT22X167.5", "K", 2.56},           // a tee's k is its kdes
+        {"W44X408", "KDET", 3.375},      // "3  3/8 "
+        {"W44X408", "K1", 1.8125},       // "1 13/16"
+        {"W44X408", "X", std::nullopt},  // "–"
+        {"W44X408", "QS", std::nullopt}, // no source column at all
+        {"W44X408", "xIX", 16100e6},     // mm^4 given in 10^6
+        {"W44X408", "xJ", 55800e3},      // mm^4 given in 10^3
+        {"W44X408", "xCW", 186000e9},    // mm^6 given in 10^9
+        {"W44X408", "xZX", 32800e3},     // mm^3 given in 10^3
+        {"W44X408", "xWNO", 111000},     // mm^2 stored as given
+        {"W44X408", "xBF_2TF", 3.71},    // SI ratios are the US ones
+        {"W27X114", "xSW", 64900000},    // 64.9 x 10^6; 64.9 * 1e6 in floating point is 64900000.00000001
+        {"WT22X167.5", "H_TW", 21.4},    // a tee's d/tw is the CSV's D/t
+        {"WT22X167.5", "K", 2.56},       // a tee's k is its kdes
         {"W44X408", "K", std::nullopt},
-        {"C15X50", "B_T", 5.72},             // a channel's b/t: bf/tf = 3.72/0.650
-        {"HSS34X10X7/8", "B", 10},           // HSS width
-        {"HSS34X10X7/8", "B_T", 9.29},       // HSS b/tdes
-        {"HSS34X10X7/8", "H_T", 38.8},       // HSS h/tdes
-        {"L8X6X1", "B", 8},                  // the angle's b, not an HSS width
-        {"L8X6X1", "T", 1},                  // angle thickness, not the T of W shapes
+        {"C15X50", "B_T", 5.72},       // a channel's b/t: bf/tf = 3.72/0.650
+        {"HSS34X10X7/8", "B", 10},     // HSS width
+        {"HSS34X10X7/8", "B_T", 9.29}, // HSS b/tdes
+        {"HSS34X10X7/8", "H_T", 38.8}, // HSS h/tdes
+        {"L8X6X1", "B", 8},            // the angle's b, not an HSS width
+        {"L8X6X1", "T", 1},            // angle thickness, not the T of W shapes
         {"HSS20.000X0.500", "D_T", 43},
         {"HSS20.000X0.500", "xD_T", 43},
     };
@@ -190,9 +190,11 @@ TEST(ShapeImportErrors, NameFileLineAndColumnAndWriteNothing)
         {"short row", header + u'\n' + row + u'\n' + row.section(u',', 0, 100), "bad.csv:3: 101 fields"},
         {"bad number", header + u'\n' + QString(row).replace(QStringLiteral(",408,"), QStringLiteral(",4o8,")),
          "bad.csv:2: column 'W': not a number: '4o8'"},
-        {"bad SI number", header + u'\n' + QString(row).replace(QStringLiteral(",77400,"), QStringLiteral(",77 400 0,")),
+        {"bad SI number",
+         header + u'\n' + QString(row).replace(QStringLiteral(",77400,"), QStringLiteral(",77 400 0,")),
          "bad.csv:2: column 'A (SI)': not a number"},
-        {"unknown type", header + u'\n' + QStringLiteral("X") + row.mid(1), "bad.csv:2: column 'Type': unknown section type 'X'"},
+        {"unknown type", header + u'\n' + QStringLiteral("X") + row.mid(1),
+         "bad.csv:2: column 'Type': unknown section type 'X'"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,8 +212,8 @@ TEST(ShapeImportErrors, NameFileLineAndColumnAndWriteNothing)
     }
 
     QTemporaryDir dir;
-    const ShapeImport::Result missing =
-        ShapeImport::ImportCsv(dir.filePath(QStringLiteral("none.csv")), dir.filePath(QStringLiteral("out.db")), kPassword);
+    const ShapeImport::Result missing = ShapeImport::ImportCsv(dir.filePath(QStringLiteral("none.csv")),
+                                                               dir.filePath(QStringLiteral("out.db")), kPassword);
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.message.contains(QLatin1String("none.csv"))) << missing.message.toStdString();
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
@@ -236,7 +238,8 @@ TEST_F(FixtureDatabase, AnswersEachQueryShape)
     EXPECT_EQ(rs.Text(QStringLiteral("AISC_Manual_Label")), QLatin1String("W44X408"));
 
     // Ordered by a property, ties in table order.
-    ASSERT_TRUE(DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategoryOrdered(QStringLiteral("W"), QStringLiteral("w")), rs));
+    ASSERT_TRUE(DataProc::ReadShapeTable(
+        DataProc::ShapeQuery::ByCategoryOrdered(QStringLiteral("W"), QStringLiteral("w")), rs));
     QList<double> weights;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
         weights << *rs.Number(QStringLiteral("W"));
@@ -244,7 +247,8 @@ TEST_F(FixtureDatabase, AnswersEachQueryShape)
 
     // An ORDER BY that is not a column of the table is never sent.
     EXPECT_FALSE(DataProc::ReadShapeTable(
-        DataProc::ShapeQuery::ByCategoryOrdered(QStringLiteral("W"), QStringLiteral("SEQ; DROP TABLE ShapeTable")), rs));
+        DataProc::ShapeQuery::ByCategoryOrdered(QStringLiteral("W"), QStringLiteral("SEQ; DROP TABLE ShapeTable")),
+        rs));
     EXPECT_FALSE(rs.IsOpen());
     EXPECT_EQ(rs.RecordCount(), 0);
 
@@ -309,8 +313,8 @@ TEST(BuiltShapeDatabase, HoldsEverySectionOfTheCsv)
     const struct {
         const char *code;
         int count;
-    } categories[] = {{"W", 289}, {"M", 16}, {"HP", 22}, {"S", 28}, {"C", 32}, {"MC", 40}, {"WT", 289}, {"MT", 14},
-                      {"ST", 28}, {"Pipe", 51}};
+    } categories[] = {{"W", 289}, {"M", 16},   {"HP", 22}, {"S", 28},  {"C", 32},
+                      {"MC", 40}, {"WT", 289}, {"MT", 14}, {"ST", 28}, {"Pipe", 51}};
     for (const auto &c : categories) {
         Recordset rs;
         ASSERT_TRUE(DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(QString::fromLatin1(c.code)), rs));

@@ -71,7 +71,7 @@ TEST(VbFormat, PatternExamples)
 // Halves are rounded away from zero on the decimal value, not on the nearest binary double.
 TEST(VbFormat, HalfAwayFromZeroOnTheDecimalValue)
 {
-    EXPECT_EQ(VbFormat::Format(2.675, u"0.00"), u"2.68");  // binary 2.67499999...
+    EXPECT_EQ(VbFormat::Format(2.675, u"0.00"), u"2.68"); // binary 2.67499999...
     EXPECT_EQ(VbFormat::Format(1.005, u"0.00"), u"1.01");
     EXPECT_EQ(VbFormat::Format(-2.5, u"0"), u"-3");
     EXPECT_EQ(VbFormat::Format(2.5, u"0"), u"3");
@@ -192,15 +192,9 @@ TEST(VbFormat, TypedNumber)
         bool found;
         bool inRange;
     } rows[] = {
-        {u"1 00", 100, true, true},
-        {u" 12 .5 ", 12.5, true, true},
-        {u"- 5", -5, true, true},
-        {u"1 2a3", 12, true, true},
-        {u"", 0, false, true},
-        {u" . ", 0, false, true},
-        {u"abc", 0, false, true},
-        {u"1e400", 0, true, false},
-        {u"1 e 400", 0, true, false},
+        {u"1 00", 100, true, true}, {u" 12 .5 ", 12.5, true, true}, {u"- 5", -5, true, true},
+        {u"1 2a3", 12, true, true}, {u"", 0, false, true},          {u" . ", 0, false, true},
+        {u"abc", 0, false, true},   {u"1e400", 0, true, false},     {u"1 e 400", 0, true, false},
     };
     for (const auto &row : rows) {
         const QString text = QString::fromUtf16(row.text);

@@ -112,8 +112,8 @@ MainFrm &BrokenDatabaseTest::Start(const QString &database, const QMap<QString, 
 void BrokenDatabaseTest::ExpectMessageOnEveryPage(MainFrm &w, const QString &database)
 {
     const QString message = StatusText::DatabaseUnreadable(database);
-    for (int tab : {MainFrm::TabFind, MainFrm::TabViewAll, MainFrm::TabBeamLoad, MainFrm::TabConnection,
-                    MainFrm::TabBrowse}) {
+    for (int tab :
+         {MainFrm::TabFind, MainFrm::TabViewAll, MainFrm::TabBeamLoad, MainFrm::TabConnection, MainFrm::TabBrowse}) {
         QTest::mouseClick(TabButton(w, tab), Qt::LeftButton);
         QCOMPARE(w.ActiveTab(), tab);
         QCOMPARE(PanelText(w), message);

@@ -1,13 +1,13 @@
 // The closed category lists of every page and window show their longest caption whole.
 #include "../platform/private_settings.h"
 
+#include "../common/damaged_database.h"
+#include "../common/main_window_helpers.h"
 #include "shapedata/data_proc.h"
 #include "shapedata/shape_category.h"
 #include "shell/main_frm.h"
 #include "weight/wt_calcs_frm.h"
 #include "weight/wt_calcs_frm_a.h"
-#include "../common/damaged_database.h"
-#include "../common/main_window_helpers.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -50,8 +50,9 @@ void InstanceProcessTest::secondCopyRaisesTheFirstAndEnds()
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
 
-    QTRY_VERIFY_WITH_TIMEOUT((firstLog += QString::fromLocal8Bit(first.readAllStandardError()))
-                                 .contains(QStringLiteral("brought to front")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (firstLog += QString::fromLocal8Bit(first.readAllStandardError())).contains(QStringLiteral("brought to front")),
+        5000);
     QVERIFY(firstLog.contains(QStringLiteral("minimised: false")));
     QCOMPARE(first.state(), QProcess::Running);
 

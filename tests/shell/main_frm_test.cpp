@@ -16,8 +16,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDialog>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,11 +32,11 @@
 #include <memory>
 
 using GuiTest::Action;
+using GuiTest::ClickCell;
 using GuiTest::kApp;
 using GuiTest::kSection;
-using GuiTest::Stored;
-using GuiTest::ClickCell;
 using GuiTest::PanelText;
+using GuiTest::Stored;
 
 namespace {
 
@@ -170,11 +170,16 @@ void MainFrmTest::storedBrowseChoices_data()
     QTest::addColumn<QString>("category");
     QTest::addColumn<bool>("siProfile");
     QTest::addColumn<int>("categoryIndex");
-    QTest::newRow("profile 2, category 3") << "2" << "3" << true << 3;
-    QTest::newRow("profile -1, category 16") << "-1" << "16" << true << 16;
-    QTest::newRow("profile x, category -1") << "x" << "-1" << false << -1;
-    QTest::newRow("profile 0, category 17") << "0" << "17" << false << -1;
-    QTest::newRow("category x") << "0" << "x" << false << -1;
+    QTest::newRow("profile 2, category 3") << "2"
+                                           << "3" << true << 3;
+    QTest::newRow("profile -1, category 16") << "-1"
+                                             << "16" << true << 16;
+    QTest::newRow("profile x, category -1") << "x"
+                                            << "-1" << false << -1;
+    QTest::newRow("profile 0, category 17") << "0"
+                                            << "17" << false << -1;
+    QTest::newRow("category x") << "0"
+                                << "x" << false << -1;
 }
 
 void MainFrmTest::storedBrowseChoices()
@@ -419,7 +424,8 @@ void MainFrmTest::aboutBoxTextsAndReadOut()
         QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.1"));
         QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblDescription"))->text(),
                  QStringLiteral("Copyright (C) the Girderix project"));
-        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Please send your comments to:"));
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Please send your comments to:"));
         const QString warning = about.findChild<QLabel *>(QStringLiteral("lblDisclaimer"))->text();
         QVERIFY(warning.size() > 200 && warning.size() < 320);
         QCOMPARE(about.size(), QSize(442, 337));
@@ -512,7 +518,8 @@ void MainFrmTest::startWithoutTheDatabaseSaysSo()
     DataProc::SetShapeDatabaseFile(missing);
     MainFrm &w = Start();
     DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
-    QCOMPARE(PanelText(w), QStringLiteral(" The shape database cannot be read (missing, damaged or a wrong password): ") + missing);
+    QCOMPARE(PanelText(w),
+             QStringLiteral(" The shape database cannot be read (missing, damaged or a wrong password): ") + missing);
     BrowsePage *browse = Browse(w);
     QCOMPARE(browse->ShapeSizeUS()->count(), 0);
     QCOMPARE(browse->ShapeFlex()->TextMatrix(1, 0), QStringLiteral("W")); // the labels are there
@@ -521,4 +528,3 @@ void MainFrmTest::startWithoutTheDatabaseSaysSo()
 
 QTEST_MAIN(MainFrmTest)
 #include "main_frm_test.moc"
-

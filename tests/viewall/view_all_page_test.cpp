@@ -188,7 +188,8 @@ private Q_SLOTS:
         // A value of 1 or less is spoken with the unit in the singular.
         Pick(QStringLiteral("Rectangular HSS"));
         Click(1, 6);
-        QCOMPARE(status_.last(), QStringLiteral(" SELECTION:   HSS34X10X1  [HSS863.6X254X25.4]    -->   tnom = 1.00 in."));
+        QCOMPARE(status_.last(),
+                 QStringLiteral(" SELECTION:   HSS34X10X1  [HSS863.6X254X25.4]    -->   tnom = 1.00 in."));
         QVERIFY2(spoken_.last().endsWith(QLatin1String("= 1 INCH")), qPrintable(spoken_.last()));
     }
 
@@ -202,7 +203,8 @@ private Q_SLOTS:
         // Spoken as a length in words, with no unit words after it.
         const QString words = Assoc_Property::SpokenSymbol(QStringLiteral("3'-8 13/16\""));
         QVERIFY(!words.contains(u'\''));
-        QCOMPARE(spoken_.last(), Assoc_Property::SpokenSymbol(QStringLiteral("d")) + QStringLiteral(" = ") + words + u' ');
+        QCOMPARE(spoken_.last(),
+                 Assoc_Property::SpokenSymbol(QStringLiteral("d")) + QStringLiteral(" = ") + words + u' ');
 
         QTest::mouseClick(page_->ProfileOption(1), Qt::LeftButton);
         Click(1, 14);

@@ -2,14 +2,14 @@
 // page switch leaves its table alone, and the copy menu copies from its table.
 #include "../platform/private_settings.h"
 
+#include "../common/gui_helpers.h"
+#include "../common/main_window_helpers.h"
 #include "platform/flex_grid.h"
 #include "platform/settings.h"
 #include "shapedata/data_proc.h"
 #include "shell/main_frm.h"
 #include "viewall/view_all_page.h"
 #include "viewall/view_all_tab.h"
-#include "../common/gui_helpers.h"
-#include "../common/main_window_helpers.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -23,11 +23,11 @@
 #include <memory>
 
 using GuiTest::Action;
+using GuiTest::ClickCell;
 using GuiTest::kApp;
 using GuiTest::kSection;
-using GuiTest::Stored;
-using GuiTest::ClickCell;
 using GuiTest::PanelText;
+using GuiTest::Stored;
 
 namespace {
 
@@ -100,12 +100,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("imperial");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("firstCell"); // row 1, column 4
-        QTest::newRow("SI, imperial, rectangular HSS") << "1" << "1" << "9" << true << true << 9 << "864.00  ";
-        QTest::newRow("US, imperial, channels") << "0" << "2" << "4" << false << true << 4 << "1'-3\"  ";
-        QTest::newRow("no numbers, pipes") << "x" << "" << "12" << false << false << 12 << "26.00  ";
-        QTest::newRow("no category") << "0" << "0" << "-1" << false << false << -1 << "";
-        QTest::newRow("category 17") << "-1" << "0" << "17" << true << false << -1 << "";
-        QTest::newRow("category x") << "0" << "0" << "x" << false << false << -1 << "";
+        QTest::newRow("SI, imperial, rectangular HSS") << "1"
+                                                       << "1"
+                                                       << "9" << true << true << 9 << "864.00  ";
+        QTest::newRow("US, imperial, channels") << "0"
+                                                << "2"
+                                                << "4" << false << true << 4 << "1'-3\"  ";
+        QTest::newRow("no numbers, pipes") << "x"
+                                           << ""
+                                           << "12" << false << false << 12 << "26.00  ";
+        QTest::newRow("no category") << "0"
+                                     << "0"
+                                     << "-1" << false << false << -1 << "";
+        QTest::newRow("category 17") << "-1"
+                                     << "0"
+                                     << "17" << true << false << -1 << "";
+        QTest::newRow("category x") << "0"
+                                    << "0"
+                                    << "x" << false << false << -1 << "";
     }
 
     void storedChoices()
@@ -221,9 +233,10 @@ private Q_SLOTS:
         Action(*menu, "mnuCopySelection1d")->trigger();
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 52);
-        QCOMPARE(lines.first(), QStringLiteral("Standard US Profile\tSI Equivalent Profile\tWt [lb/ft]\tA [in^2]\tOD [in.]\t"
-                                               "ID [in.]\ttnom [in.]\ttdes [in.]\tD / t\tI [in^4]\tZ [in^3]\tS [in^3]\t"
-                                               "r [in.]\tJ [in^4]"));
+        QCOMPARE(lines.first(),
+                 QStringLiteral("Standard US Profile\tSI Equivalent Profile\tWt [lb/ft]\tA [in^2]\tOD [in.]\t"
+                                "ID [in.]\ttnom [in.]\ttdes [in.]\tD / t\tI [in^4]\tZ [in^3]\tS [in^3]\t"
+                                "r [in.]\tJ [in^4]"));
         QVERIFY(lines.at(1).startsWith(QLatin1String("Pipe26STD\tPipe650STD\t")));
     }
 };

@@ -103,17 +103,21 @@ const Expected kTables[] = {
 QString SiUnit(const QString &us)
 {
     static const QMap<QString, QString> kSi{{"lb/ft", "Kg/m"}, {"in^2", "mm^2"}, {"in.", "mm"},
-                                            {"in^3", "mm^3"}, {"in^4", "mm^4"}, {"in^6", "mm^6"}};
+                                            {"in^3", "mm^3"},  {"in^4", "mm^4"}, {"in^6", "mm^6"}};
     return kSi.value(us);
 }
 
 char KindLetter(Kind kind)
 {
     switch (kind) {
-    case Kind::Length: return 'L';
-    case Kind::DesignDepth: return 'D';
-    case Kind::PowerOfTen: return 'X';
-    default: return 'P';
+    case Kind::Length:
+        return 'L';
+    case Kind::DesignDepth:
+        return 'D';
+    case Kind::PowerOfTen:
+        return 'X';
+    default:
+        return 'P';
     }
 }
 
@@ -203,9 +207,9 @@ TEST(ViewAllTables, EachColumnReadsItsFieldUnderEachProfile)
 TEST(ViewAllTables, EveryCategoryHasItsFamilysTable)
 {
     const Table *expected[ShapeCategory::kCount] = {
-        &WShape(), &WShape(), &WShape(), &SShape(), &CShape(), &CShape(), &WTShape(), &WTShape(), &STShape(),
-        &HssRec(), &HssSqr(), &HssRnd(), &Pipe(), &SingleAngle(), &SingleAngle(), &DoubleAngleEq(),
-        &DoubleAngleUnEq(),
+        &WShape(),  &WShape(),      &WShape(),      &SShape(),        &CShape(),          &CShape(),
+        &WTShape(), &WTShape(),     &STShape(),     &HssRec(),        &HssSqr(),          &HssRnd(),
+        &Pipe(),    &SingleAngle(), &SingleAngle(), &DoubleAngleEq(), &DoubleAngleUnEq(),
     };
     for (int i = 0; i < ShapeCategory::kCount; ++i)
         EXPECT_EQ(ForCategory(i), expected[i]) << i;
@@ -278,10 +282,10 @@ TEST(ViewAllTables, AnEmptyOrMissingValueLeavesTheCellEmpty)
 {
     const Recordset rs = Record({"D", "KDET", "BF", "TAN_ALPHA"}, {10.0, QVariant(), QStringLiteral("n/a"), 0.5});
     for (int style : {kDimDecimal, kDimImperial}) {
-        EXPECT_EQ(Cell(WShape().columns[7], rs, kProfileUS, style), "");  // kdet: NULL
-        EXPECT_EQ(Cell(WShape().columns[9], rs, kProfileUS, style), "");  // T without kdet
-        EXPECT_EQ(Cell(WShape().columns[3], rs, kProfileUS, style), "");  // bf: a text
-        EXPECT_EQ(Cell(WShape().columns[4], rs, kProfileUS, style), "");  // tw: no such field
+        EXPECT_EQ(Cell(WShape().columns[7], rs, kProfileUS, style), ""); // kdet: NULL
+        EXPECT_EQ(Cell(WShape().columns[9], rs, kProfileUS, style), ""); // T without kdet
+        EXPECT_EQ(Cell(WShape().columns[3], rs, kProfileUS, style), ""); // bf: a text
+        EXPECT_EQ(Cell(WShape().columns[4], rs, kProfileUS, style), ""); // tw: no such field
     }
     EXPECT_EQ(Cell(SingleAngle().columns[25], rs, kProfileSI, kDimDecimal), ""); // Qs
     EXPECT_EQ(Cell(SingleAngle().columns[24], rs, kProfileSI, kDimDecimal), "0.50  ");

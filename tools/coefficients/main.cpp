@@ -11,10 +11,10 @@
 
 #include "beamload/allowable_load.h"
 #include "beamload/beam_section.h"
+#include "check_tool_text.h"
 #include "connection/bolt_icr.h"
 #include "connection/weld_configs.h"
 #include "shapedata/data_proc.h"
-#include "check_tool_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -99,8 +99,8 @@ private:
 std::string Bolt(const std::vector<std::string_view> &tokens)
 {
     const Fields f(tokens, 6, "bolt m n sv sh ex angle");
-    const BoltFunctions::BoltGroup g{f.Int(1, "m"), f.Int(2, "n"), f.Real(3, "sv"), f.Real(4, "sh"), f.Real(5, "ex"),
-                                     f.Real(6, "angle")};
+    const BoltFunctions::BoltGroup g{f.Int(1, "m"),   f.Int(2, "n"),   f.Real(3, "sv"),
+                                     f.Real(4, "sh"), f.Real(5, "ex"), f.Real(6, "angle")};
     const BoltFunctions::BoltResult r = BoltFunctions::Bolt_Coefficients(g);
     if (r.status == Icr::Status::InvalidInput)
         throw Error{"invalid bolt group (m and n from 1 to 32767, at most 1000000 bolts)"};
@@ -123,7 +123,7 @@ std::string Weld(const std::vector<std::string_view> &tokens)
     if (r.status == Icr::Status::InvalidInput)
         throw Error{"invalid weld group (segmentsPerUnit from 1 to 1024, at most 1000000 segments)"};
     return Number(r.c) + ' ' + Number(centroid.xL) + ' ' + Number(centroid.yL) + ' ' + std::to_string(r.cycles) + ' '
-         + StatusText(r.status);
+           + StatusText(r.status);
 }
 
 std::string Beam(const std::vector<std::string_view> &tokens)

@@ -19,7 +19,8 @@ namespace {
 int Usage()
 {
     std::fputs("usage: shapedb build <csv> <database> [--config <ini>]\n"
-               "       shapedb dump [<database>]\n", stderr);
+               "       shapedb dump [<database>]\n",
+               stderr);
     return 2;
 }
 
@@ -92,8 +93,8 @@ int Build(const QStringList &args)
     if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--config")))
         return Usage();
     const QString config = args.size() == 4 ? args[3] : DataProc::ShapeDatabaseConfigFile(args[1]);
-    const QString password = QSettings(config, QSettings::IniFormat)
-                                 .value(QStringLiteral("Database/ShapeDatabasePassword")).toString();
+    const QString password =
+        QSettings(config, QSettings::IniFormat).value(QStringLiteral("Database/ShapeDatabasePassword")).toString();
     if (password.isEmpty()) {
         std::fprintf(stderr, "shapedb: %s: no Database/ShapeDatabasePassword\n", config.toLocal8Bit().constData());
         return 1;

@@ -117,8 +117,8 @@ void Engine::EvaluatePending()
         ChainStep step;
     };
     static constexpr Step kSteps[] = {
-        {u"+", ChainStep::Add},      {u"-", ChainStep::Subtract}, {u"*", ChainStep::Multiply},
-        {u"/", ChainStep::Divide},   {u"expt", ChainStep::Power}, {u"invexpt", ChainStep::Root},
+        {u"+", ChainStep::Add},    {u"-", ChainStep::Subtract}, {u"*", ChainStep::Multiply},
+        {u"/", ChainStep::Divide}, {u"expt", ChainStep::Power}, {u"invexpt", ChainStep::Root},
     };
     const Step *step = std::find_if(std::begin(kSteps), std::end(kSteps),
                                     [this](const Step &s) { return s.op == s_.PendingOperator; });

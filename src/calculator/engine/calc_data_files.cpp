@@ -13,10 +13,10 @@ using RecordFile::DecodeError;
 
 // Characters of the bytes 0x80 to 0x9F; the five bytes the code page leaves free keep their C1
 // control characters, as the system maps them.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kHighControls[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char EncodeChar(char32_t c)
 {
@@ -217,9 +217,8 @@ DecodeError DecodeData(const QByteArray &bytes, Value &out)
 
 RecordFile::ReadOutcome LoadRegisters(RegisterArray &registers, const QString &path)
 {
-    RecordFile::ReadOutcome outcome = RecordFile::ReadFile(path, [&registers](const QByteArray &bytes) {
-        return DecodeRegisters(bytes, registers);
-    });
+    RecordFile::ReadOutcome outcome = RecordFile::ReadFile(
+        path, [&registers](const QByteArray &bytes) { return DecodeRegisters(bytes, registers); });
     if (outcome.status == RecordFile::ReadStatus::NoFile || outcome.status == RecordFile::ReadStatus::Damaged)
         registers = RegisterArray{};
     return outcome;
@@ -227,8 +226,8 @@ RecordFile::ReadOutcome LoadRegisters(RegisterArray &registers, const QString &p
 
 RecordFile::ReadOutcome LoadData(Value &data, const QString &path)
 {
-    RecordFile::ReadOutcome outcome =
-        RecordFile::ReadFile(path, [&data](const QByteArray &bytes) { return DecodeData(bytes, data); });
+    RecordFile::ReadOutcome outcome = RecordFile::ReadFile(
+        path, [&data](const QByteArray &bytes) { return DecodeData(bytes, data); });
     if (outcome.status == RecordFile::ReadStatus::NoFile || outcome.status == RecordFile::ReadStatus::Damaged)
         data = Value();
     return outcome;

@@ -17,7 +17,10 @@ namespace {
 // The most digits the display shows.
 constexpr int kDisplayDigits = 15;
 
-int Precision(const Value &p) { return static_cast<int>(CalcFunctions::MaxOf(CalcFunctions::MinOf(p.toNumber(), 14), 0)); }
+int Precision(const Value &p)
+{
+    return static_cast<int>(CalcFunctions::MaxOf(CalcFunctions::MinOf(p.toNumber(), 14), 0));
+}
 
 // A value written by the display mode (and with three decimals for a random number); `standard` is
 // its general text, which the Normal mode shows.
@@ -42,7 +45,8 @@ int WholeDigits(QStringView m)
     const QStringView whole = point < 0 ? m : m.first(point);
     int n = std::max(static_cast<int>(whole.size()), 1);
     const bool roundsUp = point >= 0 && point + 1 < m.size() && m[point + 1] >= u'5';
-    const bool allNines = !whole.isEmpty() && std::all_of(whole.begin(), whole.end(), [](QChar c) { return c == u'9'; });
+    const bool allNines = !whole.isEmpty()
+                          && std::all_of(whole.begin(), whole.end(), [](QChar c) { return c == u'9'; });
     if (roundsUp && allNines)
         ++n; // 99.5 is written 100
     return n;

@@ -35,17 +35,17 @@ struct DisplayFields {
 // the clipboard, plugged in by the window. A hook left empty does nothing.
 struct EngineHooks {
     using Action = std::function<void(Engine &)>;
-    Action RegisterRecall;     // Kout, after the dispatcher's gates
-    Action RegisterSwap;       // X>K
-    Action PickConstant;       // Cnst
-    Action AddData;            // Data, after the fraction is committed and the entry ended
+    Action RegisterRecall; // Kout, after the dispatcher's gates
+    Action RegisterSwap;   // X>K
+    Action PickConstant;   // Cnst
+    Action AddData;        // Data, after the fraction is committed and the entry ended
     std::function<void(Engine &, const QString &token)> DataStatistic; // Cnt, Sx, Mean, Sx1, Sx2, Sdx, Sdxn
-    Action PasteFromClipboard; // Paste, after the entry ended
-    Action RegisterStore;      // Kin, once the clock and the error lock let it through
-    Action RegisterAdd;        // M+
-    Action RegisterSubtract;   // M-
-    Action RegisterDelete;     // KAC
-    Action DeleteData;         // Del
+    Action PasteFromClipboard;                                         // Paste, after the entry ended
+    Action RegisterStore;    // Kin, once the clock and the error lock let it through
+    Action RegisterAdd;      // M+
+    Action RegisterSubtract; // M-
+    Action RegisterDelete;   // KAC
+    Action DeleteData;       // Del
 };
 
 // The engine's outlets to the world: the voice and the clock.

@@ -41,12 +41,12 @@ struct FunctionToken {
 };
 
 constexpr FunctionToken kFunctions[] = {
-    {u"log", &Engine::FnLog10},      {u"alog", &Engine::FnAntiLog10}, {u"ln", &Engine::FnLn},
-    {u"aln", &Engine::FnAntiLn},     {u"tan", &Engine::FnTan},        {u"sin", &Engine::FnSin},
-    {u"cos", &Engine::FnCos},        {u"rcp", &Engine::FnReciprocal}, {u"fact", &Engine::FnFactorial},
-    {u"tanh", &Engine::FnTanh},      {u"sinh", &Engine::FnSinh},      {u"cosh", &Engine::FnCosh},
-    {u"itanh", &Engine::FnArcTanh},  {u"isinh", &Engine::FnArcSinh},  {u"icosh", &Engine::FnArcCosh},
-    {u"iTan", &Engine::FnArcTan},    {u"iCos", &Engine::FnArcCos},    {u"iSin", &Engine::FnArcSin},
+    {u"log", &Engine::FnLog10},     {u"alog", &Engine::FnAntiLog10}, {u"ln", &Engine::FnLn},
+    {u"aln", &Engine::FnAntiLn},    {u"tan", &Engine::FnTan},        {u"sin", &Engine::FnSin},
+    {u"cos", &Engine::FnCos},       {u"rcp", &Engine::FnReciprocal}, {u"fact", &Engine::FnFactorial},
+    {u"tanh", &Engine::FnTanh},     {u"sinh", &Engine::FnSinh},      {u"cosh", &Engine::FnCosh},
+    {u"itanh", &Engine::FnArcTanh}, {u"isinh", &Engine::FnArcSinh},  {u"icosh", &Engine::FnArcCosh},
+    {u"iTan", &Engine::FnArcTan},   {u"iCos", &Engine::FnArcCos},    {u"iSin", &Engine::FnArcSin},
 };
 
 // The powers and roots, whose entry ends after they ran.
@@ -259,7 +259,7 @@ void Engine::AppendDigit()
     } else if (!in.contains(u'.') && Val(in) == 0 && Val(token) == 0) {
         in = QStringLiteral("0"); // leading zeros do not pile up
     } else if (!in.contains(u'.') && Val(in) == 0) {
-        in = token;               // the lone zero is replaced
+        in = token; // the lone zero is replaced
     } else {
         in += token;
     }

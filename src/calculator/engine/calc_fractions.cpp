@@ -93,8 +93,8 @@ Value Engine::EvaluateFraction(const QString &text)
         if (d == 0)
             return error;
         value = (std::fabs(w) + n / d) * (w > 0 ? 1 : (w < 0 ? -1 : 0));
-        improperFractionText_ = (w < 0 ? QStringLiteral("-") : QString()) + Text(std::fabs(w) * std::fabs(d) + std::fabs(n))
-                                + u'/' + parts[2].trimmed();
+        improperFractionText_ = (w < 0 ? QStringLiteral("-") : QString())
+                                + Text(std::fabs(w) * std::fabs(d) + std::fabs(n)) + u'/' + parts[2].trimmed();
     } else if (parts.size() == 2) {
         const double n = Val(parts[0]), d = Val(parts[1]);
         if (d == 0)

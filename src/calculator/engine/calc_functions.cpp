@@ -169,7 +169,10 @@ void Engine::FnArcTanh()
         Result(std::log((1 + x) / (1 - x)) / 2);
 }
 
-void Engine::FnArcTan() { Result(SnapWholeAngle(FromDegrees(SnapWholeAngle(DegreesPerRadian() * std::atan(s_.X.toNumber()))))); }
+void Engine::FnArcTan()
+{
+    Result(SnapWholeAngle(FromDegrees(SnapWholeAngle(DegreesPerRadian() * std::atan(s_.X.toNumber())))));
+}
 
 void Engine::FnArcSin()
 {

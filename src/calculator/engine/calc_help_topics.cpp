@@ -189,7 +189,7 @@ void GetHelpTopic(int topic, QString &topicTitle, QString &topicText)
 QString SpokenHelpText(const QString &topicText)
 {
     static const std::pair<QStringView, QStringView> kReplacements[] = {
-        {u"\r\n", u":::"},   {u"^", u" TO THE POWER "}, {u"'/'", u"SLASH"}, {u"/", u" OVER "},
+        {u"\r\n", u":::"},     {u"^", u" TO THE POWER "}, {u"'/'", u"SLASH"},  {u"/", u" OVER "},
         {u"'.'", u" PERIOD "}, {u"'='", u" EQUAL "},      {u"'-'", u" DASH "},
     };
     QString spoken = topicText;

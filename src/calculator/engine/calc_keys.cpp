@@ -125,14 +125,21 @@ VirtualKeyCode VirtualKey(int qtKey, bool keypad)
         if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
             return {VkNumpad0 + (qtKey - Qt::Key_0)};
         switch (qtKey) {
-        case Qt::Key_Asterisk: return {VkMultiply};
-        case Qt::Key_Plus: return {VkAdd};
-        case Qt::Key_Minus: return {VkSubtract};
+        case Qt::Key_Asterisk:
+            return {VkMultiply};
+        case Qt::Key_Plus:
+            return {VkAdd};
+        case Qt::Key_Minus:
+            return {VkSubtract};
         case Qt::Key_Period:
-        case Qt::Key_Comma: return {VkDecimal};
-        case Qt::Key_Slash: return {VkDivide};
-        case Qt::Key_Enter: return {VkSeparator};
-        default: break;
+        case Qt::Key_Comma:
+            return {VkDecimal};
+        case Qt::Key_Slash:
+            return {VkDivide};
+        case Qt::Key_Enter:
+            return {VkSeparator};
+        default:
+            break;
         }
     }
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)

@@ -4,8 +4,8 @@
 // symbol shown. Also the keyboard map and the press of a key on the engine, shared by the window
 // and the check tool.
 
-#include <Qt>
 #include <QString>
+#include <Qt>
 
 #include <optional>
 #include <span>
@@ -35,17 +35,17 @@ enum class KeyAction {
 // clang-format on
 
 struct KeyDef {
-    const char *name;            // the button's name, e.g. "key_7"
+    const char *name; // the button's name, e.g. "key_7"
     const char16_t *caption;
-    const char16_t *toolTip;     // nullptr: none
+    const char16_t *toolTip; // nullptr: none
     KeyPanel panel;
-    int row, col;                // 1-based, r1c1 top left
+    int row, col; // 1-based, r1c1 top left
     KeyAction action;
-    const char *token;           // for KeyAction::Token
-    const char16_t *word;        // read out after the press; nullptr: none
-    const char16_t *indicator;   // operator symbol shown before the press; nullptr: none
-    bool dropsTopmost;           // the window leaves the topmost band while the key works (dialogs)
-    bool needsDialog;            // the key opens a dialog
+    const char *token;         // for KeyAction::Token
+    const char16_t *word;      // read out after the press; nullptr: none
+    const char16_t *indicator; // operator symbol shown before the press; nullptr: none
+    bool dropsTopmost;         // the window leaves the topmost band while the key works (dialogs)
+    bool needsDialog;          // the key opens a dialog
 
     QString Name() const { return QString::fromLatin1(name); }
 };

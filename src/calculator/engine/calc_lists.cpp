@@ -72,9 +72,8 @@ double ReduceArray(const Value &list, const QString &operation)
 bool IsInList(const Value &value, const Value &list)
 {
     const QString wanted = VbFormat::TrimBlanks(value.toText()).toString().toUpper();
-    return std::any_of(list.items().begin(), list.items().end(), [&](const Value &e) {
-        return VbFormat::TrimBlanks(e.toText()).toString().toUpper() == wanted;
-    });
+    return std::any_of(list.items().begin(), list.items().end(),
+                       [&](const Value &e) { return VbFormat::TrimBlanks(e.toText()).toString().toUpper() == wanted; });
 }
 
 double SnapToUnitOrZero(double a, int decimals)

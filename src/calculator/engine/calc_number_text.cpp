@@ -230,7 +230,8 @@ TextNumber ReadNumber(QStringView text)
         const size_t first = mantissa.find_first_of("123456789");
         if (first != std::string::npos) {
             const size_t pointAt = mantissa.find('.');
-            const long long wholeDigits = static_cast<long long>(pointAt == std::string::npos ? mantissa.size() : pointAt);
+            const long long wholeDigits = static_cast<long long>(pointAt == std::string::npos ? mantissa.size()
+                                                                                              : pointAt);
             const long long order = wholeDigits - static_cast<long long>(first) + exponent;
             r.overflow = order > 0;
         }

@@ -16,9 +16,15 @@ double NumberOf(const Value &v) { return v.isNumber() ? v.number() : Val(v.toTex
 
 } // namespace
 
-void Engine::BeginPolarToRect() { BeginConversion(s_.PolarToRectPending, s_.PolarFirstValue, &Engine::FinishPolarToRect); }
+void Engine::BeginPolarToRect()
+{
+    BeginConversion(s_.PolarToRectPending, s_.PolarFirstValue, &Engine::FinishPolarToRect);
+}
 
-void Engine::BeginRectToPolar() { BeginConversion(s_.RectToPolarPending, s_.RectFirstValue, &Engine::FinishRectToPolar); }
+void Engine::BeginRectToPolar()
+{
+    BeginConversion(s_.RectToPolarPending, s_.RectFirstValue, &Engine::FinishRectToPolar);
+}
 
 void Engine::BeginConversion(bool &pending, Value &firstValue, void (Engine::*finish)())
 {

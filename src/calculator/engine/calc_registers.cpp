@@ -20,8 +20,7 @@ const RegisterModeTexts kModes[] = {
     {u"Memory RECALL", u"Choose memory address to RECALL value.", u"Recall", u"Description", false, false},
     {u"Memory SWAP", u"Choose memory address to SWAP value.", u"Swap", u"Specify Description", true, false},
     {u"Memory ADD", u"Choose memory address to ADD value to.", u"Apply", u"Specify Description", true, false},
-    {u"Memory MINUS", u"Choose memory address to SUBTRACT value from.", u"Apply", u"Specify Description", true,
-     false},
+    {u"Memory MINUS", u"Choose memory address to SUBTRACT value from.", u"Apply", u"Specify Description", true, false},
     {u"Memory DELETE", u"Choose memory address to DELETE value.", u"Delete", u"Description", false, true},
 };
 
@@ -88,8 +87,8 @@ void ClearCheckedRegisters(RegisterArray &registers, const std::vector<bool> &ch
             registers[static_cast<size_t>(i)] = MemoryRegister{};
 }
 
-std::optional<double> ApplyRegisterChoice(RegisterArray &registers, int index, RegisterDialogMode mode,
-                                          const Value &x, const QString &description)
+std::optional<double> ApplyRegisterChoice(RegisterArray &registers, int index, RegisterDialogMode mode, const Value &x,
+                                          const QString &description)
 {
     if (index < 0 || index >= kRegisterCount)
         return std::nullopt;
@@ -224,8 +223,7 @@ void ApplyRegisterAnswer(Engine &engine, RegisterDialogMode mode)
     }
 }
 
-void InstallRegisterHooks(EngineHooks &hooks,
-                          const std::function<void(Engine &, RegisterDialogMode)> &openDialog)
+void InstallRegisterHooks(EngineHooks &hooks, const std::function<void(Engine &, RegisterDialogMode)> &openDialog)
 {
     const std::pair<EngineHooks::Action EngineHooks::*, RegisterDialogMode> keys[] = {
         {&EngineHooks::RegisterStore, RegisterDialogMode::In},
@@ -239,9 +237,6 @@ void InstallRegisterHooks(EngineHooks &hooks,
         hooks.*hook = [openDialog, mode = mode](Engine &engine) { openDialog(engine, mode); };
 }
 
-double TextValue(const Value &value)
-{
-    return value.isNumber() ? FifteenDigitValue(value.number()) : value.toNumber();
-}
+double TextValue(const Value &value) { return value.isNumber() ? FifteenDigitValue(value.number()) : value.toNumber(); }
 
 } // namespace Calc

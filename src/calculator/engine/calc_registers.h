@@ -76,8 +76,8 @@ void ClearCheckedRegisters(RegisterArray &registers, const std::vector<bool> &ch
 // IN stores `x` exactly; SWAP stores `x` as its 15-digit text reads and returns the register's old
 // value read the same way; ADD adds and MINUS subtracts `x` as its text reads. RECALL returns the
 // register's value and changes nothing. DELETE does nothing here (the dialog itself clears).
-std::optional<double> ApplyRegisterChoice(RegisterArray &registers, int index, RegisterDialogMode mode,
-                                          const Value &x, const QString &description);
+std::optional<double> ApplyRegisterChoice(RegisterArray &registers, int index, RegisterDialogMode mode, const Value &x,
+                                          const QString &description);
 
 // What a register key does on the engine once its dialog has answered (the state's
 // ChosenRegister and ChosenDescription): Kin stores the value shown; Kout shows the register's
@@ -87,8 +87,7 @@ void ApplyRegisterAnswer(Engine &engine, RegisterDialogMode mode);
 
 // Plugs the six register keys (Kin, Kout, X>K, M+, M-, KAC) into the engine: each calls
 // `openDialog` with its mode, which asks the user and applies the answer.
-void InstallRegisterHooks(EngineHooks &hooks,
-                          const std::function<void(Engine &, RegisterDialogMode)> &openDialog);
+void InstallRegisterHooks(EngineHooks &hooks, const std::function<void(Engine &, RegisterDialogMode)> &openDialog);
 
 // The number a value's general text reads as: a number rounded to its 15 significant digits, a
 // text's leading number (0 when none).

@@ -18,7 +18,9 @@ const QString kMemoryKey = QStringLiteral("MemoryIn");
 
 bool StoredReadOut()
 {
-    return MainSettings::SwitchRule(GetSetting(MainSettings::AppTitle(), kReadOutSection, kReadOutKey, QStringLiteral("0"))) != 0;
+    return MainSettings::SwitchRule(
+               GetSetting(MainSettings::AppTitle(), kReadOutSection, kReadOutKey, QStringLiteral("0")))
+           != 0;
 }
 
 void SaveReadOut(bool on)

@@ -59,7 +59,8 @@ void Engine::ShowSexagesimal()
     }
     // The degrees carry the sign, also when they are 0 (-0.5 is -0 degrees 30 minutes).
     const QString sign = v < 0 && degrees == 0 ? QStringLiteral("-") : QString();
-    const QString text = sign + NumberText(degrees) + u'°' + NumberText(minutes) + u'\'' + NumberText(seconds) + kSecondsMark;
+    const QString text = sign + NumberText(degrees) + u'°' + NumberText(minutes) + u'\'' + NumberText(seconds)
+                         + kSecondsMark;
     if (text.size() <= kLongestAngleText)
         DisplayValue(s_.X, text);
 }

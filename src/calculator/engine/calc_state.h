@@ -9,18 +9,17 @@
 
 #include <QString>
 
-
 namespace Calc {
 
 // The chain typed so far, kept with its operands exactly: Sum + TermSign x (Product op Factor).
 // Operators of one level work left to right, x^y and root bind tighter than x and /, which bind
 // tighter than + and -. Factor is the current factor, and so the base of a pending power.
 struct ChainTerms {
-    double Sum = 0;        // the additive terms already complete
-    double TermSign = 1;   // +1 for the current term after "+" or at the start, -1 after "-"
-    double Product = 0;    // the factors of the current term already complete
-    QString MulOperator;   // "*" or "/" between Product and Factor; "" when the term is one factor
-    double Factor = 0;     // the current factor, its powers applied left to right
+    double Sum = 0;      // the additive terms already complete
+    double TermSign = 1; // +1 for the current term after "+" or at the start, -1 after "-"
+    double Product = 0;  // the factors of the current term already complete
+    QString MulOperator; // "*" or "/" between Product and Factor; "" when the term is one factor
+    double Factor = 0;   // the current factor, its powers applied left to right
 
     // A chain that is just the value v.
     static ChainTerms Of(double v)
@@ -36,39 +35,39 @@ struct ChainTerms {
 
 struct State {
     // Number entry.
-    QString KeyToken;          // the token being processed; "Error" asks for the error display
-    QString InputText;         // the number being typed ("" when none)
-    QString MantissaText;      // the last non-empty InputText left by digit entry
-    QString ExponentText;      // sign and two digits of the exponent being typed, or ""
-    QString FractionText;      // the ab/c fraction being typed, parts separated by "/"
-    Value SexaCount;           // Sexa presses of the current degrees/minutes/seconds entry, "" when none
+    QString KeyToken;     // the token being processed; "Error" asks for the error display
+    QString InputText;    // the number being typed ("" when none)
+    QString MantissaText; // the last non-empty InputText left by digit entry
+    QString ExponentText; // sign and two digits of the exponent being typed, or ""
+    QString FractionText; // the ab/c fraction being typed, parts separated by "/"
+    Value SexaCount;      // Sexa presses of the current degrees/minutes/seconds entry, "" when none
     bool FractionEntry = false;
     bool ExponentEntry = false;
     bool ExponentNegative = false;
     bool SignToggled = false;  // +/- pressed while a number was typed
     bool ValuePending = false; // a computed value waits in KeyToken for number entry
     double PendingValue = 0;
-    QString PendingFullText;   // PendingValue with all its digits, in scientific notation
-    QString ResultText;        // full text of a computed value: the next operator's operand
+    QString PendingFullText; // PendingValue with all its digits, in scientific notation
+    QString ResultText;      // full text of a computed value: the next operator's operand
 
     // Operator chain and constant calculation.
-    ChainTerms Chain;          // the chain's operands, exactly
-    QString PendingOperator;   // "+", "-", "*", "/", "expt", "invexpt" or ""
+    ChainTerms Chain;        // the chain's operands, exactly
+    QString PendingOperator; // "+", "-", "*", "/", "expt", "invexpt" or ""
     QString PriorOperator;
     QString OlderOperator;
-    Value RunningResult;       // value of the chain so far, "Error" after a failed step, "" after AC
-    Value ConstantOpList;      // operators pressed in a row without a number between them
-    Value ConstantValue;       // K; "" when the constant calculation is off
-    QString ConstantOperator;  // the constant's operator; "" when off
+    Value RunningResult;      // value of the chain so far, "Error" after a failed step, "" after AC
+    Value ConstantOpList;     // operators pressed in a row without a number between them
+    Value ConstantValue;      // K; "" when the constant calculation is off
+    QString ConstantOperator; // the constant's operator; "" when off
 
     // Display and errors.
-    Value X;                   // the current value: the number the display stands for
-    Value DisplayText;         // what the display was last given
-    QString ErrorMessage;      // message of the next error display; "" for the plain error
-    bool ErrorLock = false;    // an error is shown; every key but AC does nothing
+    Value X;                // the current value: the number the display stands for
+    Value DisplayText;      // what the display was last given
+    QString ErrorMessage;   // message of the next error display; "" for the plain error
+    bool ErrorLock = false; // an error is shown; every key but AC does nothing
     bool RandomPending = false;
-    Value FixPrecision;        // decimals of the Fixed mode, "" when not Fixed
-    Value SciPrecision;        // decimals of the Scientific mode, "" when not Scientific
+    Value FixPrecision; // decimals of the Fixed mode, "" when not Fixed
+    Value SciPrecision; // decimals of the Scientific mode, "" when not Scientific
 
     // Angle modes; with none on, angles are in degrees.
     bool DegreeMode = false;
@@ -82,7 +81,7 @@ struct State {
     Value PolarFirstValue;
     Value RectFirstValue;
     bool ConversionKeyPressed = false;
-    Value SwapTemp;            // scratch of the register swap
+    Value SwapTemp; // scratch of the register swap
 
     // Memory, registers, statistics and the constants dialog's answer.
     double Memory = 0;
@@ -90,13 +89,13 @@ struct State {
     Calc::RegisterDialogMode RegisterDialogMode = Calc::RegisterDialogMode::In;
     int ChosenRegister = -1;
     QString ChosenDescription;
-    Value StatisticsData;      // a list of values, or no list
+    Value StatisticsData; // a list of values, or no list
     QString PickedConstantText;
 
     // Window options that outlive the window.
     Value LastFixPrecision;
     Value LastSciPrecision;
-    bool CalcReadOut = false;  // the calculator's own read-out switch
+    bool CalcReadOut = false; // the calculator's own read-out switch
 };
 
 // The one state of this run.

@@ -125,10 +125,7 @@ StatOutcome DataStatistic(const Value &data, StatFigure figure)
     return FigureOf(*sums, figure);
 }
 
-void AddData(Value &data, const Value &x)
-{
-    data.itemsForChange().push_back(x);
-}
+void AddData(Value &data, const Value &x) { data.itemsForChange().push_back(x); }
 
 QString DataRowName(int index) { return QStringLiteral("Data-%1").arg(index + 1, 2, 10, QChar(u'0')); }
 

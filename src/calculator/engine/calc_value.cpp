@@ -18,7 +18,9 @@ Value Value::List(ValueList items)
 }
 
 Value::Value(const Value &other)
-    : kind_(other.kind_), number_(other.number_), text_(other.text_),
+    : kind_(other.kind_),
+      number_(other.number_),
+      text_(other.text_),
       list_(other.list_ ? std::make_unique<ValueList>(*other.list_) : nullptr)
 {
 }

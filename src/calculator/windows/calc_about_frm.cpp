@@ -65,8 +65,8 @@ CalcAboutFrm::CalcAboutFrm(QWidget *parent)
 
     lblDescriptionShade_ = Label(this, "lblDescriptionShade", Font("Tahoma", 9, true), Qt::black,
                                  TwipsRect(180, 1920, 6300, 1700));
-    lblDescription_ =
-        Label(this, "lblDescription", Font("Tahoma", 9, true), Qt::white, TwipsRect(135, 1875, 6300, 1700));
+    lblDescription_ = Label(this, "lblDescription", Font("Tahoma", 9, true), Qt::white,
+                            TwipsRect(135, 1875, 6300, 1700));
 
     const AboutFooter footer = AddAboutFooter(this, kPink, kNavy);
     myEmailAdd_ = footer.myEmailAdd;

@@ -25,8 +25,9 @@ CalcDataFrm::CalcDataFrm(Value &statisticsData, QWidget *parent) : QDialog(paren
     SetUpFixedWindow(*this, "CalcDataFrm", QStringLiteral("Data"), kWidth, kHeight);
     ColorStrip(this, TwipsRect(120, 120, 4050, 330), kDarkBand, QStringLiteral("Choose data to delete:"))
         ->setObjectName(QStringLiteral("Lab1"));
-    itemBox_ = CalcDialog::ReportList(this, "ItemBox", TwipsRect(120, 480, 4065, 3690),
-                                      {{u"   Data", 1300, Qt::AlignLeft}, {u"              Value", 2800, Qt::AlignLeft}});
+    itemBox_ = CalcDialog::ReportList(
+        this, "ItemBox", TwipsRect(120, 480, 4065, 3690),
+        {{u"   Data", 1300, Qt::AlignLeft}, {u"              Value", 2800, Qt::AlignLeft}});
     auto *rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("Label1"));
     rule->setGeometry(TwipsRect(120, 4260, 4065, 30));

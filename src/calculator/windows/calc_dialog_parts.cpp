@@ -85,9 +85,8 @@ int CheckedCount(const QTreeWidget &list)
 
 void OnRowPicked(QTreeWidget &list, QObject *context, const std::function<void(int row)> &clicked)
 {
-    QObject::connect(&list, &QTreeWidget::itemClicked, context, [&list, clicked](QTreeWidgetItem *item) {
-        clicked(list.indexOfTopLevelItem(item));
-    });
+    QObject::connect(&list, &QTreeWidget::itemClicked, context,
+                     [&list, clicked](QTreeWidgetItem *item) { clicked(list.indexOfTopLevelItem(item)); });
     // A move by the keyboard picks the row too (it selects the row; the focus alone does not);
     // a mouse press is left to the click above.
     QObject::connect(&list, &QTreeWidget::itemSelectionChanged, context, [&list, clicked] {

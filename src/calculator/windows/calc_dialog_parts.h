@@ -26,7 +26,8 @@ struct ListColumn {
 };
 
 // A list in report view (rows of columns, whole rows selected, no tree lines) at `rect` (pixels).
-QTreeWidget *ReportList(QWidget *parent, const char *name, const QRect &rect, std::initializer_list<ListColumn> columns);
+QTreeWidget *ReportList(QWidget *parent, const char *name, const QRect &rect,
+                        std::initializer_list<ListColumn> columns);
 
 // Lays out the list's columns: headers, widths and alignments.
 void SetColumns(QTreeWidget &list, std::initializer_list<ListColumn> columns);

@@ -66,8 +66,8 @@ CalcDisplayPanel::CalcDisplayPanel(QWidget *parent) : QFrame(parent)
     operatorIndicator_ = PanelLabel(this, "OperatorIndicator", QString(),
                                     TwipsRect(kOperatorLeft, kOperatorTop, kOperatorWidth, kOperatorHeight),
                                     Qt::AlignRight, Font("Tahoma", 9.75, true));
-    dateBox_ = PanelLabel(this, "DateBox", QString(), TwipsRect(0, kDateTop, kPanelWidth, kDateHeight), Qt::AlignHCenter,
-                          small);
+    dateBox_ = PanelLabel(this, "DateBox", QString(), TwipsRect(0, kDateTop, kPanelWidth, kDateHeight),
+                          Qt::AlignHCenter, small);
     displayBox_ = PanelLabel(this, "DisplayBox", QStringLiteral("123456789.0"),
                              TwipsRect(kMantissaLeft, kMantissaTop, kMantissaWidth, kMantissaHeight), Qt::AlignRight,
                              Font("Courier New", 18, true));

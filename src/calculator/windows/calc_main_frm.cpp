@@ -13,11 +13,11 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -68,7 +68,8 @@ CalcMainFrm::CalcMainFrm(const VoiceFactory &voiceFactory, bool alwaysOnTop, QWi
     FitToWidth(topBar);
 
     QFrame *displayFrame = SunkenFrame(
-        content, "DisplayFrame", TwipsRect(kDisplayFrameLeft, kDisplayFrameTop, kDisplayFrameWidth, kDisplayFrameHeight));
+        content, "DisplayFrame",
+        TwipsRect(kDisplayFrameLeft, kDisplayFrameTop, kDisplayFrameWidth, kDisplayFrameHeight));
     frame1_ = new CalcDisplayPanel(displayFrame);
     frame1_->setGeometry(TwipsRect(kPanelInset, kPanelInset, kPanelWidth, kPanelHeight));
 
@@ -81,8 +82,8 @@ CalcMainFrm::CalcMainFrm(const VoiceFactory &voiceFactory, bool alwaysOnTop, QWi
     // The four tabs share the width evenly, as one row.
     selectTab_->tabBar()->setUsesScrollButtons(false);
     selectTab_->tabBar()->setExpanding(true);
-    selectTab_->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding: 3px 0px; }")
-                                  .arg(selectTab_->width() / 4 - 2));
+    selectTab_->setStyleSheet(
+        QStringLiteral("QTabBar::tab { width: %1px; padding: 3px 0px; }").arg(selectTab_->width() / 4 - 2));
     struct Tab {
         const char *name;
         const char16_t *caption;
@@ -99,8 +100,8 @@ CalcMainFrm::CalcMainFrm(const VoiceFactory &voiceFactory, bool alwaysOnTop, QWi
     selectTab_->addTab(modePage_, QStringLiteral(" Calc Mode"));
     connect(selectTab_, &QTabWidget::currentChanged, this, &CalcMainFrm::SelectTab_Click);
 
-    QFrame *padFrame =
-        SunkenFrame(content, "PadFrame", TwipsRect(kPadFrameLeft, kPadFrameTop, kPadFrameWidth, kPadFrameHeight));
+    QFrame *padFrame = SunkenFrame(content, "PadFrame",
+                                   TwipsRect(kPadFrameLeft, kPadFrameTop, kPadFrameWidth, kPadFrameHeight));
     CalcKeypad::KeyPanel(padFrame, "KeyPad", TwipsRect(kPadPanelLeft, kPadPanelTop, kPadPanelWidth, kPadPanelHeight),
                          kPadBack, Calc::KeyPanel::Pad, pressed);
 

@@ -49,7 +49,8 @@ void CalcMainFrm::CreateMenus(QMenuBar *bar)
     file->addSeparator();
     QMenu *functions = file->addMenu(QStringLiteral("Functions"));
     functions->setObjectName(QStringLiteral("mnuFunctions"));
-    const char16_t *const tabCaptions[] = {u"1st Function              ", u"2nd Function", u"3rd Function", u"Calc Mode"};
+    const char16_t *const tabCaptions[] = {u"1st Function              ", u"2nd Function", u"3rd Function",
+                                           u"Calc Mode"};
     const char *const tabNames[] = {"mnuFunction1", "mnuFunction2", "mnuFunction3", "mnuFunction4"};
     for (int i = 0; i < 4; ++i) {
         mnuFunctions_[i] = CheckItem(functions, tabNames[i], tabCaptions[i], QKeySequence(Qt::Key_F1 + i));

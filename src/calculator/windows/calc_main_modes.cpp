@@ -18,10 +18,10 @@ void CalcMainFrm::ConnectModeOptions()
         void (CalcMainFrm::*handler)();
     };
     const CalcModePage &m = *modePage_;
-    for (const Option &o : {Option{m.FxnButton, &CalcMainFrm::FxnButton_Click}, Option{m.ScnButton, &CalcMainFrm::ScnButton_Click},
-                            Option{m.StdButton, &CalcMainFrm::StdButton_Click}, Option{m.DegButton, &CalcMainFrm::DegButton_Click},
-                            Option{m.RadButton, &CalcMainFrm::RadButton_Click},
-                            Option{m.GradButton, &CalcMainFrm::GradButton_Click}}) {
+    for (const Option &o :
+         {Option{m.FxnButton, &CalcMainFrm::FxnButton_Click}, Option{m.ScnButton, &CalcMainFrm::ScnButton_Click},
+          Option{m.StdButton, &CalcMainFrm::StdButton_Click}, Option{m.DegButton, &CalcMainFrm::DegButton_Click},
+          Option{m.RadButton, &CalcMainFrm::RadButton_Click}, Option{m.GradButton, &CalcMainFrm::GradButton_Click}}) {
         // A click of the user selects the option, and its handling runs.
         connect(o.button, &QRadioButton::clicked, this, [this, o] { (this->*o.handler)(); });
     }

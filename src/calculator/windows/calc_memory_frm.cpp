@@ -30,8 +30,9 @@ CalcMemoryFrm::CalcMemoryFrm(RegisterArray &registers, RegisterDialogMode mode, 
 
     lab1_ = ColorStrip(this, TwipsRect(120, 120, 4050, 330), kDarkBand, texts.instruction.toString());
     lab1_->setObjectName(QStringLiteral("Lab1"));
-    itemBox_ = CalcDialog::ReportList(this, "ItemBox", TwipsRect(120, 480, 4065, 3690),
-                                      {{u"   Address", 1200, Qt::AlignLeft}, {u"              Value", 2900, Qt::AlignLeft}});
+    itemBox_ = CalcDialog::ReportList(
+        this, "ItemBox", TwipsRect(120, 480, 4065, 3690),
+        {{u"   Address", 1200, Qt::AlignLeft}, {u"              Value", 2900, Qt::AlignLeft}});
     itemBox_->setSelectionMode(QAbstractItemView::SingleSelection);
     decFrame_ = ColorStrip(this, TwipsRect(120, 4320, 4065, 330), kBlueBand, texts.descTitle.toString());
     decFrame_->setObjectName(QStringLiteral("DecFrame"));

@@ -85,6 +85,6 @@ CalcModePage::CalcModePage(QWidget *parent) : QWidget(parent)
     PrecBox = new QComboBox(bar);
     PrecBox->setObjectName(QStringLiteral("PrecBox"));
     PrecBox->setEditable(false);
-    PrecBox->setGeometry(TwipsRect(kBarWidth - kPrecBoxWidth - 60, (kBarHeight - kPrecBoxHeight) / 2, kPrecBoxWidth,
-                                   kPrecBoxHeight));
+    PrecBox->setGeometry(
+        TwipsRect(kBarWidth - kPrecBoxWidth - 60, (kBarHeight - kPrecBoxHeight) / 2, kPrecBoxWidth, kPrecBoxHeight));
 }

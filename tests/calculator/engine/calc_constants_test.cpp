@@ -71,8 +71,8 @@ TEST(CalcConstants, ARowPerBlockAndTheMendedRows)
     };
     for (const Case &c : cases) {
         const ScientificConstant &k = ScientificConstants()[static_cast<size_t>(c.no - 1)];
-        EXPECT_EQ(k, (ScientificConstant{c.no, QString::fromUtf16(c.symbol), QString::fromUtf16(c.description),
-                                         c.value, QString::fromUtf16(c.unit)}))
+        EXPECT_EQ(k, (ScientificConstant{c.no, QString::fromUtf16(c.symbol), QString::fromUtf16(c.description), c.value,
+                                         QString::fromUtf16(c.unit)}))
             << c.no;
     }
 }

@@ -42,8 +42,14 @@ TEST(CalcDataFiles, TheStatisticsExampleIs32Bytes)
 {
     QByteArray bytes;
     ASSERT_TRUE(EncodeData(Data({2, 4}), bytes));
-    EXPECT_EQ(bytes, QByteArray::fromHex("0C20" "0100" "02000000" "00000000"
-                                         "0500" "0000000000000040" "0500" "0000000000001040"));
+    EXPECT_EQ(bytes, QByteArray::fromHex("0C20"
+                                         "0100"
+                                         "02000000"
+                                         "00000000"
+                                         "0500"
+                                         "0000000000000040"
+                                         "0500"
+                                         "0000000000001040"));
     EXPECT_EQ(bytes.size(), 32);
     Value read;
     ASSERT_EQ(DecodeData(bytes, read), DecodeError::None);
@@ -87,7 +93,8 @@ TEST(CalcDataFiles, RegistersRoundTripByteForByte)
     EXPECT_EQ(bytes.size(), 1000 + 23 + 10);
     // Windows-1252: the euro sign is 0x80, the en dash 0x96, é 0xE9; register 42 starts after
     // register 0 (10 + 23 bytes) and 41 registers without description.
-    EXPECT_EQ(bytes.mid(443 + 8, 12), QByteArray::fromHex("0A00" "802035209620636166E9"));
+    EXPECT_EQ(bytes.mid(443 + 8, 12), QByteArray::fromHex("0A00"
+                                                          "802035209620636166E9"));
     RegisterArray read;
     ASSERT_EQ(DecodeRegisters(bytes, read), DecodeError::None);
     EXPECT_EQ(read, regs);
@@ -176,9 +183,15 @@ TEST(CalcDataFiles, DamagedDataFilesLoadAsNothingAndAreKeptAside)
         {"one byte", QByteArray::fromHex("05"), "62"},
         {"a huge count", QByteArray::fromHex("0C200100FFFFFF7F000000000500"), "62"},
         {"a negative count", QByteArray::fromHex("0C200100FFFFFFFF00000000"), "63"},
-        {"a nested list", QByteArray::fromHex("0C2001000100000000000000" "0C2001000000000000000000"), "63"},
+        {"a nested list",
+         QByteArray::fromHex("0C2001000100000000000000"
+                             "0C2001000000000000000000"),
+         "63"},
         {"two dimensions", QByteArray::fromHex("0C2002000100000000000000"), "63"},
-        {"a lower bound of 1", QByteArray::fromHex("0C2001000100000001000000" "0000"), "63"},
+        {"a lower bound of 1",
+         QByteArray::fromHex("0C2001000100000001000000"
+                             "0000"),
+         "63"},
         {"a negative text length", QByteArray::fromHex("0800FFFF41"), "63"},
         {"an unknown tag", QByteArray::fromHex("0700"), "63"},
         {"bytes after the value", QByteArray::fromHex("000000"), "63"},
@@ -247,8 +260,7 @@ TEST(CalcDataFiles, AFailedSaveLeavesThePreviousFile)
     QTemporaryDir dir;
     // The folder cannot be made: a file stands in its place.
     WriteBytes(dir.filePath(QStringLiteral("blocked")), "x");
-    const RecordFile::WriteOutcome out =
-        SaveData(Data({1}), dir.filePath(QStringLiteral("blocked/SdfInput.sdf")));
+    const RecordFile::WriteOutcome out = SaveData(Data({1}), dir.filePath(QStringLiteral("blocked/SdfInput.sdf")));
     EXPECT_FALSE(out.written);
     EXPECT_TRUE(out.message.startsWith(QStringLiteral("Error No. 75:  ")));
 

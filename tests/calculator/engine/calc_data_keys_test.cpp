@@ -74,9 +74,8 @@ TEST(CalcDataKeys, FiguresWithoutDataAreErrors)
         EXPECT_EQ(shown.mantissa, QString::fromLatin1(c.shown)) << c.keys;
         EXPECT_TRUE(shown.locked) << c.keys;
         // Only AC goes on; the data stays.
-        EXPECT_EQ(calc.Run(QStringLiteral("Data AC Dtn")).mantissa, QString::fromLatin1(c.keys)[0] == u'2'
-                                                                         ? QStringLiteral("1.")
-                                                                         : QStringLiteral("*Empty Data*"))
+        EXPECT_EQ(calc.Run(QStringLiteral("Data AC Dtn")).mantissa,
+                  QString::fromLatin1(c.keys)[0] == u'2' ? QStringLiteral("1.") : QStringLiteral("*Empty Data*"))
             << c.keys;
     }
 }

@@ -9,7 +9,7 @@
 namespace {
 
 struct Row {
-    const char *mode;     // "" (Normal), "fix<n>" or "sci<n>"
+    const char *mode; // "" (Normal), "fix<n>" or "sci<n>"
     double value;
     const char *shown;    // mantissa field when "=" shows the value
     const char *entered;  // mantissa field when a function hands the value to number entry

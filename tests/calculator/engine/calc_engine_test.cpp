@@ -30,7 +30,7 @@ TEST(CalcEngineTest, NumberEntry)
 {
     const Row rows[] = {
         {"", "0.", "", false},
-        {"1234567890123456", "123456789012345.", "", false}, // the 16th digit is dropped
+        {"1234567890123456", "123456789012345.", "", false},      // the 16th digit is dropped
         {"1.23456789012345 +/-", "-1.23456789012345", "", false}, // sign and point are no digits
         {"0 0 7", "7.", "", false},
         {"0 . 0 7", "0.07", "", false},
@@ -46,8 +46,8 @@ TEST(CalcEngineTest, NumberEntry)
         {"1.5 +/- 2 +/- EXP 2", "1.52", " 02", false},
         {"EXP", "0.", "", false},
         {"2 + 3 = EXP", "5.", "", false},
-        {"+ 5 =", "5.", "", false},          // + after AC takes its 0
-        {"2 + 5 C 3 =", "5.", "", false},    // C drops only the number being typed
+        {"+ 5 =", "5.", "", false},       // + after AC takes its 0
+        {"2 + 5 C 3 =", "5.", "", false}, // C drops only the number being typed
         {"2 + 5 C =", "2.", "", false},
         {"PI", "3.14159265358979", "", false},
         {"PI 2", "2.", "", false},
@@ -70,9 +70,9 @@ TEST(CalcEngineTest, OperatorChainWithPriority)
         {"2 x 3 x 4 =", "24.", "", false},
         {"8 / 2 / 2 =", "2.", "", false},
         {"2 + 3 +", "5.", "", false},
-        {"2 + 3 -", "3.", "", false},      // an operator of another level leaves the typed number shown
+        {"2 + 3 -", "3.", "", false}, // an operator of another level leaves the typed number shown
         {"2 x 3 x", "6.", "", false},
-        {"2 + x 3 =", "6.", "", false},    // x replaces +
+        {"2 + x 3 =", "6.", "", false}, // x replaces +
         {"2 + 3 x + 4 =", "7.", "", false},
         {"2 + 3 = x 4 =", "20.", "", false},
         {"2 + 3 = =", "5.", "", false},
@@ -82,7 +82,7 @@ TEST(CalcEngineTest, OperatorChainWithPriority)
         {"4 +/- Root 2 =", "*Invalid Power*", "", true},
         {"2 +/- ^ 3 =", "-8.", "", false},
         {"2 +/- ^ 2 =", "4.", "", false},
-        {"8 +/- ^ 3 Rcp =", "-2.", "", false},  // the exponent 0.333333333333333
+        {"8 +/- ^ 3 Rcp =", "-2.", "", false}, // the exponent 0.333333333333333
         {"8 +/- ^ 3 Rcp +/- =", "*Invalid Power*", "", true},
         {"8 +/- ^ 0.33333333333333 =", "-1.99999999999999", "", false}, // 14 threes are all one can type
         {"2 +/- ^ 0.5 =", "*Invalid Power*", "", true},
@@ -252,7 +252,7 @@ TEST(CalcEngineTest, FunctionDecisions)
         {"450 Cos", "0.", "", false},
         {"180 +/- Sin", "0.", "", false},
         {"90 +/- Tan", "*Out of Range*", "", true},
-        {"0 iCos", "90.", "", false},            // the inverse functions snap to whole degrees
+        {"0 iCos", "90.", "", false}, // the inverse functions snap to whole degrees
         {"0.5 iCos", "60.", "", false},
         {"0.5 iSin", "30.", "", false},
         {"1 iTan", "45.", "", false},
@@ -279,7 +279,7 @@ TEST(CalcEngineTest, Fractions)
         {"3 Frc 4 +/-", "-3/4.", "", false},
         {"3 Frc 4 +/- +/-", "3/4.", "", false},
         {"3 Frc 4 +/- =", "-0.75", "", false},
-        {"3 Frc 4 . 5", "3/45.", "", false},       // no point in a fraction
+        {"3 Frc 4 . 5", "3/45.", "", false}, // no point in a fraction
         {"1 + 1 Frc 2 =", "1.5", "", false},
         {"3 Frc 4 Sqr", "0.5625", "", false},
         {"3 Frc =", "*Divide by Zero*", "", true},
@@ -323,8 +323,8 @@ TEST(CalcEngineTest, SexagesimalAngles)
         {"12.5 Asex", "12°30'0\".", "", false},
         {"370.5 Asex", "10°30'0\".", "", false},
         {"9.5 +/- Asex", "-9°30'0\".", "", false},
-        {"0.99999999 Asex", "1°0'0\".", "", false},  // 60 seconds carry into the minutes
-        {"0.5 +/- Asex", "-0°30'0\".", "", false},   // the sign stays when the degrees are 0
+        {"0.99999999 Asex", "1°0'0\".", "", false}, // 60 seconds carry into the minutes
+        {"0.5 +/- Asex", "-0°30'0\".", "", false},  // the sign stays when the degrees are 0
         {"1234.5678901 Asex", "154°34'4.4044\"", "", false},
         {"123.4567891 +/- Asex", "-123.4567891", "", false},
         {"12.51 Asex + 1 =", "13.51", "", false},
@@ -388,8 +388,8 @@ TEST(CalcEngineTest, PolarAndRectangular)
         {"8 / 0 = PtoR 3 =", "*Divide by Zero*", "", true}, // no conversion starts under an error
         {"8 / 0 = RtoP AC 2 + 3 =", "5.", "", false},
         {"0 RtoP 4 =", "4.", "", false},
-        {"5 + 2 PtoR 30 = XtoY", "1.", "", false}, // the second result is kept
-        {"2 PtoR 30 = 4 PtoR 60 =", "2.", "", false},             // a second conversion starts afresh
+        {"5 + 2 PtoR 30 = XtoY", "1.", "", false},    // the second result is kept
+        {"2 PtoR 30 = 4 PtoR 60 =", "2.", "", false}, // a second conversion starts afresh
         {"2 PtoR 30 = 4 PtoR 60 = XtoY", "3.46410161513775", "", false},
         {"2 + 3 = XtoY", "5.", "", false},
     };

@@ -26,13 +26,20 @@ struct Shown {
 inline const Calc::KeyDef &KeyNamed(const QString &word)
 {
     static const QHash<QString, QString> aliases = {
-        {QStringLiteral("+"), QStringLiteral("key_plus")},     {QStringLiteral("-"), QStringLiteral("key_minus")},
-        {QStringLiteral("x"), QStringLiteral("key_multiply")}, {QStringLiteral("/"), QStringLiteral("key_divide")},
-        {QStringLiteral("="), QStringLiteral("key_equal")},    {QStringLiteral("^"), QStringLiteral("key_Xy")},
-        {QStringLiteral("+/-"), QStringLiteral("key_PM")},     {QStringLiteral("EXP"), QStringLiteral("key_exp")},
-        {QStringLiteral("."), QStringLiteral("key_dot")},      {QStringLiteral("Rnd"), QStringLiteral("com_Random")},
-        {QStringLiteral("Back"), QStringLiteral("key_Ers")},   {QStringLiteral("iTanh"), QStringLiteral("key_ArcTanh")},
-        {QStringLiteral("iSinh"), QStringLiteral("key_ArcSinh")}, {QStringLiteral("iCosh"), QStringLiteral("key_ArcCosh")},
+        {QStringLiteral("+"), QStringLiteral("key_plus")},
+        {QStringLiteral("-"), QStringLiteral("key_minus")},
+        {QStringLiteral("x"), QStringLiteral("key_multiply")},
+        {QStringLiteral("/"), QStringLiteral("key_divide")},
+        {QStringLiteral("="), QStringLiteral("key_equal")},
+        {QStringLiteral("^"), QStringLiteral("key_Xy")},
+        {QStringLiteral("+/-"), QStringLiteral("key_PM")},
+        {QStringLiteral("EXP"), QStringLiteral("key_exp")},
+        {QStringLiteral("."), QStringLiteral("key_dot")},
+        {QStringLiteral("Rnd"), QStringLiteral("com_Random")},
+        {QStringLiteral("Back"), QStringLiteral("key_Ers")},
+        {QStringLiteral("iTanh"), QStringLiteral("key_ArcTanh")},
+        {QStringLiteral("iSinh"), QStringLiteral("key_ArcSinh")},
+        {QStringLiteral("iCosh"), QStringLiteral("key_ArcCosh")},
     };
     const QString name = aliases.value(word, word.startsWith(u"key_") ? word : QStringLiteral("key_") + word);
     const Calc::KeyDef *key = Calc::FindKey(name);

@@ -63,30 +63,54 @@ TEST(CalcKeysTest, KeyboardMap)
         const char *pressed; // "" for nothing
         int tab;
     } cases[] = {
-        {Qt::Key_0, none, "key_0", -1},           {Qt::Key_1, none, "key_1", -1},
-        {Qt::Key_2, none, "key_2", -1},           {Qt::Key_5, none, "key_5", -1},
-        {Qt::Key_7, none, "key_7", -1},           {Qt::Key_9, none, "key_9", -1},
-        {Qt::Key_1, ctrl, "", -1},                {Qt::Key_Exclam, shift, "", -1},       // Shift+1
-        {Qt::Key_ParenRight, shift, "", -1},      {Qt::Key_Percent, shift, "", -1},
-        {Qt::Key_NumberSign, shift, "key_3", -1}, {Qt::Key_3, ctrl, "key_3", -1},         // 3 and 4 take any
-        {Qt::Key_Dollar, shift, "key_4", -1},     {Qt::Key_4, ctrl | alt, "key_4", -1},
-        {Qt::Key_AsciiCircum, shift, "key_exp", -1}, {Qt::Key_6, none, "key_6", -1},     // Shift+6 is EXP
-        {Qt::Key_6, ctrl, "key_6", -1},           {Qt::Key_Asterisk, shift, "key_multiply", -1}, // Shift+8
-        {Qt::Key_8, none, "key_8", -1},           {Qt::Key_8, ctrl, "key_8", -1},
-        {Qt::Key_0, keypad, "key_0", -1},         {Qt::Key_7, keypad | shift, "key_7", -1},
-        {Qt::Key_Period, keypad, "key_dot", -1},  {Qt::Key_Comma, keypad, "key_dot", -1},
-        {Qt::Key_Period, none, "key_dot", -1},    {Qt::Key_Delete, none, "key_AC", -1},
-        {Qt::Key_Backspace, none, "key_Ers", -1}, {Qt::Key_Escape, none, "key_C", -1},
-        {Qt::Key_Return, none, "key_equal", -1},  {Qt::Key_Enter, keypad, "key_equal", -1},
-        {Qt::Key_Equal, none, "key_equal", -1},   {Qt::Key_Plus, shift, "key_plus", -1},  // Shift+= adds
-        {Qt::Key_Plus, keypad, "key_plus", -1},   {Qt::Key_Plus, none, "key_plus", -1},   // "+" of any layout
-        {Qt::Key_Slash, none, "key_divide", -1},  {Qt::Key_Slash, keypad, "key_divide", -1},
-        {Qt::Key_Asterisk, keypad, "key_multiply", -1}, {Qt::Key_Minus, keypad, "key_minus", -1},
-        {Qt::Key_Minus, none, "key_minus", -1},   {Qt::Key_Underscore, shift, "", -1},    // Shift+- does nothing
-        {Qt::Key_Minus, ctrl, "", -1},            {Qt::Key_F8, none, "key_exp", -1},
-        {Qt::Key_F9, ctrl, "key_PI", -1},         {Qt::Key_Up, none, "key_Xy", -1},
-        {Qt::Key_F1, none, "", 0},                {Qt::Key_F4, shift, "", 3},
-        {Qt::Key_F5, none, "", -1},               {Qt::Key_A, none, "", -1},
+        {Qt::Key_0, none, "key_0", -1},
+        {Qt::Key_1, none, "key_1", -1},
+        {Qt::Key_2, none, "key_2", -1},
+        {Qt::Key_5, none, "key_5", -1},
+        {Qt::Key_7, none, "key_7", -1},
+        {Qt::Key_9, none, "key_9", -1},
+        {Qt::Key_1, ctrl, "", -1},
+        {Qt::Key_Exclam, shift, "", -1}, // Shift+1
+        {Qt::Key_ParenRight, shift, "", -1},
+        {Qt::Key_Percent, shift, "", -1},
+        {Qt::Key_NumberSign, shift, "key_3", -1},
+        {Qt::Key_3, ctrl, "key_3", -1}, // 3 and 4 take any
+        {Qt::Key_Dollar, shift, "key_4", -1},
+        {Qt::Key_4, ctrl | alt, "key_4", -1},
+        {Qt::Key_AsciiCircum, shift, "key_exp", -1},
+        {Qt::Key_6, none, "key_6", -1}, // Shift+6 is EXP
+        {Qt::Key_6, ctrl, "key_6", -1},
+        {Qt::Key_Asterisk, shift, "key_multiply", -1}, // Shift+8
+        {Qt::Key_8, none, "key_8", -1},
+        {Qt::Key_8, ctrl, "key_8", -1},
+        {Qt::Key_0, keypad, "key_0", -1},
+        {Qt::Key_7, keypad | shift, "key_7", -1},
+        {Qt::Key_Period, keypad, "key_dot", -1},
+        {Qt::Key_Comma, keypad, "key_dot", -1},
+        {Qt::Key_Period, none, "key_dot", -1},
+        {Qt::Key_Delete, none, "key_AC", -1},
+        {Qt::Key_Backspace, none, "key_Ers", -1},
+        {Qt::Key_Escape, none, "key_C", -1},
+        {Qt::Key_Return, none, "key_equal", -1},
+        {Qt::Key_Enter, keypad, "key_equal", -1},
+        {Qt::Key_Equal, none, "key_equal", -1},
+        {Qt::Key_Plus, shift, "key_plus", -1}, // Shift+= adds
+        {Qt::Key_Plus, keypad, "key_plus", -1},
+        {Qt::Key_Plus, none, "key_plus", -1}, // "+" of any layout
+        {Qt::Key_Slash, none, "key_divide", -1},
+        {Qt::Key_Slash, keypad, "key_divide", -1},
+        {Qt::Key_Asterisk, keypad, "key_multiply", -1},
+        {Qt::Key_Minus, keypad, "key_minus", -1},
+        {Qt::Key_Minus, none, "key_minus", -1},
+        {Qt::Key_Underscore, shift, "", -1}, // Shift+- does nothing
+        {Qt::Key_Minus, ctrl, "", -1},
+        {Qt::Key_F8, none, "key_exp", -1},
+        {Qt::Key_F9, ctrl, "key_PI", -1},
+        {Qt::Key_Up, none, "key_Xy", -1},
+        {Qt::Key_F1, none, "", 0},
+        {Qt::Key_F4, shift, "", 3},
+        {Qt::Key_F5, none, "", -1},
+        {Qt::Key_A, none, "", -1},
         {Qt::Key_Space, none, "", -1},
     };
     for (const Case &c : cases) {

@@ -89,8 +89,12 @@ TEST(CalcRegisters, PreviewPerMode)
         Mode mode;
         std::optional<double> preview;
     } cases[] = {
-        {Mode::In, 2.0}, {Mode::Swap, 2.0}, {Mode::Add, 7.0}, {Mode::Minus, 3.0},
-        {Mode::Recall, std::nullopt}, {Mode::Delete, std::nullopt},
+        {Mode::In, 2.0},
+        {Mode::Swap, 2.0},
+        {Mode::Add, 7.0},
+        {Mode::Minus, 3.0},
+        {Mode::Recall, std::nullopt},
+        {Mode::Delete, std::nullopt},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PreviewValue(c.mode, reg, x), c.preview) << static_cast<int>(c.mode);
@@ -108,8 +112,12 @@ TEST(CalcRegisters, ApplyingTheAnswer)
         std::optional<double> shown;
     } cases[] = {
         {"IN stores x exactly", Mode::In, {9, "old"}, Value(third), {third, "new"}, std::nullopt},
-        {"SWAP stores x's 15 digits and shows the old value", Mode::Swap, {4, "old"}, Value(third),
-         {0.333333333333333, "new"}, 4.0},
+        {"SWAP stores x's 15 digits and shows the old value",
+         Mode::Swap,
+         {4, "old"},
+         Value(third),
+         {0.333333333333333, "new"},
+         4.0},
         {"ADD: 5 + 2", Mode::Add, {5, "old"}, Value(2.0), {7, "new"}, std::nullopt},
         {"MINUS: 5 - 2", Mode::Minus, {5, "old"}, Value(2.0), {3, "new"}, std::nullopt},
         {"ADD reads a text x as its number", Mode::Add, {1, ""}, Value(u"2.5"), {3.5, "new"}, std::nullopt},
@@ -156,8 +164,9 @@ TEST(CalcRegisters, FifteenDigitValueAgreesWithTheGeneralText)
     std::mt19937_64 random(20240607);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-30, 30);
-    std::vector<double> values = {0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0, 1e308 * 1.7976931348623157, 5e-324,
-                                  0.99999999999999994, 123456789012345.67, -0.0, 0.0};
+    std::vector<double> values = {0.1 + 0.2, 1.0 / 3.0,           2.0 / 3.0,          1e308 * 1.7976931348623157,
+                                  5e-324,    0.99999999999999994, 123456789012345.67, -0.0,
+                                  0.0};
     for (int i = 0; i < 20000; ++i)
         values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
     // Values with few digits, and their squares (which mostly have 17).

@@ -26,7 +26,7 @@ TEST(CalcRoutinesTest, ReadingTextsAsNumbers)
     } cases[] = {
         {" 42 ", 42, false},
         {"3.5 kg", 3.5, false},
-        {"1 234", 1234, false},        // blanks are ignored wherever they stand
+        {"1 234", 1234, false}, // blanks are ignored wherever they stand
         {"1\t2\n3", 123, false},
         {"1.5E3", 1500, false},
         {"1.5e-3", 0.0015, false},
@@ -35,7 +35,7 @@ TEST(CalcRoutinesTest, ReadingTextsAsNumbers)
         {"-.5", -0.5, false},
         {"abc", 0, false},
         {"", 0, false},
-        {"1,234.5", 1, false},         // a comma ends the number
+        {"1,234.5", 1, false}, // a comma ends the number
         {"1.2.3", 1.2, false},
         {"5E", 5, false},
         {"&HFF", 255, false},
@@ -77,7 +77,8 @@ TEST(CalcRoutinesTest, WhatReadsAsANumberOnTheDisplay)
     EXPECT_EQ(Calc::TextExponent(12.5), 0);
     // Without exponent, as "0." with 100 "#" writes it.
     for (double v : {1.5e-5, -1.5e-5, 1.5e20, 1.23456789012345e15, 12.5, 0.0, -2.0 / 3, 1e-99, 1.5e16})
-        EXPECT_EQ(Calc::PlainText(v), VbFormat::Format(v, Calc::HashPattern(100)).remove(QRegularExpression(u"\\.$"_s))) << v;
+        EXPECT_EQ(Calc::PlainText(v), VbFormat::Format(v, Calc::HashPattern(100)).remove(QRegularExpression(u"\\.$"_s)))
+            << v;
 }
 
 TEST(CalcRoutinesTest, SplitPositions)
@@ -157,17 +158,10 @@ TEST(CalcRoutinesTest, PowerRules)
         double a, b, value;
         bool invalid;
     } cases[] = {
-        {2, 3, 8, false},
-        {-2, 3, -8, false},
-        {-2, 2, 4, false},
-        {-8, 1.0 / 3, -2, false},
-        {-8, -1.0 / 3, 0, true},
-        {-4, 0.5, 0, true},
-        {-2, 0, 1, false},      // any number to the power 0
-        {-2, -2, 0.25, false},
-        {-2, -3, -0.125, false},
-        {0, -1, 0, true},       // no value
-        {10, 400, 0, true},     // beyond the range
+        {2, 3, 8, false},        {-2, 3, -8, false},      {-2, 2, 4, false}, {-8, 1.0 / 3, -2, false},
+        {-8, -1.0 / 3, 0, true}, {-4, 0.5, 0, true},      {-2, 0, 1, false}, // any number to the power 0
+        {-2, -2, 0.25, false},   {-2, -3, -0.125, false}, {0, -1, 0, true},  // no value
+        {10, 400, 0, true},                                                  // beyond the range
     };
     for (const Case &c : cases) {
         const Calc::PowerResult p = Engine::SafePower(c.a, c.b);

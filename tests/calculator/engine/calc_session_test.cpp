@@ -127,7 +127,9 @@ TEST(CalcSessionTest, RegisterAndStatisticsKeysReachTheirHooks)
 {
     CalcTest::Calculator c;
     QStringList reached;
-    auto note = [&reached](const char *what) { return [&reached, what](Calc::Engine &) { reached << QString::fromLatin1(what); }; };
+    auto note = [&reached](const char *what) {
+        return [&reached, what](Calc::Engine &) { reached << QString::fromLatin1(what); };
+    };
     Calc::EngineHooks &h = c.engine.hooks();
     h.RegisterRecall = note("Kout");
     h.RegisterSwap = note("X>K");
@@ -140,9 +142,9 @@ TEST(CalcSessionTest, RegisterAndStatisticsKeysReachTheirHooks)
     h.DeleteData = note("Del");
     h.DataStatistic = [&reached](Calc::Engine &, const QString &token) { reached << token; };
     c.Run("Kout XtoK Cnst Data Kin Mplus Mminus KAC Del Dtn Dts Ave Sqr1 Sqr2 Strd0 Strd1");
-    EXPECT_EQ(reached, (QStringList{u"Kout"_s, u"X>K"_s, u"Cnst"_s, u"Data"_s, u"Kin"_s, u"M+"_s, u"M-"_s,
-                                    u"KAC"_s, u"Del"_s, u"dtn"_s, u"dts"_s, u"ave"_s, u"sqr1"_s, u"sqr2"_s,
-                                    u"strd0"_s, u"strd1"_s}));
+    EXPECT_EQ(reached,
+              (QStringList{u"Kout"_s, u"X>K"_s, u"Cnst"_s, u"Data"_s, u"Kin"_s, u"M+"_s, u"M-"_s, u"KAC"_s, u"Del"_s,
+                           u"dtn"_s, u"dts"_s, u"ave"_s, u"sqr1"_s, u"sqr2"_s, u"strd0"_s, u"strd1"_s}));
     // While an error shows, only the keys that call their routine directly still work.
     reached.clear();
     c.Run("8 / 0 = Kout XtoK Cnst Data Kin Mplus Mminus KAC Del Dtn");

@@ -51,13 +51,13 @@ TEST(CalcValueTest, ListsCopyDeeplyAndGrow)
     EXPECT_EQ(a.items().size(), 2u);
     EXPECT_EQ(b.items().size(), 3u);
 
-    Value c;   // empty becomes a list when grown
+    Value c; // empty becomes a list when grown
     c.itemsForChange().push_back(4.0);
     ASSERT_TRUE(c.isList());
     EXPECT_EQ(c.items().front().number(), 4.0);
 
     Value d(5.0);
-    d = b;     // assignment copies, never shares
+    d = b; // assignment copies, never shares
     d.itemsForChange().clear();
     EXPECT_EQ(b.items().size(), 3u);
 }

@@ -49,8 +49,9 @@ TEST(CalcKeysTool, MalformedLinesAreReportedAndSkipped)
                                     "deg key_2\n"
                                     "key_2 rad\n"
                                     "key_2 \xff\x01\n"
-                                    + QByteArray(5000, 'x') + "\n"
-                                    "key_2 key_divide key_0 key_equal");
+                                    + QByteArray(5000, 'x')
+                                    + "\n"
+                                      "key_2 key_divide key_0 key_equal");
     ASSERT_EQ(out.size(), 11);
     EXPECT_EQ(out[0], QStringLiteral("error: empty line"));
     EXPECT_EQ(out[1], QStringLiteral("error: unknown key key_seven"));

@@ -48,10 +48,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("value");
-        QTest::newRow("7 knot") << 6 << "Constant No.   7" << "0.514444  ";
-        QTest::newRow("4 AU below the exponent threshold") << 3 << "Constant No.   4" << "149598000000  ";
-        QTest::newRow("73 negative") << 72 << "Constant No.   73" << "-17.7778  ";
-        QTest::newRow("117 h in full") << 116 << "Constant No.   117" << "6.62607E-34  ";
+        QTest::newRow("7 knot") << 6 << "Constant No.   7"
+                                << "0.514444  ";
+        QTest::newRow("4 AU below the exponent threshold") << 3 << "Constant No.   4"
+                                                           << "149598000000  ";
+        QTest::newRow("73 negative") << 72 << "Constant No.   73"
+                                     << "-17.7778  ";
+        QTest::newRow("117 h in full") << 116 << "Constant No.   117"
+                                       << "6.62607E-34  ";
     }
     void applyHandsBackTheLastClickedValue()
     {

@@ -45,9 +45,14 @@ private Q_SLOTS:
         QCOMPARE(Child<QLabel>(window, "Lab1")->text(),
                  QStringLiteral("Select a menu option to see a brief description."));
         auto *list = Child<QListWidget>(window, "MenuBox");
-        const QStringList entries = {"Overview",      "Calculator Capabilities",   "Mode Settings",
-                                     "Display Modes", "Angle Specification Modes", "Numeric keys",
-                                     "Arithmetic Operation keys", "About the Author"};
+        const QStringList entries = {"Overview",
+                                     "Calculator Capabilities",
+                                     "Mode Settings",
+                                     "Display Modes",
+                                     "Angle Specification Modes",
+                                     "Numeric keys",
+                                     "Arithmetic Operation keys",
+                                     "About the Author"};
         QCOMPARE(list->count(), entries.size());
         for (int i = 0; i < entries.size(); ++i)
             QCOMPARE(list->item(i)->text(), entries[i]);

@@ -80,7 +80,8 @@ void CalcKeyboardTest::keyboardMap_data()
     const QStringList nothing;
     auto row = [](const char *name, QStringList before, int key, int mods, QStringList after, const char *shown,
                   const char *exponent = "") {
-        QTest::newRow(name) << before << key << mods << after << QString::fromUtf8(shown) << QString::fromLatin1(exponent);
+        QTest::newRow(name) << before << key << mods << after << QString::fromUtf8(shown)
+                            << QString::fromLatin1(exponent);
     };
     row("0", nothing, Qt::Key_0, none, {"key_5"}, "5.");
     row("1", nothing, Qt::Key_1, none, nothing, "1.");

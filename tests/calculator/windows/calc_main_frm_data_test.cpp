@@ -160,7 +160,8 @@ private Q_SLOTS:
         }
         QFile sdf(Calc::SdfInputPath());
         QVERIFY(sdf.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        sdf.write(QByteArray::fromHex("0C2001000100000000000000" "0C2001000000000000000000"));
+        sdf.write(QByteArray::fromHex("0C2001000100000000000000"
+                                      "0C2001000000000000000000"));
         sdf.close();
         {
             BoxAnswer told;

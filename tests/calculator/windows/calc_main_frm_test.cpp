@@ -27,10 +27,7 @@ namespace {
 using GuiTest::TopMost;
 using GuiTest::WhenModal;
 
-QString Shown(QWidget &w, const char *label)
-{
-    return w.findChild<QLabel *>(QString::fromLatin1(label))->text();
-}
+QString Shown(QWidget &w, const char *label) { return w.findChild<QLabel *>(QString::fromLatin1(label))->text(); }
 
 // Clicks the buttons named, as the user does: each must be on the tab shown or on the main pad.
 void Click(QWidget &w, const QStringList &names)
@@ -84,8 +81,9 @@ void CalcMainFrmTest::keysAndTabsAsLaidOut()
     QCOMPARE(tabs->tabText(1), QStringLiteral(" 2nd Function "));
     QCOMPARE(tabs->tabText(2), QStringLiteral(" 3rd Function "));
     // Every key of the table is a button with its caption and tool tip, on its panel, in its place.
-    QWidget *panels[] = {w.findChild<QWidget *>(QStringLiteral("KeyPad")), w.findChild<QWidget *>(QStringLiteral("FirstTab")),
-                         w.findChild<QWidget *>(QStringLiteral("SecondTab")), w.findChild<QWidget *>(QStringLiteral("ThirdTab"))};
+    QWidget *panels[] = {
+        w.findChild<QWidget *>(QStringLiteral("KeyPad")), w.findChild<QWidget *>(QStringLiteral("FirstTab")),
+        w.findChild<QWidget *>(QStringLiteral("SecondTab")), w.findChild<QWidget *>(QStringLiteral("ThirdTab"))};
     int buttons = 0;
     for (const Calc::KeyDef &key : Calc::Keys()) {
         auto *b = w.findChild<QPushButton *>(key.Name());
@@ -104,7 +102,8 @@ void CalcMainFrmTest::keysAndTabsAsLaidOut()
     QVERIFY(seven->x() < eight->x() && seven->y() == eight->y());
     QVERIFY(seven->x() == four->x() && seven->y() < four->y());
     QCOMPARE(w.findChild<QLabel *>(QStringLiteral("HyperbolicHeader"))->text(), QStringLiteral("Hyperbolic Functions"));
-    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("DeviationHeader"))->text(), QStringLiteral("Standard Deviation Functions"));
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("DeviationHeader"))->text(),
+             QStringLiteral("Standard Deviation Functions"));
     // The first opening: 0 with its point, Degree and Normal, no memory, no constant.
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("0."));
     QCOMPARE(Shown(w, "ExpoBox"), QString());

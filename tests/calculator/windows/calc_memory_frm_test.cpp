@@ -38,18 +38,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("descTitle");
         QTest::addColumn<bool>("editable");
         QTest::addColumn<bool>("deleting");
-        QTest::newRow("IN") << Mode::In << "Memory IN" << "Choose memory address to SAVE to." << "Save"
+        QTest::newRow("IN") << Mode::In << "Memory IN"
+                            << "Choose memory address to SAVE to."
+                            << "Save"
                             << "Specify Description" << true << false;
-        QTest::newRow("RECALL") << Mode::Recall << "Memory RECALL" << "Choose memory address to RECALL value."
-                                << "Recall" << "Description" << false << false;
-        QTest::newRow("SWAP") << Mode::Swap << "Memory SWAP" << "Choose memory address to SWAP value." << "Swap"
+        QTest::newRow("RECALL") << Mode::Recall << "Memory RECALL"
+                                << "Choose memory address to RECALL value."
+                                << "Recall"
+                                << "Description" << false << false;
+        QTest::newRow("SWAP") << Mode::Swap << "Memory SWAP"
+                              << "Choose memory address to SWAP value."
+                              << "Swap"
                               << "Specify Description" << true << false;
-        QTest::newRow("ADD") << Mode::Add << "Memory ADD" << "Choose memory address to ADD value to." << "Apply"
+        QTest::newRow("ADD") << Mode::Add << "Memory ADD"
+                             << "Choose memory address to ADD value to."
+                             << "Apply"
                              << "Specify Description" << true << false;
-        QTest::newRow("MINUS") << Mode::Minus << "Memory MINUS" << "Choose memory address to SUBTRACT value from."
-                               << "Apply" << "Specify Description" << true << false;
-        QTest::newRow("DELETE") << Mode::Delete << "Memory DELETE" << "Choose memory address to DELETE value."
-                                << "Delete" << "Description" << false << true;
+        QTest::newRow("MINUS") << Mode::Minus << "Memory MINUS"
+                               << "Choose memory address to SUBTRACT value from."
+                               << "Apply"
+                               << "Specify Description" << true << false;
+        QTest::newRow("DELETE") << Mode::Delete << "Memory DELETE"
+                                << "Choose memory address to DELETE value."
+                                << "Delete"
+                                << "Description" << false << true;
     }
     void modes()
     {

@@ -173,7 +173,7 @@ void CalcWindowModesTest::modeMenusAndTheirCheckMarks()
     QVERIFY(GuiTest::Action(*w, "mnuRadian")->isChecked());
     QVERIFY(!GuiTest::Action(*w, "mnuDegree")->isChecked());
     QTest::keyClick(w->windowHandle(), Qt::Key_F, Qt::ControlModifier); // Fixed Mode
-    QCOMPARE(tabs->currentIndex(), 3);                                   // shows the Calc Mode tab first
+    QCOMPARE(tabs->currentIndex(), 3);                                  // shows the Calc Mode tab first
     QVERIFY(w->ModePage()->FxnButton->isChecked());
     OpenMenu(*w, "mnuDisplayMode");
     QVERIFY(GuiTest::Action(*w, "mnuFixed")->isChecked());
@@ -204,12 +204,14 @@ void CalcWindowModesTest::readOutSwitchIsKeptAndSpeaks()
     QTest::keyClick(w->windowHandle(), Qt::Key_A, Qt::ControlModifier);
     QVERIFY(state_->CalcReadOut);
     QVERIFY(GuiTest::Action(*w, "mnuReadOut")->isChecked());
-    QCOMPARE(GetSetting(kApp, QStringLiteral("SciCalcSetting"), QStringLiteral("CalcReadOutLoud")), QStringLiteral("1"));
+    QCOMPARE(GetSetting(kApp, QStringLiteral("SciCalcSetting"), QStringLiteral("CalcReadOutLoud")),
+             QStringLiteral("1"));
     QCOMPARE(log_.back(), (RecordingVoice::Utterance{QStringLiteral("voice 1"), QString(), 2}));
     Press(*w, {"key_plus", "key_2", "key_equal"});
     QCOMPARE(log_.back().text, QStringLiteral("= 9"));
     QTest::keyClick(w->windowHandle(), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(GetSetting(kApp, QStringLiteral("SciCalcSetting"), QStringLiteral("CalcReadOutLoud")), QStringLiteral("0"));
+    QCOMPARE(GetSetting(kApp, QStringLiteral("SciCalcSetting"), QStringLiteral("CalcReadOutLoud")),
+             QStringLiteral("0"));
     const size_t said = log_.size();
     Press(*w, {"key_3"});
     QCOMPARE(log_.size(), said);
@@ -317,9 +319,9 @@ void CalcWindowModesTest::dialogsDropTheTopmostState()
         const char *key;    // a key name, or a menu action
         const char *dialog; // the modal window's name
     } cases[] = {
-        {"key_Kin", "CalcMemoryFrm"}, {"key_Kout", "CalcMemoryFrm"},   {"key_XtoK", "CalcMemoryFrm"},
-        {"key_Mplus", "CalcMemoryFrm"}, {"key_Mminus", "CalcMemoryFrm"}, {"key_KAC", "CalcMemoryFrm"},
-        {"key_Cnst", "CalcConstantFrm"}, {"key_Del", "CalcDataFrm"},     {"mnuHelpTopics", "CalcHelpFrm"},
+        {"key_Kin", "CalcMemoryFrm"},    {"key_Kout", "CalcMemoryFrm"},   {"key_XtoK", "CalcMemoryFrm"},
+        {"key_Mplus", "CalcMemoryFrm"},  {"key_Mminus", "CalcMemoryFrm"}, {"key_KAC", "CalcMemoryFrm"},
+        {"key_Cnst", "CalcConstantFrm"}, {"key_Del", "CalcDataFrm"},      {"mnuHelpTopics", "CalcHelpFrm"},
         {"mnuAbout", "CalcAboutFrm"},
     };
     for (const Case &c : cases) {
