@@ -18,36 +18,18 @@ BrowseTab::~BrowseTab() = default;
 
 void BrowseTab::Startup(StartupStep step)
 {
-    switch (step) {
-    case StartupStep::Options:
-        SectionTabSteps::RestoreOptions(*page_, kKeys);
-        break;
-    case StartupStep::GridLayout:
+    if (SectionTabSteps::RunStartup(*page_, kKeys, step))
+        return;
+    if (step == StartupStep::GridLayout)
         page_->Init_ShapeFlex();
-        break;
-    case StartupStep::Category:
-        SectionTabSteps::RestoreCategory(*page_, kKeys);
-        break;
-    default:
-        break;
-    }
 }
 
 void BrowseTab::Close(CloseStep step)
 {
-    switch (step) {
-    case CloseStep::Category:
-        SectionTabSteps::SaveCategory(*page_, kKeys);
-        break;
-    case CloseStep::Size:
+    if (SectionTabSteps::RunClose(*page_, kKeys, step))
+        return;
+    if (step == CloseStep::Size)
         page_->SaveSizeIndex();
-        break;
-    case CloseStep::Options:
-        SectionTabSteps::SaveOptions(*page_, kKeys);
-        break;
-    default:
-        break;
-    }
 }
 
 FlexGrid *BrowseTab::CopyGrid() { return page_->ShapeFlex(); }

@@ -18,39 +18,20 @@ FindTab::~FindTab() = default;
 
 void FindTab::Startup(StartupStep step)
 {
-    switch (step) {
-    case StartupStep::Options:
-        SectionTabSteps::RestoreOptions(*page_, kKeys);
-        break;
-    case StartupStep::Category:
-        SectionTabSteps::RestoreCategory(*page_, kKeys);
-        break;
-    case StartupStep::FixedLists:
+    if (SectionTabSteps::RunStartup(*page_, kKeys, step))
+        return;
+    if (step == StartupStep::FixedLists)
         page_->Init_CriterionList();
-        break;
-    case StartupStep::FindCriteria:
+    else if (step == StartupStep::FindCriteria)
         page_->RestoreCriteria();
-        break;
-    default:
-        break;
-    }
 }
 
 void FindTab::Close(CloseStep step)
 {
-    switch (step) {
-    case CloseStep::Category:
-        SectionTabSteps::SaveCategory(*page_, kKeys);
-        break;
-    case CloseStep::FindCriteria:
+    if (SectionTabSteps::RunClose(*page_, kKeys, step))
+        return;
+    if (step == CloseStep::FindCriteria)
         page_->SaveCriteria();
-        break;
-    case CloseStep::Options:
-        SectionTabSteps::SaveOptions(*page_, kKeys);
-        break;
-    default:
-        break;
-    }
 }
 
 FlexGrid *FindTab::CopyGrid() { return page_->ShapeFlex(); }

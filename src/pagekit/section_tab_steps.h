@@ -3,6 +3,7 @@
 // option, a dimension option and a category list, each kept under its own key.
 
 #include "pagekit/main_settings.h"
+#include "pagekit/tab_page.h"
 #include "shapedata/shape_category.h"
 
 #include <QPushButton>
@@ -47,6 +48,38 @@ void SaveOptions(const Page &page, const Keys &keys)
 {
     MainSettings::Save(keys.profile, page.ProfileOption(0)->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
     MainSettings::Save(keys.dim, page.DimOption(0)->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+// The start-up steps every section tab runs alike; false for a step the tab runs itself.
+template <class Page>
+bool RunStartup(Page &page, const Keys &keys, StartupStep step)
+{
+    switch (step) {
+    case StartupStep::Options:
+        RestoreOptions(page, keys);
+        return true;
+    case StartupStep::Category:
+        RestoreCategory(page, keys);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The close steps every section tab runs alike; false for a step the tab runs itself.
+template <class Page>
+bool RunClose(const Page &page, const Keys &keys, CloseStep step)
+{
+    switch (step) {
+    case CloseStep::Category:
+        SaveCategory(page, keys);
+        return true;
+    case CloseStep::Options:
+        SaveOptions(page, keys);
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace SectionTabSteps

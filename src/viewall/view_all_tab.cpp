@@ -16,32 +16,8 @@ ViewAllTab::ViewAllTab(ShellContext &shell, QWidget *parent) : TabPage(shell, pa
 
 ViewAllTab::~ViewAllTab() = default;
 
-void ViewAllTab::Startup(StartupStep step)
-{
-    switch (step) {
-    case StartupStep::Options:
-        SectionTabSteps::RestoreOptions(*page_, kKeys);
-        break;
-    case StartupStep::Category:
-        SectionTabSteps::RestoreCategory(*page_, kKeys);
-        break;
-    default:
-        break;
-    }
-}
+void ViewAllTab::Startup(StartupStep step) { SectionTabSteps::RunStartup(*page_, kKeys, step); }
 
-void ViewAllTab::Close(CloseStep step)
-{
-    switch (step) {
-    case CloseStep::Category:
-        SectionTabSteps::SaveCategory(*page_, kKeys);
-        break;
-    case CloseStep::Options:
-        SectionTabSteps::SaveOptions(*page_, kKeys);
-        break;
-    default:
-        break;
-    }
-}
+void ViewAllTab::Close(CloseStep step) { SectionTabSteps::RunClose(*page_, kKeys, step); }
 
 FlexGrid *ViewAllTab::CopyGrid() { return page_->ShapeFlex(); }
