@@ -8,7 +8,36 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSvgRenderer>
+
+namespace {
+
+// Calls `clicked` when the left button is released over the watched label.
+class ClickWatch : public QObject {
+public:
+    ClickWatch(QObject *label, std::function<void()> clicked) : QObject(label), clicked_(std::move(clicked)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            if (clicked_)
+                clicked_();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
+} // namespace
 
 QFont AboutFont(const char *family, double points, bool bold, bool underline)
 {
@@ -32,7 +61,8 @@ QLabel *AboutLabel(QWidget *parent, const QString &text, const QFont &font, cons
     return label;
 }
 
-AboutFooter AddAboutFooter(QDialog *box, const QColor &commentColor, const QColor &mailColor)
+AboutFooter AddAboutFooter(QDialog *box, const QColor &commentColor, const QColor &mailColor,
+                           std::function<void()> mailClicked)
 {
     AboutFooter f;
     f.lblDisclaimer = AboutLabel(box, QString(), AboutFont("Tahoma", 8.25), Qt::white, 120, 4140);
@@ -47,7 +77,7 @@ AboutFooter AddAboutFooter(QDialog *box, const QColor &commentColor, const QColo
                               AboutFont("Tahoma", 8.25, false, true), mailColor, 2535, 3765);
     f.myEmailAdd->setObjectName(QStringLiteral("MyEmailAdd"));
     f.myEmailAdd->setCursor(Qt::PointingHandCursor);
-    f.myEmailAdd->installEventFilter(box);
+    f.myEmailAdd->installEventFilter(new ClickWatch(f.myEmailAdd, std::move(mailClicked)));
 
     auto *line = new QFrame(box);
     line->setObjectName(QStringLiteral("Line1"));
@@ -62,6 +92,27 @@ AboutFooter AddAboutFooter(QDialog *box, const QColor &commentColor, const QColo
     f.cmdOK->setGeometry(twips(5295), twips(4575), twips(1260), twips(405));
     f.cmdOK->setDefault(true);
     return f;
+}
+
+void SetAboutBackground(QWidget *box, const QString &svgResource, const QColor &under)
+{
+    const qreal ratio = box->devicePixelRatioF();
+    QPixmap picture(box->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(under);
+    QSvgRenderer svg(svgResource);
+    if (svg.isValid()) {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg.render(&p, QRectF(QPointF(0, 0), box->size()));
+    }
+    // A picture under every other part of the box; clicks on it go on to the box.
+    auto *background = new QLabel(box);
+    background->setObjectName(QStringLiteral("AboutBackground"));
+    background->setGeometry(box->rect());
+    background->setPixmap(picture);
+    background->setAttribute(Qt::WA_TransparentForMouseEvents);
+    background->lower();
 }
 
 QString MailLink() { return QStringLiteral("mailto:") + QString::fromLatin1(VersionInfo::kContactAddress); }

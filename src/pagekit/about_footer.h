@@ -2,6 +2,8 @@
 // What both about boxes (the main window's and the calculator's) share: their fonts, their labels
 // and the lower part with the program's contact address.
 
+#include <functional>
+
 class QColor;
 class QDialog;
 class QFont;
@@ -18,7 +20,7 @@ QLabel *AboutLabel(QWidget *parent, const QString &text, const QFont &font, cons
                    double top);
 
 // The lower part that both about boxes have at the same places: "Please send your comments to:"
-// with the contact address (its clicks go to `box`'s event filter), a white rule, the disclaimer
+// with the contact address (a left click on it calls `mailClicked`), a white rule, the disclaimer
 // (its text is the box's to set) and the OK button.
 struct AboutFooter {
     QLabel *label1;
@@ -26,7 +28,12 @@ struct AboutFooter {
     QLabel *lblDisclaimer;
     QPushButton *cmdOK;
 };
-AboutFooter AddAboutFooter(QDialog *box, const QColor &commentColor, const QColor &mailColor);
+AboutFooter AddAboutFooter(QDialog *box, const QColor &commentColor, const QColor &mailColor,
+                           std::function<void()> mailClicked);
+
+// The box's background: `under`, and over it the picture `svgResource` stretched to the box's
+// (fixed) size. It is drawn once here, not at every repaint of the box.
+void SetAboutBackground(QWidget *box, const QString &svgResource, const QColor &under);
 
 // "mailto:" and the program's contact address.
 QString MailLink();

@@ -9,8 +9,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -20,6 +18,8 @@ namespace {
 constexpr double kWidth = 6630, kHeight = 5055;
 const QColor kBlue(0, 0, 0xFF);
 const QColor kRed(0xFF, 0, 0);
+// Under the picture, and in its place should it be missing.
+const QColor kNight(0x1c, 0x2b, 0x3f);
 
 QFont Font(const char *family, double points, bool bold = false) { return AboutFont(family, points, bold); }
 
@@ -27,11 +27,11 @@ QFont Font(const char *family, double points, bool bold = false) { return AboutF
 
 AboutFrm::AboutFrm(const VoiceFactory &voiceFactory, bool readOutLoud, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      readOutLoud_(readOutLoud),
-      background_(QStringLiteral(":/about_background.svg"))
+      readOutLoud_(readOutLoud)
 {
     setObjectName(QStringLiteral("AboutFrm"));
     setFixedSize(twips(kWidth), twips(kHeight));
+    SetAboutBackground(this, QStringLiteral(":/about_background.svg"), kNight);
 
     // The shadows first, so that the texts lie over them.
     lblTitleShade_ = AboutLabel(this, QString(), Font("Verdana", 38.25, true), Qt::black, 240, 240);
@@ -47,7 +47,7 @@ AboutFrm::AboutFrm(const VoiceFactory &voiceFactory, bool readOutLoud, QWidget *
     lblDescriptionShade_ = AboutLabel(this, QString(), Font("Tahoma", 9, true), Qt::black, 180, 1740);
     lblDescription_ = AboutLabel(this, QString(), Font("Tahoma", 9, true), Qt::white, 135, 1695);
     lblDescription_->setObjectName(QStringLiteral("lblDescription"));
-    const AboutFooter footer = AddAboutFooter(this, kRed, kBlue);
+    const AboutFooter footer = AddAboutFooter(this, kRed, kBlue, [this] { MyEmailAdd_Click(); });
     lblDisclaimer_ = footer.lblDisclaimer;
     label1_ = footer.label1;
     myEmailAdd_ = footer.myEmailAdd;
@@ -102,25 +102,4 @@ void AboutFrm::done(int result)
         Form_QueryUnload();
     }
     QDialog::done(result);
-}
-
-void AboutFrm::paintEvent(QPaintEvent *event)
-{
-    QDialog::paintEvent(event);
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (background_.isValid())
-        background_.render(&p, QRectF(rect()));
-    else
-        p.fillRect(rect(), QColor(0x1c, 0x2b, 0x3f));
-}
-
-bool AboutFrm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == myEmailAdd_ && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        MyEmailAdd_Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -5,7 +5,6 @@
 #include "platform/speech_voice.h"
 
 #include <QDialog>
-#include <QSvgRenderer>
 
 #include <memory>
 
@@ -27,10 +26,6 @@ public:
     // Every close (OK, Esc, the close box) ends here.
     void done(int result) override;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void Form_Load(const VoiceFactory &voiceFactory);
     void Form_QueryUnload();
@@ -38,7 +33,6 @@ private:
     bool readOutLoud_;
     bool unloaded_ = false;
     std::unique_ptr<SpeechVoice> voice_;
-    QSvgRenderer background_;
     QLabel *lblTitle_;
     QLabel *lblTitleShade_;
     QLabel *lblVersion_;

@@ -7,8 +7,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QSvgWidget>
 
@@ -40,10 +38,10 @@ QLabel *Label(QWidget *parent, const char *name, const QFont &font, const QColor
 
 } // namespace
 
-CalcAboutFrm::CalcAboutFrm(QWidget *parent)
-    : QDialog(parent), background_(QStringLiteral(":/calc_about_background.svg"))
+CalcAboutFrm::CalcAboutFrm(QWidget *parent) : QDialog(parent)
 {
     SetUpFixedWindow(*this, "CalcAboutFrm", QString(), kWidth, kHeight);
+    SetAboutBackground(this, QStringLiteral(":/calc_about_background.svg"), kBack);
 
     auto *image1 = new QSvgWidget(QStringLiteral(":/calculator.svg"), this);
     image1->setObjectName(QStringLiteral("Image1"));
@@ -68,7 +66,7 @@ CalcAboutFrm::CalcAboutFrm(QWidget *parent)
     lblDescription_ = Label(this, "lblDescription", Font("Tahoma", 9, true), Qt::white,
                             TwipsRect(135, 1875, 6300, 1700));
 
-    const AboutFooter footer = AddAboutFooter(this, kPink, kNavy);
+    const AboutFooter footer = AddAboutFooter(this, kPink, kNavy, [this] { MyEmailAdd_Click(); });
     myEmailAdd_ = footer.myEmailAdd;
     lblDisclaimer_ = footer.lblDisclaimer;
     cmdOK_ = footer.cmdOK;
@@ -91,22 +89,3 @@ void CalcAboutFrm::Form_Load()
 void CalcAboutFrm::cmdOK_Click() { accept(); }
 
 void CalcAboutFrm::MyEmailAdd_Click() { MailAuthor(this); }
-
-void CalcAboutFrm::paintEvent(QPaintEvent *event)
-{
-    QPainter p(this);
-    p.fillRect(rect(), kBack);
-    if (background_.isValid())
-        background_.render(&p, QRectF(rect()));
-    QDialog::paintEvent(event);
-}
-
-bool CalcAboutFrm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == myEmailAdd_ && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        MyEmailAdd_Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}

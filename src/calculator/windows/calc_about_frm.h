@@ -3,7 +3,6 @@
 // mail link to the program's contact address. It speaks nothing.
 
 #include <QDialog>
-#include <QSvgRenderer>
 
 class QLabel;
 class QPushButton;
@@ -17,14 +16,9 @@ public:
     void cmdOK_Click();
     void MyEmailAdd_Click();
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void Form_Load();
 
-    QSvgRenderer background_;
     QLabel *lblTitle_;
     QLabel *lblTitleShade_;
     QLabel *lblVersion_;
