@@ -41,70 +41,31 @@ QString DataFilePath(const QString &fileName)
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(fileName);
 }
 
-void PutU16(QByteArray &out, std::uint16_t v)
-{
-    out.append(static_cast<char>(v & 0xFF));
-    out.append(static_cast<char>(v >> 8));
-}
+namespace {
 
-void PutU32(QByteArray &out, std::uint32_t v)
+// The bytes of `v`, lowest first.
+void PutLittle(QByteArray &out, std::uint64_t v, int size)
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < size; ++i)
         out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-void PutF64(QByteArray &out, double v)
-{
-    const auto bits = std::bit_cast<std::uint64_t>(v);
-    for (int i = 0; i < 8; ++i)
-        out.append(static_cast<char>((bits >> (8 * i)) & 0xFF));
-}
+} // namespace
 
-bool ByteReader::U16(std::uint16_t &v)
-{
-    if (Left() < 2)
-        return false;
-    v = static_cast<std::uint16_t>(Byte(0) | (Byte(1) << 8));
-    pos_ += 2;
-    return true;
-}
+void PutU16(QByteArray &out, std::uint16_t v) { PutLittle(out, v, 2); }
 
-bool ByteReader::I16(std::int16_t &v)
-{
-    std::uint16_t u = 0;
-    if (!U16(u))
-        return false;
-    v = static_cast<std::int16_t>(u);
-    return true;
-}
+void PutU32(QByteArray &out, std::uint32_t v) { PutLittle(out, v, 4); }
 
-bool ByteReader::U32(std::uint32_t &v)
-{
-    if (Left() < 4)
-        return false;
-    v = Byte(0) | (Byte(1) << 8) | (Byte(2) << 16) | (Byte(3) << 24);
-    pos_ += 4;
-    return true;
-}
+void PutF64(QByteArray &out, double v) { PutLittle(out, std::bit_cast<std::uint64_t>(v), 8); }
 
-bool ByteReader::I32(std::int32_t &v)
+bool ByteReader::Little(int size, std::uint64_t &v)
 {
-    std::uint32_t u = 0;
-    if (!U32(u))
+    if (Left() < size)
         return false;
-    v = static_cast<std::int32_t>(u);
-    return true;
-}
-
-bool ByteReader::F64(double &v)
-{
-    if (Left() < 8)
-        return false;
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = (bits << 8) | Byte(i);
-    v = std::bit_cast<double>(bits);
-    pos_ += 8;
+    v = 0;
+    for (int i = size - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(bytes_[pos_ + i]);
+    pos_ += size;
     return true;
 }
 

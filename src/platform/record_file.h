@@ -8,8 +8,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <bit>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace RecordFile {
 
@@ -35,16 +37,30 @@ class ByteReader {
 public:
     explicit ByteReader(const QByteArray &bytes) : bytes_(bytes) {}
     qsizetype Left() const { return bytes_.size() - pos_; }
-    bool U16(std::uint16_t &v);
-    bool I16(std::int16_t &v);
-    bool U32(std::uint32_t &v);
-    bool I32(std::int32_t &v);
-    bool F64(double &v);
+    bool U16(std::uint16_t &v) { return Field(v); }
+    bool I16(std::int16_t &v) { return Field(v); }
+    bool U32(std::uint32_t &v) { return Field(v); }
+    bool I32(std::int32_t &v) { return Field(v); }
+    bool F64(double &v) { return Field(v); }
     // `length` raw bytes.
     bool Bytes(qsizetype length, QByteArray &out);
 
 private:
-    std::uint32_t Byte(qsizetype i) const { return static_cast<unsigned char>(bytes_[pos_ + i]); }
+    // `size` bytes, lowest first.
+    bool Little(int size, std::uint64_t &v);
+    // A field of T's size: an integer keeps its low bytes (two's complement), a double its bits.
+    template <class T>
+    bool Field(T &v)
+    {
+        std::uint64_t bits = 0;
+        if (!Little(static_cast<int>(sizeof(T)), bits))
+            return false;
+        if constexpr (std::is_floating_point_v<T>)
+            v = std::bit_cast<T>(bits);
+        else
+            v = static_cast<T>(bits);
+        return true;
+    }
     const QByteArray &bytes_;
     qsizetype pos_ = 0;
 };
