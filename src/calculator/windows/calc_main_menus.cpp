@@ -71,7 +71,6 @@ void CalcMainFrm::CreateMenus(QMenuBar *bar)
     edit->addSeparator();
     QAction *paste = Item(edit, "mnuPaste", u"Paste to Display as Input         ", QKeySequence(Qt::CTRL | Qt::Key_V));
     connect(paste, &QAction::triggered, this, &CalcMainFrm::mnuPaste_Click);
-    connect(edit, &QMenu::aboutToShow, this, [this] { mnuCopy_->setEnabled(!engine_.ClockRunning()); });
 
     QMenu *modes = bar->addMenu(QStringLiteral("&Modes"));
     modes->setObjectName(QStringLiteral("mnuModes"));
