@@ -1,4 +1,5 @@
 // The Allowable Beam Load page driven as a user drives it, over the real shape database.
+#include "../common/fake_shell.h"
 #include "../common/gui_helpers.h"
 #include "beamload/beam_load_page.h"
 #include "beamload/beam_load_tab.h"
@@ -42,20 +43,6 @@ struct Results {
     const char *w;  // the caption of the uniform load
     const char *lb; // the boundary span
     const char *r;  // the end reaction
-};
-
-// The main window as the tab sees it.
-class FakeShell : public ShellContext {
-public:
-    bool ReadOutLoud() const override { return false; }
-    void ReadOut(const QString &) override {}
-    void SetSelectionText(const QString &text) override { status = text; }
-    QString SelectionText() const override { return status; }
-    int ActiveTab() const override { return 3; }
-    bool AlwaysOnTop() const override { return false; }
-    bool SuspendReadOut() override { return false; }
-    void ResumeReadOut(bool) override {}
-    QString status;
 };
 
 } // namespace
@@ -499,7 +486,7 @@ private Q_SLOTS:
         MainSettings::Save(QStringLiteral("zShapeType"), QStringLiteral("4"));
         MainSettings::Save(QStringLiteral("BeamSpan"), QStringLiteral("12.5"));
         MainSettings::Save(QStringLiteral("AppliedCode"), QStringLiteral("5"));
-        FakeShell shell;
+        GuiTest::FakeShell shell{3}; // the Allowable Beam Load tab
         BeamLoadTab tab(shell);
         for (StartupStep step :
              {StartupStep::Category, StartupStep::FixedLists, StartupStep::BeamSpan, StartupStep::Edition})

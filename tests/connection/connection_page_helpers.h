@@ -1,6 +1,8 @@
 #pragma once
 // The Connection Design page in a window of its own, driven as a user drives it.
 
+#include "../common/fake_shell.h"
+#include "../common/message_box_answer.h"
 #include "../platform/private_settings.h"
 #include "connection/bolt_entries.h"
 #include "connection/bolt_page.h"
@@ -24,42 +26,10 @@
 
 namespace ConnectionTest {
 
-// The main window as the tab sees it.
-class FakeShell : public ShellContext {
-public:
-    bool ReadOutLoud() const override { return false; }
-    void ReadOut(const QString &) override {}
-    void SetSelectionText(const QString &text) override { status = text; }
-    QString SelectionText() const override { return status; }
-    int ActiveTab() const override { return 4; }
-    bool AlwaysOnTop() const override { return false; }
-    bool SuspendReadOut() override { return false; }
-    void ResumeReadOut(bool) override {}
-    QString status;
-};
-
-// Answers the next message box with `button` and keeps its text and title.
-struct BoxAnswer {
-    QString text, title;
-    void Expect(QMessageBox::StandardButton button = QMessageBox::Ok)
-    {
-        QTimer::singleShot(0, [this, button] { Answer(button); });
-    }
-    void Answer(QMessageBox::StandardButton button)
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, [this, button] { Answer(button); });
-            return;
-        }
-        text = box->text();
-        title = box->windowTitle();
-        box->button(button)->click();
-    }
-};
+using GuiTest::BoxAnswer;
 
 struct Page {
-    FakeShell shell;
+    GuiTest::FakeShell shell{4}; // the Connection Design tab
     std::unique_ptr<ConnectionTab> tab;
 
     Page()

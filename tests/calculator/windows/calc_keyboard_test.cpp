@@ -2,6 +2,7 @@
 // layout: every row of the keyboard map and its modifier edge cases, the operator indicator, the
 // read-out of "=", and the clock.
 #include "../../platform/private_settings.h"
+#include "calc_window_driver.h"
 
 #include "calculator/engine/calc_keys.h"
 #include "calculator/windows/calc_main_frm.h"
@@ -15,18 +16,8 @@
 
 #include <memory>
 
-namespace {
-
-QString Shown(QWidget &w, const char *label) { return w.findChild<QLabel *>(QString::fromLatin1(label))->text(); }
-
-// Clicks keys by their button names through the window, as a click does.
-void Press(CalcMainFrm &w, const QStringList &names)
-{
-    for (const QString &name : names)
-        w.PressKey(*Calc::FindKey(name));
-}
-
-} // namespace
+using CalcTest::PressKeys;
+using CalcTest::Shown;
 
 class CalcKeyboardTest : public QObject {
     Q_OBJECT
@@ -135,16 +126,16 @@ void CalcKeyboardTest::keyboardMap()
     QFETCH(QStringList, after);
     QFETCH(QString, shown);
     QFETCH(QString, exponent);
-    Press(*w_, before);
+    PressKeys(*w_, before);
     Key(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(mods));
-    Press(*w_, after);
+    PressKeys(*w_, after);
     QCOMPARE(Shown(*w_, "DisplayBox"), shown);
     QCOMPARE(Shown(*w_, "ExpoBox"), exponent);
 }
 
 void CalcKeyboardTest::enterAndSpaceNeverPressAButtonTwice()
 {
-    Press(*w_, {"key_5", "key_plus", "key_plus", "key_3"});
+    PressKeys(*w_, {"key_5", "key_plus", "key_plus", "key_3"});
     Key(Qt::Key_Return);
     QCOMPARE(Shown(*w_, "DisplayBox"), QStringLiteral("8.")); // once: a second = would give 11
     Key(Qt::Key_Space);
@@ -167,38 +158,38 @@ void CalcKeyboardTest::functionKeysShowTheTabs()
 void CalcKeyboardTest::operatorIndicator()
 {
     auto shown = [this] { return Shown(*w_, "OperatorIndicator"); };
-    Press(*w_, {"key_2"});
+    PressKeys(*w_, {"key_2"});
     Key(Qt::Key_Slash);
     QCOMPARE(shown(), QStringLiteral("÷"));
-    Press(*w_, {"key_3", "key_multiply"});
+    PressKeys(*w_, {"key_3", "key_multiply"});
     QCOMPARE(shown(), QStringLiteral("x"));
-    Press(*w_, {"key_4", "key_minus"});
+    PressKeys(*w_, {"key_4", "key_minus"});
     QCOMPARE(shown(), QStringLiteral("-"));
-    Press(*w_, {"key_1", "key_Xy"});
+    PressKeys(*w_, {"key_1", "key_Xy"});
     QCOMPARE(shown(), QStringLiteral("^"));
-    Press(*w_, {"key_2", "key_plus"});
+    PressKeys(*w_, {"key_2", "key_plus"});
     QCOMPARE(shown(), QStringLiteral("+"));
-    Press(*w_, {"key_1", "key_equal"});
+    PressKeys(*w_, {"key_1", "key_equal"});
     QCOMPARE(shown(), QString()); // "=" always clears it
-    Press(*w_, {"key_3", "key_Frc", "key_4", "key_plus"});
+    PressKeys(*w_, {"key_3", "key_Frc", "key_4", "key_plus"});
     QCOMPARE(shown(), QString()); // a fraction on the display is no number: the indicator stays
-    Press(*w_, {"key_2", "key_multiply"});
+    PressKeys(*w_, {"key_2", "key_multiply"});
     QCOMPARE(shown(), QStringLiteral("x"));
-    Press(*w_, {"key_AC"});
+    PressKeys(*w_, {"key_AC"});
     QCOMPARE(shown(), QString());
 }
 
 void CalcKeyboardTest::equalsReadsTheResultOut()
 {
     state_->CalcReadOut = true;
-    Press(*w_, {"key_5", "key_PM"});
+    PressKeys(*w_, {"key_5", "key_PM"});
     Key(Qt::Key_Return);
     QCOMPARE(log_.back(), (RecordingVoice::Utterance{QStringLiteral("voice 1"), QStringLiteral("= negative 5"), 2}));
-    Press(*w_, {"key_1", "key_dot", "key_5", "key_exp", "key_7", "key_PM", "key_multiply", "key_1"});
+    PressKeys(*w_, {"key_1", "key_dot", "key_5", "key_exp", "key_7", "key_PM", "key_multiply", "key_1"});
     Key(Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(log_.back().text, QStringLiteral("= 1.5times 10 to the power negative7"));
     const size_t before = log_.size();
-    Press(*w_, {"key_8", "key_divide", "key_0"});
+    PressKeys(*w_, {"key_8", "key_divide", "key_0"});
     log_.clear();
     Key(Qt::Key_Return);
     QCOMPARE(Shown(*w_, "DisplayBox"), QStringLiteral("*Divide by Zero*"));
@@ -215,13 +206,13 @@ void CalcKeyboardTest::clockStopsByEveryEventAndClosesSafely()
     auto running = [&] { return w_->Engine().ClockRunning() && timer->isActive(); };
     auto start = [&] {
         tabs->setCurrentIndex(1);
-        Press(*w_, {"key_Time"});
+        PressKeys(*w_, {"key_Time"});
         QVERIFY(running());
         QCOMPARE(Shown(*w_, "DisplayBox"), QStringLiteral("09:05:07 PM"));
     };
-    Press(*w_, {"key_4", "key_2"});
+    PressKeys(*w_, {"key_4", "key_2"});
     start();
-    Press(*w_, {"key_Time"}); // Time again
+    PressKeys(*w_, {"key_Time"}); // Time again
     QVERIFY(!running());
     QCOMPARE(Shown(*w_, "DisplayBox"), QStringLiteral("42."));
     QCOMPARE(Shown(*w_, "DateBox"), QString());
@@ -230,11 +221,11 @@ void CalcKeyboardTest::clockStopsByEveryEventAndClosesSafely()
     QVERIFY(!running());
     QCOMPARE(Shown(*w_, "DisplayBox"), QStringLiteral("42."));
     start();
-    Press(*w_, {"key_Min"}); // stops it and stores 42
+    PressKeys(*w_, {"key_Min"}); // stops it and stores 42
     QVERIFY(!running());
     QCOMPARE(state_->Memory, 42.0);
     start();
-    Press(*w_, {"key_Kin"}); // only stops it
+    PressKeys(*w_, {"key_Kin"}); // only stops it
     QVERIFY(!running());
     QVERIFY(!QApplication::activeModalWidget());
     start();

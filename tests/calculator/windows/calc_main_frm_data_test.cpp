@@ -4,6 +4,7 @@
 #include "../../common/gui_helpers.h"
 #include "../../platform/private_settings.h"
 #include "calc_dialog_driver.h"
+#include "calc_window_driver.h"
 
 #include "calculator/engine/calc_data_files.h"
 #include "calculator/engine/calc_keys.h"
@@ -19,26 +20,6 @@
 
 using namespace CalcTest;
 using GuiTest::BoxAnswer;
-
-namespace {
-
-QString DisplayText(QWidget &w) { return w.findChild<QLabel *>(QStringLiteral("DisplayBox"))->text(); }
-
-// Clicks the key buttons named, showing the tab each one is on.
-void Click(QWidget &w, const QStringList &names)
-{
-    auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("SelectTab"));
-    for (const QString &name : names) {
-        auto *button = w.findChild<QPushButton *>(name);
-        QVERIFY2(button, qPrintable(name));
-        const Calc::KeyDef *key = Calc::FindKey(name);
-        if (key->panel != Calc::KeyPanel::Pad)
-            tabs->setCurrentIndex(static_cast<int>(key->panel) - 1);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-}
-
-} // namespace
 
 class CalcMainFrmDataTest : public QObject {
     Q_OBJECT
@@ -65,11 +46,11 @@ private Q_SLOTS:
             ClickRow(Child<QTreeWidget>(d, "ItemBox"), 0);
             Press(d, "OKButton");
         });
-        Click(w, {"key_4", "key_dot", "key_5", "key_Kin"});
+        ClickKeys(w, {"key_4", "key_dot", "key_5", "key_Kin"});
         QVERIFY(!topmostMeanwhile);
         QVERIFY(GuiTest::TopMost(w));
         QCOMPARE(state.Registers[0].Value, 4.5);
-        QCOMPARE(DisplayText(w), QStringLiteral("4.5"));
+        QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("4.5"));
 
         BoxAnswer yes;
         GuiTest::WhenModal([&](QWidget *modal) {
@@ -79,9 +60,9 @@ private Q_SLOTS:
             yes.Expect(QMessageBox::Yes);
             Press(d, "OKButton");
         });
-        Click(w, {"key_AC", "key_2", "key_Mplus"});
+        ClickKeys(w, {"key_AC", "key_2", "key_Mplus"});
         QCOMPARE(state.Registers[0].Value, 6.5);
-        QCOMPARE(DisplayText(w), QStringLiteral("2."));
+        QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("2."));
 
         GuiTest::WhenModal([&](QWidget *modal) {
             auto &d = *static_cast<QDialog *>(modal);
@@ -89,8 +70,8 @@ private Q_SLOTS:
             ClickRow(Child<QTreeWidget>(d, "ItemBox"), 0);
             Press(d, "OKButton");
         });
-        Click(w, {"key_Kout"});
-        QCOMPARE(DisplayText(w), QStringLiteral("6.5"));
+        ClickKeys(w, {"key_Kout"});
+        QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("6.5"));
     }
 
     void statisticsKeysAndTheDataDialog()
@@ -99,10 +80,10 @@ private Q_SLOTS:
         CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        Click(w, {"key_2", "key_Data", "key_4", "key_Data", "key_6", "key_Data", "key_Strd1"});
-        QCOMPARE(DisplayText(w), QStringLiteral("2."));
-        Click(w, {"key_Sqr2"});
-        QCOMPARE(DisplayText(w), QStringLiteral("56."));
+        ClickKeys(w, {"key_2", "key_Data", "key_4", "key_Data", "key_6", "key_Data", "key_Strd1"});
+        QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("2."));
+        ClickKeys(w, {"key_Sqr2"});
+        QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("56."));
 
         BoxAnswer yes;
         GuiTest::WhenModal([&](QWidget *modal) {
@@ -113,8 +94,8 @@ private Q_SLOTS:
             Press(d, "DeleteButton");
             QTimer::singleShot(20, &d, [&d] { Press(d, "ExitButton"); });
         });
-        Click(w, {"key_Del", "key_Dtn"});
-        QCOMPARE(DisplayText(w), QStringLiteral("*Empty Data*"));
+        ClickKeys(w, {"key_Del", "key_Dtn"});
+        QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("*Empty Data*"));
     }
 
     void cnstEntersAConstant()
@@ -128,8 +109,8 @@ private Q_SLOTS:
             ClickRow(Child<QTreeWidget>(d, "ItemBox"), 8);
             Press(d, "OKButton");
         });
-        Click(w, {"key_Cnst"});
-        QCOMPARE(DisplayText(w), QStringLiteral("1852."));
+        ClickKeys(w, {"key_Cnst"});
+        QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("1852."));
     }
 
     // The registers and the data are read when the window opens and written when it closes; a
@@ -143,7 +124,7 @@ private Q_SLOTS:
             CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
             w.show();
             QVERIFY(QTest::qWaitForWindowActive(&w));
-            Click(w, {"key_2", "key_Data", "key_4", "key_Data"});
+            ClickKeys(w, {"key_2", "key_Data", "key_4", "key_Data"});
             state.Registers[5] = {12.5, QStringLiteral("span")};
             w.close();
         }
@@ -154,8 +135,8 @@ private Q_SLOTS:
             CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
             w.show();
             QCOMPARE(state.Registers[5], (Calc::MemoryRegister{12.5, "span"}));
-            Click(w, {"key_Ave"});
-            QCOMPARE(DisplayText(w), QStringLiteral("3."));
+            ClickKeys(w, {"key_Ave"});
+            QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("3."));
             w.close();
         }
         QFile sdf(Calc::SdfInputPath());
@@ -174,8 +155,8 @@ private Q_SLOTS:
             QVERIFY(told.text.startsWith(QStringLiteral("Error No. 63:  Bad record layout")));
             QVERIFY(QFile::exists(Calc::SdfInputPath() + QStringLiteral(".bad")));
             QCOMPARE(state.Registers[5].Value, 12.5);
-            Click(w, {"key_Dtn"});
-            QCOMPARE(DisplayText(w), QStringLiteral("*Empty Data*"));
+            ClickKeys(w, {"key_Dtn"});
+            QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("*Empty Data*"));
             w.close();
         }
         QCOMPARE(QFileInfo(Calc::SdfInputPath()).size(), 2);

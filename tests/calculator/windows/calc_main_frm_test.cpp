@@ -3,6 +3,7 @@
 #include "../../common/gui_helpers.h"
 #include "../../common/main_window_helpers.h"
 #include "../../platform/private_settings.h"
+#include "calc_window_driver.h"
 
 #include "calculator/engine/calc_constants.h"
 #include "calculator/engine/calc_keys.h"
@@ -22,29 +23,10 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
+using CalcTest::ClickKeys;
+using CalcTest::Shown;
 using GuiTest::TopMost;
 using GuiTest::WhenModal;
-
-QString Shown(QWidget &w, const char *label) { return w.findChild<QLabel *>(QString::fromLatin1(label))->text(); }
-
-// Clicks the buttons named, as the user does: each must be on the tab shown or on the main pad.
-void Click(QWidget &w, const QStringList &names)
-{
-    auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("SelectTab"));
-    for (const QString &name : names) {
-        auto *button = w.findChild<QPushButton *>(name);
-        QVERIFY2(button, qPrintable(name));
-        const Calc::KeyDef *key = Calc::FindKey(name);
-        if (key->panel != Calc::KeyPanel::Pad)
-            tabs->setCurrentIndex(static_cast<int>(key->panel) - 1);
-        QVERIFY2(button->isVisible(), qPrintable(name));
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-}
-
-} // namespace
 
 class CalcMainFrmTest : public QObject {
     Q_OBJECT
@@ -119,28 +101,28 @@ void CalcMainFrmTest::clickedKeysCalculate()
     CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    Click(w, {"key_2", "key_plus", "key_3", "key_multiply", "key_4", "key_Xy", "key_2", "key_equal"});
+    ClickKeys(w, {"key_2", "key_plus", "key_3", "key_multiply", "key_4", "key_Xy", "key_2", "key_equal"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("50."));
     // The display panel keeps the focus: Enter or Space never press a button again.
     QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>(QStringLiteral("Frame1")));
-    Click(w, {"key_1", "key_exp", "key_2", "key_0", "key_multiply", "key_3", "key_equal"});
+    ClickKeys(w, {"key_1", "key_exp", "key_2", "key_0", "key_multiply", "key_3", "key_equal"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("3."));
     QCOMPARE(Shown(w, "ExpoBox"), QStringLiteral(" 20"));
-    Click(w, {"key_AC", "key_9", "key_0", "key_Sin"});
+    ClickKeys(w, {"key_AC", "key_9", "key_0", "key_Sin"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("1."));
-    Click(w, {"key_5", "key_plus", "key_plus"});
+    ClickKeys(w, {"key_5", "key_plus", "key_plus"});
     QCOMPARE(Shown(w, "CCalc_Indicator"), QStringLiteral("K"));
     QCOMPARE(Shown(w, "OperatorIndicator"), QStringLiteral("+"));
-    Click(w, {"key_3", "key_equal"});
+    ClickKeys(w, {"key_3", "key_equal"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("8."));
     QCOMPARE(Shown(w, "OperatorIndicator"), QString());
-    Click(w, {"key_AC", "key_3", "key_Frc", "key_4"});
+    ClickKeys(w, {"key_AC", "key_3", "key_Frc", "key_4"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("3/4."));
-    Click(w, {"key_Sqr", "key_Dc"});
+    ClickKeys(w, {"key_Sqr", "key_Dc"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("9/16."));
-    Click(w, {"key_2", "key_Min"});
+    ClickKeys(w, {"key_2", "key_Min"});
     QCOMPARE(Shown(w, "Mem_Indicator"), QStringLiteral("MEM"));
-    Click(w, {"key_Ers", "key_Mr", "key_ArcSinh"});
+    ClickKeys(w, {"key_Ers", "key_Mr", "key_ArcSinh"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("1.44363547517881"));
 }
 
@@ -149,11 +131,11 @@ void CalcMainFrmTest::anErrorLocksTheKeysUntilAllClear()
     Calc::State state;
     CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
     w.show();
-    Click(w, {"key_8", "key_divide", "key_0", "key_equal"});
+    ClickKeys(w, {"key_8", "key_divide", "key_0", "key_equal"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("*Divide by Zero*"));
-    Click(w, {"key_7", "key_plus", "key_Sqrt", "key_equal"});
+    ClickKeys(w, {"key_7", "key_plus", "key_Sqrt", "key_equal"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("*Divide by Zero*"));
-    Click(w, {"key_AC", "key_7"});
+    ClickKeys(w, {"key_AC", "key_7"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("7."));
 }
 
@@ -163,16 +145,16 @@ void CalcMainFrmTest::theClockRunsUntilAKeyOrATabStopsIt()
     CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
     w.Engine().outlets().now = [] { return QDateTime(QDate(2010, 12, 13), QTime(21, 5, 7)); };
     w.show();
-    Click(w, {"key_1", "key_2", "key_Time"});
+    ClickKeys(w, {"key_1", "key_2", "key_Time"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("09:05:07 PM"));
     QVERIFY(!Shown(w, "DateBox").isEmpty());
     auto *timer = w.findChild<QTimer *>();
     QVERIFY(timer && timer->isActive());
-    Click(w, {"key_7"}); // only stops the clock
+    ClickKeys(w, {"key_7"}); // only stops the clock
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("12."));
     QCOMPARE(Shown(w, "DateBox"), QString());
     QVERIFY(!timer->isActive());
-    Click(w, {"key_Time"});
+    ClickKeys(w, {"key_Time"});
     w.findChild<QTabWidget *>(QStringLiteral("SelectTab"))->setCurrentIndex(0);
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("12."));
     QVERIFY(!timer->isActive());
@@ -188,7 +170,7 @@ void CalcMainFrmTest::opensModallyFromTheMainWindowMenu()
         modalName = modal->objectName();
         mainTopmostWhileOpen = TopMost(*main);
         calculatorTopmost = TopMost(*modal);
-        Click(*modal, {"key_6", "key_multiply", "key_7", "key_equal"});
+        ClickKeys(*modal, {"key_6", "key_multiply", "key_7", "key_equal"});
         shown = Shown(*modal, "DisplayBox");
         modal->close();
     });
@@ -225,28 +207,28 @@ void CalcMainFrmTest::registersStatisticsAndConstants()
             dialog->OKButton_Click();
         });
     };
-    Click(w, {"key_1", "key_2", "key_dot", "key_5"});
+    ClickKeys(w, {"key_1", "key_2", "key_dot", "key_5"});
     chooseRegister(3);
-    Click(w, {"key_Kin"});
+    ClickKeys(w, {"key_Kin"});
     QCOMPARE(state.Registers[2].Value, 12.5);
-    Click(w, {"key_AC"});
+    ClickKeys(w, {"key_AC"});
     chooseRegister(3);
-    Click(w, {"key_Kout"});
+    ClickKeys(w, {"key_Kout"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("12.5"));
-    Click(w, {"key_multiply", "key_2", "key_equal"});
+    ClickKeys(w, {"key_multiply", "key_2", "key_equal"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("25."));
 
     // Data, then the figures over it.
-    Click(w, {"key_AC", "key_2", "key_Data", "key_4", "key_Data", "key_6", "key_Data", "key_Dtn"});
+    ClickKeys(w, {"key_AC", "key_2", "key_Data", "key_4", "key_Data", "key_6", "key_Data", "key_Dtn"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("3."));
-    Click(w, {"key_Ave"});
+    ClickKeys(w, {"key_Ave"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("4."));
-    Click(w, {"key_Strd1"});
+    ClickKeys(w, {"key_Strd1"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("2."));
     state.StatisticsData = Calc::Value();
-    Click(w, {"key_Dts"});
+    ClickKeys(w, {"key_Dts"});
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("*Empty Data*"));
-    Click(w, {"key_AC"});
+    ClickKeys(w, {"key_AC"});
 
     // Cnst enters the constant applied.
     WhenModal([](QWidget *modal) {
@@ -255,7 +237,7 @@ void CalcMainFrmTest::registersStatisticsAndConstants()
         dialog->ItemBox_ItemClick(0);
         dialog->OKButton_Click();
     });
-    Click(w, {"key_Cnst"});
+    ClickKeys(w, {"key_Cnst"});
     QCOMPARE(state.X.number(), Calc::Val(Calc::NumberText(Calc::ScientificConstants()[0].Value)));
 }
 

@@ -2,6 +2,7 @@
 // them, over a private settings folder.
 #include "../../common/gui_helpers.h"
 #include "../../platform/private_settings.h"
+#include "calc_window_driver.h"
 
 #include "calculator/engine/calc_keys.h"
 #include "calculator/windows/calc_main_frm.h"
@@ -23,20 +24,14 @@
 
 #include <memory>
 
+using CalcTest::PressKeys;
+using CalcTest::Shown;
 using GuiTest::TopMost;
 using GuiTest::WhenModal;
 
 namespace {
 
 const QString kApp = QStringLiteral("Girderix");
-
-QString Shown(QWidget &w, const char *label) { return w.findChild<QLabel *>(QString::fromLatin1(label))->text(); }
-
-void Press(CalcMainFrm &w, const QStringList &names)
-{
-    for (const QString &name : names)
-        w.PressKey(*Calc::FindKey(name));
-}
 
 // Opens the menu, as the user does, so that its check marks are refreshed, and closes it again.
 void OpenMenu(QWidget &w, const char *menu)
@@ -101,7 +96,7 @@ void CalcWindowModesTest::displayModesAndPrecisionList()
     QCOMPARE(m.PrecBox->currentIndex(), -1);
     QCOMPARE(m.PrecBox->count(), 15);
     QCOMPARE(m.PrecBox->itemText(14), QStringLiteral("14"));
-    Press(*w, {"key_2", "key_divide", "key_3", "key_equal"});
+    PressKeys(*w, {"key_2", "key_divide", "key_3", "key_equal"});
     QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("0.66666666666667"));
 
     QTest::mouseClick(m.FxnButton, Qt::LeftButton);
@@ -133,7 +128,7 @@ void CalcWindowModesTest::displayModesAndPrecisionList()
     QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("0.66666666666667"));
 
     // A fraction being typed shows again as itself after a mode change.
-    Press(*w, {"key_3", "key_Frc", "key_4"});
+    PressKeys(*w, {"key_3", "key_Frc", "key_4"});
     QTest::mouseClick(m.FxnButton, Qt::LeftButton);
     QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("3/4."));
 }
@@ -143,16 +138,16 @@ void CalcWindowModesTest::angleModesChangeOnlyTheIndicator()
     auto w = Open();
     CalcModePage &m = *w->ModePage();
     QVERIFY(m.DegButton->isChecked());
-    Press(*w, {"key_9", "key_0"});
+    PressKeys(*w, {"key_9", "key_0"});
     QTest::mouseClick(m.RadButton, Qt::LeftButton);
     QCOMPARE(Shown(*w, "Mode_Indicator"), QStringLiteral("RADIAN"));
     QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("90."));
     QVERIFY(state_->RadianMode && !state_->DegreeMode && !state_->GradianMode);
-    Press(*w, {"key_AC", "key_PI", "key_Sin"});
+    PressKeys(*w, {"key_AC", "key_PI", "key_Sin"});
     QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("0."));
     QTest::mouseClick(m.GradButton, Qt::LeftButton);
     QCOMPARE(Shown(*w, "Mode_Indicator"), QStringLiteral("GRADIAN"));
-    Press(*w, {"key_1", "key_iSin"});
+    PressKeys(*w, {"key_1", "key_iSin"});
     QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("100."));
     QTest::mouseClick(m.DegButton, Qt::LeftButton);
     QCOMPARE(Shown(*w, "Mode_Indicator"), QStringLiteral("DEGREE"));
@@ -199,7 +194,7 @@ void CalcWindowModesTest::readOutSwitchIsKeptAndSpeaks()
     SaveSetting(kApp, QStringLiteral("SciCalcSetting"), QStringLiteral("CalcReadOutLoud"), QStringLiteral("yes"));
     auto w = Open();
     QVERIFY(!state_->CalcReadOut); // a text that is no number is off
-    Press(*w, {"key_7"});
+    PressKeys(*w, {"key_7"});
     QVERIFY(log_.empty());
     QTest::keyClick(w->windowHandle(), Qt::Key_A, Qt::ControlModifier);
     QVERIFY(state_->CalcReadOut);
@@ -207,13 +202,13 @@ void CalcWindowModesTest::readOutSwitchIsKeptAndSpeaks()
     QCOMPARE(GetSetting(kApp, QStringLiteral("SciCalcSetting"), QStringLiteral("CalcReadOutLoud")),
              QStringLiteral("1"));
     QCOMPARE(log_.back(), (RecordingVoice::Utterance{QStringLiteral("voice 1"), QString(), 2}));
-    Press(*w, {"key_plus", "key_2", "key_equal"});
+    PressKeys(*w, {"key_plus", "key_2", "key_equal"});
     QCOMPARE(log_.back().text, QStringLiteral("= 9"));
     QTest::keyClick(w->windowHandle(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(GetSetting(kApp, QStringLiteral("SciCalcSetting"), QStringLiteral("CalcReadOutLoud")),
              QStringLiteral("0"));
     const size_t said = log_.size();
-    Press(*w, {"key_3"});
+    PressKeys(*w, {"key_3"});
     QCOMPARE(log_.size(), said);
 }
 
@@ -224,7 +219,7 @@ void CalcWindowModesTest::settingsKeptAcrossARestart()
         auto w = Open();
         QCOMPARE(Shown(*w, "Mem_Indicator"), QStringLiteral("MEM"));
         QTest::keyClick(w->windowHandle(), Qt::Key_A, Qt::ControlModifier); // read-out on
-        Press(*w, {"key_Mr", "key_multiply", "key_4", "key_equal", "key_Min"});
+        PressKeys(*w, {"key_Mr", "key_multiply", "key_4", "key_equal", "key_Min"});
         QCOMPARE(state_->Memory, 10.0);
         w->close();
     }
@@ -235,9 +230,9 @@ void CalcWindowModesTest::settingsKeptAcrossARestart()
         auto w = Open();
         QVERIFY(state_->CalcReadOut);
         QVERIFY(GuiTest::Action(*w, "mnuReadOut")->isChecked());
-        Press(*w, {"key_Mr"});
+        PressKeys(*w, {"key_Mr"});
         QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("10."));
-        Press(*w, {"key_AC", "key_0", "key_Min"});
+        PressKeys(*w, {"key_AC", "key_0", "key_Min"});
         w->close();
     }
     QCOMPARE(GetSetting(kApp, QStringLiteral("Setting"), QStringLiteral("MemoryIn")), QStringLiteral("0"));
@@ -253,14 +248,14 @@ void CalcWindowModesTest::copyAndPaste()
 {
     auto w = Open();
     QClipboard *clipboard = QGuiApplication::clipboard();
-    Press(*w, {"key_1", "key_divide", "key_3", "key_equal"});
+    PressKeys(*w, {"key_1", "key_divide", "key_3", "key_equal"});
     QTest::keyClick(w->windowHandle(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("0.333333333333333"));
 
     clipboard->setText(QStringLiteral("  3.5 kg "));
     QTest::keyClick(w->windowHandle(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("3.5"));
-    Press(*w, {"key_multiply", "key_2", "key_equal"});
+    PressKeys(*w, {"key_multiply", "key_2", "key_equal"});
     QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("7."));
     clipboard->setText(QStringLiteral("abc"));
     QTest::keyClick(w->windowHandle(), Qt::Key_V, Qt::ControlModifier);
@@ -298,7 +293,7 @@ void CalcWindowModesTest::copyAndPaste()
     // While the clock runs Copy is off; Paste stops the clock and pastes.
     clipboard->setText(QStringLiteral("12"));
     w->findChild<QTabWidget *>(QStringLiteral("SelectTab"))->setCurrentIndex(1);
-    Press(*w, {"key_Time"});
+    PressKeys(*w, {"key_Time"});
     QVERIFY(!GuiTest::Action(*w, "mnuCopy")->isEnabled());
     QTest::keyClick(w->windowHandle(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("12"));
@@ -314,7 +309,7 @@ void CalcWindowModesTest::dialogsDropTheTopmostState()
 {
     auto w = Open(true);
     QVERIFY(TopMost(*w));
-    Press(*w, {"key_7"});
+    PressKeys(*w, {"key_7"});
     struct Case {
         const char *key;    // a key name, or a menu action
         const char *dialog; // the modal window's name
