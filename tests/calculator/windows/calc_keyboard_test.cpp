@@ -38,12 +38,18 @@ private:
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
     std::unique_ptr<PrivateSettings> settings_;
+    std::unique_ptr<PrivateDataFolder> data_;
     RecordingVoice::Log log_;
     std::unique_ptr<Calc::State> state_;
     std::unique_ptr<CalcMainFrm> w_;
 };
 
-void CalcKeyboardTest::initTestCase() { settings_ = std::make_unique<PrivateSettings>(); }
+void CalcKeyboardTest::initTestCase()
+{
+    settings_ = std::make_unique<PrivateSettings>();
+    // The data files the window writes at its close, apart from other test programs running.
+    data_ = std::make_unique<PrivateDataFolder>();
+}
 
 void CalcKeyboardTest::init()
 {

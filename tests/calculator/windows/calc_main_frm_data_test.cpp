@@ -28,7 +28,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         settings_ = std::make_unique<PrivateSettings>();
-        // Data files of this test's own, apart from other window tests running at the same time.
+        // Data files of this test's own, apart from other test programs running at the same time.
+        data_ = std::make_unique<PrivateDataFolder>();
         QApplication::setApplicationName(QStringLiteral("calc_main_frm_data_test"));
     }
 
@@ -165,6 +166,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<PrivateSettings> settings_;
+    std::unique_ptr<PrivateDataFolder> data_;
     RecordingVoice::Log log_;
 };
 

@@ -42,12 +42,15 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<PrivateSettings> settings_;
+    std::unique_ptr<PrivateDataFolder> data_;
     RecordingVoice::Log log_;
 };
 
 void CalcMainFrmTest::initTestCase()
 {
     settings_ = std::make_unique<PrivateSettings>();
+    // The data files the window writes at its close, apart from other test programs running.
+    data_ = std::make_unique<PrivateDataFolder>();
     QApplication::setApplicationName(GuiTest::kApp);
     DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
 }

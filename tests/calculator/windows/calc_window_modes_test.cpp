@@ -61,6 +61,7 @@ private:
     std::unique_ptr<CalcMainFrm> Open(bool alwaysOnTop = false);
 
     std::unique_ptr<PrivateSettings> settings_;
+    std::unique_ptr<PrivateDataFolder> data_;
     RecordingVoice::Log log_;
     std::unique_ptr<Calc::State> state_;
 };
@@ -68,6 +69,8 @@ private:
 void CalcWindowModesTest::initTestCase()
 {
     settings_ = std::make_unique<PrivateSettings>();
+    // The data files the window writes at its close, apart from other test programs running.
+    data_ = std::make_unique<PrivateDataFolder>();
     QApplication::setApplicationName(kApp);
 }
 
