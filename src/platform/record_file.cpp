@@ -78,6 +78,19 @@ bool ByteReader::Bytes(qsizetype length, QByteArray &out)
     return true;
 }
 
+bool CanCreate(const QString &path)
+{
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    // Each step goes one folder up; the root is its own parent.
+    while (!folder.exists()) {
+        const QFileInfo parent(folder.absolutePath());
+        if (parent.absoluteFilePath() == folder.absoluteFilePath())
+            return false;
+        folder = parent;
+    }
+    return folder.isDir() && folder.isWritable();
+}
+
 ReadOutcome ReadFile(const QString &path, const std::function<DecodeError(const QByteArray &)> &decode)
 {
     QFile file(path);

@@ -78,6 +78,10 @@ struct ReadOutcome {
     QString message; // "Error No. ..." for Damaged and Failed
 };
 
+// Whether a file could be made at `path`: its folder, or the nearest one above it that exists, is a
+// folder that takes new files. Nothing is made.
+bool CanCreate(const QString &path);
+
 // Reads the whole file and hands its bytes to `decode`; a file that `decode` refuses is renamed
 // aside. `decode` is called only for a file with content.
 ReadOutcome ReadFile(const QString &path, const std::function<DecodeError(const QByteArray &)> &decode);

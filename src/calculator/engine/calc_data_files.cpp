@@ -2,6 +2,9 @@
 
 #include "calculator/engine/calc_state.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <limits>
 
 namespace Calc {
@@ -215,23 +218,33 @@ DecodeError DecodeData(const QByteArray &bytes, Value &out)
     return DecodeWhole(bytes, out, [](ByteReader &in, Value &read) { return ReadValue(in, read, false); });
 }
 
-RecordFile::ReadOutcome LoadRegisters(RegisterArray &registers, const QString &path)
+namespace {
+
+// Reads `target` from the file at `path`: no file, an empty one or a damaged one leaves it empty.
+// A file that is missing where none could be made (a folder without write access) is reported and
+// `target` keeps what it holds: what the last close could not save is not given up too.
+template <class T, class Decode>
+RecordFile::ReadOutcome LoadInto(T &target, const QString &path, Decode decode)
 {
+    if (!QFileInfo::exists(path) && !RecordFile::CanCreate(path))
+        return {RecordFile::ReadStatus::Failed,
+                RecordFile::ErrorText(RecordFile::kErrFileAccess,
+                                      QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(path))};
     RecordFile::ReadOutcome outcome = RecordFile::ReadFile(
-        path, [&registers](const QByteArray &bytes) { return DecodeRegisters(bytes, registers); });
+        path, [&target, &decode](const QByteArray &bytes) { return decode(bytes, target); });
     if (outcome.status == RecordFile::ReadStatus::NoFile || outcome.status == RecordFile::ReadStatus::Damaged)
-        registers = RegisterArray{};
+        target = T{};
     return outcome;
 }
 
-RecordFile::ReadOutcome LoadData(Value &data, const QString &path)
+} // namespace
+
+RecordFile::ReadOutcome LoadRegisters(RegisterArray &registers, const QString &path)
 {
-    RecordFile::ReadOutcome outcome = RecordFile::ReadFile(
-        path, [&data](const QByteArray &bytes) { return DecodeData(bytes, data); });
-    if (outcome.status == RecordFile::ReadStatus::NoFile || outcome.status == RecordFile::ReadStatus::Damaged)
-        data = Value();
-    return outcome;
+    return LoadInto(registers, path, DecodeRegisters);
 }
+
+RecordFile::ReadOutcome LoadData(Value &data, const QString &path) { return LoadInto(data, path, DecodeData); }
 
 RecordFile::WriteOutcome SaveRegisters(const RegisterArray &registers, const QString &path)
 {

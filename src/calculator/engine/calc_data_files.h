@@ -50,7 +50,8 @@ RecordFile::DecodeError DecodeData(const QByteArray &bytes, Value &out);
 
 // Loading: the file's content, or empty registers / no data when there is no file, an empty one or
 // a damaged one (renamed aside and reported in the outcome's message). A file that cannot be
-// opened is left alone, reported, and the registers or data keep what they held.
+// opened, or that is missing where it could not be made, is left alone, reported, and the
+// registers or data keep what they held.
 RecordFile::ReadOutcome LoadRegisters(RegisterArray &registers, const QString &path);
 RecordFile::ReadOutcome LoadData(Value &data, const QString &path);
 

@@ -272,6 +272,27 @@ TEST(CalcDataFiles, AFailedSaveLeavesThePreviousFile)
     EXPECT_EQ(ReadBytes(path), before);
 }
 
+// A close that could not save left only what the calculator holds: opening it again where the
+// files cannot be made used to read them as missing and empty that too.
+TEST(CalcDataFiles, MissingFilesThatCannotBeMadeKeepWhatIsHeld)
+{
+    QTemporaryDir dir;
+    // The data folder cannot be made: a file stands in its place.
+    WriteBytes(dir.filePath(QStringLiteral("blocked")), "x");
+    RegisterArray regs;
+    regs[0] = {7, QStringLiteral("kept")};
+    Value data = Data({2, 4});
+    const QString mem = dir.filePath(QStringLiteral("blocked/CalcMem.mem"));
+    const RecordFile::ReadOutcome a = LoadRegisters(regs, mem);
+    const RecordFile::ReadOutcome b = LoadData(data, dir.filePath(QStringLiteral("blocked/SdfInput.sdf")));
+    EXPECT_EQ(a.status, ReadStatus::Failed);
+    EXPECT_EQ(b.status, ReadStatus::Failed);
+    EXPECT_EQ(a.message, QStringLiteral("Error No. 75:  Path/File access error: ") + mem);
+    EXPECT_TRUE(b.message.endsWith(QStringLiteral("SdfInput.sdf")));
+    EXPECT_EQ(regs[0], (MemoryRegister{7, QStringLiteral("kept")}));
+    EXPECT_EQ(data, Data({2, 4}));
+}
+
 TEST(CalcDataFiles, PathsAreInThePerUserDataFolder)
 {
     EXPECT_TRUE(CalcMemPath().endsWith(QStringLiteral("/CalcMem.mem")));

@@ -11,6 +11,7 @@
 #include "calculator/windows/calc_main_frm.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
@@ -162,6 +163,65 @@ private Q_SLOTS:
         }
         QCOMPARE(QFileInfo(Calc::SdfInputPath()).size(), 2);
         QFile::remove(Calc::SdfInputPath() + QStringLiteral(".bad"));
+    }
+
+    // A close in a folder that takes no files is told, file by file; what it could not save stays
+    // with the calculator, and opening it again there keeps it instead of reading the missing files
+    // as empty ones.
+    void aFolderThatTakesNoFiles()
+    {
+        const QString folder = QFileInfo(Calc::CalcMemPath()).absolutePath();
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+        QFile blocker(folder); // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        Calc::State state;
+        {
+            BoxAnswer told;
+            told.Expect(QMessageBox::Ok, 2);
+            CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+            w.show();
+            QTRY_COMPARE(told.shown, 2);
+            QVERIFY(told.texts[0].startsWith(QStringLiteral("Error No. 75:  ")));
+            QVERIFY(told.texts[0].endsWith(QStringLiteral("CalcMem.mem")));
+            QVERIFY(told.texts[1].endsWith(QStringLiteral("SdfInput.sdf")));
+            GuiTest::WhenModal([&](QWidget *modal) {
+                auto &d = *static_cast<QDialog *>(modal);
+                ClickRow(Child<QTreeWidget>(d, "ItemBox"), 0);
+                Press(d, "OKButton");
+            });
+            ClickKeys(w, {"key_7", "key_Kin", "key_3", "key_Data"});
+            QCOMPARE(state.Registers[0].Value, 7.0);
+            BoxAnswer notSaved;
+            notSaved.Expect(QMessageBox::Ok, 2);
+            w.close();
+            QTRY_COMPARE(notSaved.shown, 2);
+            QCOMPARE(notSaved.title, QStringLiteral("Warning:"));
+        }
+        {
+            BoxAnswer told;
+            told.Expect(QMessageBox::Ok, 2);
+            CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+            w.show();
+            QTRY_COMPARE(told.shown, 2);
+            QString shown;
+            GuiTest::WhenModal([&](QWidget *modal) {
+                auto &d = *static_cast<QDialog *>(modal);
+                shown = Cell(Child<QTreeWidget>(d, "ItemBox"), 0, 1);
+                Press(d, "ExitButton");
+            });
+            ClickKeys(w, {"key_Kout"});
+            QCOMPARE(shown, QStringLiteral("   7.0"));
+            ClickKeys(w, {"key_Dtn"});
+            QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("1."));
+            BoxAnswer notSaved;
+            notSaved.Expect(QMessageBox::Ok, 2);
+            w.close();
+            QTRY_COMPARE(notSaved.shown, 2);
+        }
+        QFile::remove(folder);
     }
 
 private:
