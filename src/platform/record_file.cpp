@@ -36,6 +36,12 @@ QString ErrorText(int number, const QString &description)
     return QStringLiteral("Error No. ") + QString::number(number) + QStringLiteral(":  ") + description;
 }
 
+QString AccessError(const QString &reason, const QString &path)
+{
+    // Two files are read and written in a row: the message says which one, and where.
+    return ErrorText(kErrFileAccess, reason + QStringLiteral(": ") + QDir::toNativeSeparators(path));
+}
+
 QString DataFilePath(const QString &fileName)
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(fileName);
@@ -97,7 +103,7 @@ ReadOutcome ReadFile(const QString &path, const std::function<DecodeError(const 
     if (!file.exists())
         return {ReadStatus::NoFile, {}};
     if (!file.open(QIODevice::ReadOnly))
-        return {ReadStatus::Failed, ErrorText(kErrFileAccess, file.errorString())};
+        return {ReadStatus::Failed, AccessError(file.errorString(), path)};
     const QByteArray bytes = file.readAll();
     file.close();
     if (bytes.isEmpty())
@@ -119,7 +125,7 @@ WriteOutcome WriteFile(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {false, ErrorText(kErrFileAccess, file.errorString())};
+        return {false, AccessError(file.errorString(), path)};
     return {true, {}};
 }
 

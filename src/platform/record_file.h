@@ -23,6 +23,9 @@ inline constexpr int kErrFileAccess = 75; // cannot open, write or rename
 // "Error No. 62:  Input past end of file".
 QString ErrorText(int number, const QString &description);
 
+// "Error No. 75:  " with why the file at `path` could not be opened, made or written, and the path.
+QString AccessError(const QString &reason, const QString &path);
+
 // The place of a data file: the per-user data folder (the program's folder is not writable when
 // the program is installed).
 QString DataFilePath(const QString &fileName);

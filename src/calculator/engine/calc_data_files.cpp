@@ -2,7 +2,6 @@
 
 #include "calculator/engine/calc_state.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <limits>
@@ -228,8 +227,7 @@ RecordFile::ReadOutcome LoadInto(T &target, const QString &path, Decode decode)
 {
     if (!QFileInfo::exists(path) && !RecordFile::CanCreate(path))
         return {RecordFile::ReadStatus::Failed,
-                RecordFile::ErrorText(RecordFile::kErrFileAccess,
-                                      QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(path))};
+                RecordFile::AccessError(QStringLiteral("Path/File access error"), path)};
     RecordFile::ReadOutcome outcome = RecordFile::ReadFile(
         path, [&target, &decode](const QByteArray &bytes) { return decode(bytes, target); });
     if (outcome.status == RecordFile::ReadStatus::NoFile || outcome.status == RecordFile::ReadStatus::Damaged)

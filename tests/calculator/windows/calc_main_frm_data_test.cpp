@@ -199,6 +199,10 @@ private Q_SLOTS:
             w.close();
             QTRY_COMPARE(notSaved.shown, 2);
             QCOMPARE(notSaved.title, QStringLiteral("Warning:"));
+            // Each message names its file: the two were alike but for that.
+            QVERIFY(notSaved.texts[0].startsWith(QStringLiteral("Error No. 75:  ")));
+            QVERIFY(notSaved.texts[0].endsWith(QDir::toNativeSeparators(Calc::CalcMemPath())));
+            QVERIFY(notSaved.texts[1].endsWith(QDir::toNativeSeparators(Calc::SdfInputPath())));
         }
         {
             BoxAnswer told;
