@@ -16,8 +16,9 @@ namespace Find {
 void Fill(FlexGrid &grid, const ViewAll::Table &table, const QString &typeCode, int profile, int dimStyle,
           bool doSearch, const QString &propertyLabel, const QString &criterion, double searchValue)
 {
+    // The empty table of reset mode shows no section: only a search reads the category.
     Recordset records;
-    const bool read = DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(typeCode), records);
+    const bool read = doSearch && DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(typeCode), records);
     const int sections = read ? records.RecordCount() : 0;
     const int style = profile == ViewAll::kProfileSI ? ViewAll::kDimDecimal : dimStyle;
 
