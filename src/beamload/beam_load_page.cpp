@@ -8,6 +8,7 @@
 #include "pagekit/page_widgets.h"
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
+#include "platform/list_items.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
 #include "platform/vb_keys.h"
@@ -499,8 +500,11 @@ void BeamLoadPage::zShapeType_Change()
     const QString caption = QString::fromLatin1(ShapeCategory::kEntries[index].caption);
     ReadOut(Trimmed(caption).remove(u'(').remove(u')'));
     const QString code = QString::fromLatin1(ShapeCategory::kEntries[index].code);
-    const bool filled = Init_Shape::Fill_ShapeSizeList(*zShapeSizeUS_, code, 0);
-    Init_Shape::Fill_ShapeSizeList(*zShapeSizeSI_, code, 1);
+    // A category that cannot be read empties both lists.
+    const auto sizes = Init_Shape::ShapeSizeLists(code);
+    ReplaceListItems(*zShapeSizeUS_, sizes ? sizes->us : QStringList{});
+    ReplaceListItems(*zShapeSizeSI_, sizes ? sizes->si : QStringList{});
+    const bool filled = sizes.has_value();
     if (filled) {
         const QString stored = Get(QStringLiteral("zShapeSize%1").arg(index), QStringLiteral("0"));
         if (VbFormat::IsNumeric(stored)) {

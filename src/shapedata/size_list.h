@@ -15,6 +15,14 @@ namespace Init_Shape {
 // category has no section; nothing at all when the database cannot be opened or read.
 std::optional<QStringList> ShapeSizes(const QString &typeCode, int profile);
 
+// Both lists of ShapeSizes (profile 0, then SI) from one read of the category, for the windows that
+// fill a US and an SI list together: each read takes the whole category.
+struct SizeLists {
+    QStringList us;
+    QStringList si;
+};
+std::optional<SizeLists> ShapeSizeLists(const QString &typeCode);
+
 // Replaces the list's entries with ShapeSizes, leaving no entry selected and running no handler.
 // When the category cannot be read the list is emptied, so that no size of another category stays
 // on offer, and the answer is false.

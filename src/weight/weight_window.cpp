@@ -31,11 +31,10 @@ void Init_ShapeTypeList(QComboBox &list)
 
 void Init_ShapeSizeLists(QComboBox &sizeUS, QComboBox &sizeSI, const QString &typeCode)
 {
-    const auto us = Init_Shape::ShapeSizes(typeCode, 0);
-    const auto si = us ? Init_Shape::ShapeSizes(typeCode, 1) : std::nullopt;
-    const bool both = us && si && us->size() == si->size();
-    ReplaceListItems(sizeUS, both ? *us : QStringList{});
-    ReplaceListItems(sizeSI, both ? *si : QStringList{});
+    const auto sizes = Init_Shape::ShapeSizeLists(typeCode);
+    const bool both = sizes && sizes->us.size() == sizes->si.size();
+    ReplaceListItems(sizeUS, both ? sizes->us : QStringList{});
+    ReplaceListItems(sizeSI, both ? sizes->si : QStringList{});
 }
 
 QString SizeKey(int category) { return QStringLiteral("CalcWtShapeSize%1").arg(category); }

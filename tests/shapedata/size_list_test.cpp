@@ -20,6 +20,7 @@ private Q_SLOTS:
     void unknownCodeEmptiesTheList();
     void fillingReplacesAndSelectsNothing();
     void missingDatabaseEmptiesTheList();
+    void bothListsFromOneRead();
 };
 
 void SizeListTest::usAndSiListsNameTheSameSectionsAtTheSameIndex()
@@ -86,6 +87,21 @@ void SizeListTest::missingDatabaseEmptiesTheList()
     QCOMPARE(list.currentIndex(), -1);
     QCOMPARE(changed.count(), 0);
     QVERIFY(!Init_Shape::ShapeSizes(QStringLiteral("W"), 0).has_value());
+}
+
+// The US and SI lists a window fills together are the two lists of ShapeSizes; nothing at all
+// without the database.
+void SizeListTest::bothListsFromOneRead()
+{
+    for (const QString &code : {QStringLiteral("W"), QStringLiteral("Pipe"), QStringLiteral("NOPE")}) {
+        const auto both = Init_Shape::ShapeSizeLists(code);
+        QVERIFY(both.has_value());
+        QCOMPARE(both->us, *Init_Shape::ShapeSizes(code, 0));
+        QCOMPARE(both->si, *Init_Shape::ShapeSizes(code, 1));
+    }
+    QVERIFY(!Init_Shape::ShapeSizeLists(QStringLiteral("W"))->us.isEmpty());
+    DataProc::SetShapeDatabaseFile(QStringLiteral("/nonexistent/ShapeDataBase.db"));
+    QVERIFY(!Init_Shape::ShapeSizeLists(QStringLiteral("W")).has_value());
 }
 
 QTEST_MAIN(SizeListTest)
