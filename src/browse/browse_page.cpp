@@ -185,14 +185,7 @@ void BrowsePage::Init_ShapeFlex()
     g.SetCurrentCell(1, 1);
 }
 
-void BrowsePage::Init_ShapeTypeList()
-{
-    const QSignalBlocker block(shapeType_);
-    shapeType_->clear();
-    shapeType_->addItems(ShapeCategory::Captions());
-    shapeType_->setCurrentIndex(-1);
-    FitToWidth(shapeType_);
-}
+void BrowsePage::Init_ShapeTypeList() { ::Init_ShapeTypeList(*shapeType_); }
 
 int BrowsePage::CategoryIndex() const { return shapeType_->currentIndex(); }
 int BrowsePage::SizeIndex() const { return shapeSizeUS_->currentIndex(); }

@@ -151,11 +151,7 @@ void FindPage::RestoreOptions(int profileOption, int dimOption)
               [this, dimOption] { fDimOption_Click(dimOption == 1 ? 1 : 0); });
 }
 
-void FindPage::Init_ShapeTypeList()
-{
-    ReplaceListItems(*fShapeType_, ShapeCategory::Captions());
-    FitToWidth(fShapeType_);
-}
+void FindPage::Init_ShapeTypeList() { ::Init_ShapeTypeList(*fShapeType_); }
 
 void FindPage::SelectCategory(int index) { SelectIndex(*fShapeType_, index); }
 

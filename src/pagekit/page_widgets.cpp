@@ -1,6 +1,8 @@
 #include "page_widgets.h"
 
+#include "platform/list_items.h"
 #include "platform/twips.h"
+#include "shapedata/shape_category.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -88,4 +90,10 @@ void FitToWidth(QComboBox *list)
     while (widest(font) > room && font.pointSizeF() > 6)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     list->setFont(font);
+}
+
+void Init_ShapeTypeList(QComboBox &list)
+{
+    ReplaceListItems(list, ShapeCategory::Captions());
+    FitToWidth(&list);
 }

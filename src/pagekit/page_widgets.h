@@ -31,3 +31,7 @@ void FitToWidth(QLabel *label);
 // The same for a closed drop-down list and its longest entry: its text is drawn a little narrower,
 // then smaller, until that entry fits the box. The open list keeps the font it had.
 void FitToWidth(QComboBox *list);
+
+// Empties a category list and adds the 17 category captions, fitted to the box, leaving it without
+// a selection and running no handler.
+void Init_ShapeTypeList(QComboBox &list);

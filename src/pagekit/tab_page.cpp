@@ -1,9 +1,6 @@
 #include "tab_page.h"
 
 #include "pagekit/main_settings.h"
-#include "pagekit/page_widgets.h"
-#include "platform/list_items.h"
-#include "shapedata/shape_category.h"
 
 #include <QVBoxLayout>
 
@@ -25,10 +22,4 @@ void TabPage::Embed(QWidget *page)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
-}
-
-void Init_ShapeTypeList(QComboBox &list)
-{
-    ReplaceListItems(list, ShapeCategory::Captions());
-    FitToWidth(&list);
 }

@@ -10,7 +10,6 @@
 #include <QWidget>
 
 class FlexGrid;
-class QComboBox;
 
 // What a page may ask of the main window.
 class ShellContext {
@@ -124,7 +123,3 @@ public:
 private:
     bool canPrint_;
 };
-
-// Empties a category list and adds the 17 category captions, leaving it without a selection and
-// running no handler.
-void Init_ShapeTypeList(QComboBox &list);

@@ -2,8 +2,6 @@
 
 #include "pagekit/page_widgets.h"
 #include "platform/flex_grid.h"
-#include "platform/list_items.h"
-#include "shapedata/shape_category.h"
 #include "shapedata/vb_format.h"
 #include "viewall/view_all_filler.h"
 #include "viewall/view_all_metrics.h"
@@ -89,11 +87,7 @@ void ViewAllPage::paintEvent(QPaintEvent *event)
     p.drawLine(ViewAllMetrics::kCategoryLine);
 }
 
-void ViewAllPage::Init_ShapeTypeList()
-{
-    ReplaceListItems(*xShapeType_, ShapeCategory::Captions());
-    FitToWidth(xShapeType_);
-}
+void ViewAllPage::Init_ShapeTypeList() { ::Init_ShapeTypeList(*xShapeType_); }
 
 int ViewAllPage::CategoryIndex() const { return xShapeType_->currentIndex(); }
 

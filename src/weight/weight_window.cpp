@@ -3,7 +3,6 @@
 #include "pagekit/page_widgets.h"
 #include "platform/list_items.h"
 #include "platform/twips.h"
-#include "shapedata/shape_category.h"
 #include "shapedata/size_list.h"
 
 #include <QComboBox>
@@ -21,12 +20,6 @@ QLabel *Caption(QWidget *parent, const QString &text, double left_twips, double 
     label->move(twips(left_twips), twips(top_twips));
     label->adjustSize();
     return label;
-}
-
-void Init_ShapeTypeList(QComboBox &list)
-{
-    ReplaceListItems(list, ShapeCategory::Captions());
-    FitToWidth(&list);
 }
 
 void Init_ShapeSizeLists(QComboBox &sizeUS, QComboBox &sizeSI, const QString &typeCode)

@@ -11,8 +11,6 @@ namespace WeightWindow {
 
 // A label in Tahoma 8.25 with a transparent background at (left, top) twips.
 QLabel *Caption(QWidget *parent, const QString &text, double left_twips, double top_twips);
-// The 17 category captions in index order.
-void Init_ShapeTypeList(QComboBox &list);
 // Both size lists of a category, item k of both the same section, neither with a selection and no
 // handler run. A category that cannot be read empties both: the sizes of the category before must
 // not stay on offer under this one.

@@ -138,7 +138,7 @@ void WtCalcsFrm::Form_Load()
         imperialFlex_->SetTextMatrix(r, 1, Trimmed(entries[r - 1].ImperialLength) + WeightCalc::kMargin);
         metricFlex_->SetTextMatrix(r, 1, Trimmed(entries[r - 1].MetricLength) + WeightCalc::kMargin);
     }
-    WeightWindow::Init_ShapeTypeList(*shapeType_);
+    Init_ShapeTypeList(*shapeType_);
     const auto index = MainSettings::IndexRule(
         MainSettings::Get(QStringLiteral("CalcWtShapeType"), QStringLiteral("0")), ShapeCategory::kCount);
     if (index)

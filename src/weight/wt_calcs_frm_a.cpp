@@ -170,7 +170,7 @@ void WtCalcsFrmA::Form_Load()
         metricFlex_->SetTextMatrix(r, 2, Trimmed(e.MetricLength) + WeightCalc::kMargin);
         metricFlex_->SetTextMatrix(r, 3, Trimmed(e.MetricWeight) + WeightCalc::kMargin);
     }
-    WeightWindow::Init_ShapeTypeList(*shapeType_);
+    Init_ShapeTypeList(*shapeType_);
     const auto index = MainSettings::IndexRule(MainSettings::Get(kCategoryKey, QStringLiteral("0")),
                                                ShapeCategory::kCount);
     if (index)
