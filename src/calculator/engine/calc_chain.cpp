@@ -99,7 +99,7 @@ void Engine::EvaluateAll()
         s_.ResultText.clear();
     }
     if (s_.InputText.isEmpty() && !s_.ConstantOperator.isEmpty() && !s_.ConstantValue.isBlank())
-        s_.InputText = s_.RunningResult.toText(); // a repeated = applies K to the last result
+        s_.InputText = OperandText(s_.RunningResult); // a repeated = applies K to the last result
     EvaluatePending();
     s_.PendingOperator.clear();
     s_.PriorOperator.clear();

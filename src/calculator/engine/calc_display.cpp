@@ -52,6 +52,9 @@ int WholeDigits(QStringView m)
     return n;
 }
 
+// The digits of a number text without exponent: its characters but the sign and the point.
+qsizetype Digits(QStringView t) { return t.size() - t.count(u'-') - t.count(u'.'); }
+
 double NumberOf(const Value &v) { return v.isNumber() ? v.number() : Val(v.toText()); }
 
 // The mantissa and exponent fields of a text with an exponent at `e`.
@@ -77,7 +80,7 @@ void Engine::SetValueInput(double value)
     value += 0.0; // no negative zero
     const QString standard = NumberText(value);
     s_.PendingValue = value;
-    s_.PendingFullText = FullTextOf(standard);
+    s_.PendingFullText = ExactText(value); // the next operator takes all the digits, not the 15 shown
     s_.KeyToken = ModeText(s_, value, standard);
     s_.ValuePending = true;
     s_.RandomPending = false;
@@ -163,6 +166,8 @@ void Engine::RefreshDisplay()
 {
     if (s_.FractionEntry)
         DisplayFraction(s_.FractionText);
+    else if (TypingExponent())
+        DisplayInputText(s_.InputText, Value()); // shown as typed: the next digit goes on with it
     else
         DisplayValue(s_.X, Value());
     s_.KeyToken.clear();
@@ -194,20 +199,20 @@ QString Engine::FitDigits(const QString &text)
     if (!d.contains(u'.'))
         d += u'.';
     const qsizetype point = d.indexOf(u'.');
-    const QString i = d.first(point);
-    const QString f = d.sliced(point + 1);
+    // The digits alone count, for both signs: -343426674922284 fits as 343426674922284 does.
+    const qsizetype whole = Digits(QStringView(d).first(point));
+    const qsizetype decimals = d.size() - point - 1;
     const double v = Val(d);
-    const qsizetype digits = i.size() + f.size() - (v < 0 ? 1 : 0);
-    if (digits <= kDisplayDigits)
+    if (whole + decimals <= kDisplayDigits)
         return d;
-    if (i.size() >= 16)
+    if (whole >= 16)
         return FormatSignificant(FullText(v)); // over to scientific notation
-    if (f.size() >= 15)
+    if (decimals >= 15)
         return FormatSignificant(PlainText(v));
-    const QString t = VbFormat::Format(v, HashPattern(static_cast<int>(f.size())));
-    if (t.size() <= kDisplayDigits)
+    const QString t = VbFormat::Format(v, HashPattern(static_cast<int>(decimals)));
+    if (Digits(t) <= kDisplayDigits)
         return t;
-    return VbFormat::Format(v, HashPattern(static_cast<int>(f.size()) - 1));
+    return VbFormat::Format(v, HashPattern(static_cast<int>(decimals) - 1));
 }
 
 } // namespace Calc

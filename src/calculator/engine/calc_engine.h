@@ -128,6 +128,7 @@ public:
     void DisplayFraction(const QString &text);
     void SetValueInput(double value);
     void ShowError();
+    // X again in the current mode; a fraction or an exponent being typed shows as typed.
     void RefreshDisplay();
     // A failing routine: the error display follows when the dispatcher takes the token.
     void RaiseError(const QString &message);
@@ -164,7 +165,7 @@ public:
     double ToDegrees(double angle) const;
     static double RoundUpNines(double a);
     static double RoundNearInteger(double a);
-    // An angle in degrees within 1E-12 of a whole number is that number.
+    // An angle within 1E-12 of a whole number other than 0 is that number.
     static double SnapWholeAngle(double degrees);
     // n! for a whole n from 0 to 170; nothing beyond.
     static std::optional<double> Factorial(double n);
@@ -245,8 +246,11 @@ private:
     // A result that overflowed is the error `message`.
     void ResultOrFail(double value, const QString &message);
     QString SignedMantissa() const;
+    // An exponent is being typed and the typed text holds it.
+    bool TypingExponent() const;
     double AngleTurn() const;
-    double CircularDegrees() const;
+    double TurnAngle() const;
+    double CircularRadians() const;
     void SineOrCosine(double zeroDegrees, double (*function)(double));
     QDateTime Now() const;
 

@@ -168,7 +168,7 @@ void Engine::ProcessKey(const QString &t)
                 s_.ExponentEntry = true;
             }
         } else if (t == u"PI") {
-            if (!s_.ExponentEntry) {
+            if (!s_.ExponentEntry && !s_.FractionEntry) { // no value goes into an exponent or a fraction
                 SetValueInput(kPi);
                 s_.InputText.clear();
             }
@@ -198,9 +198,13 @@ void Engine::ProcessKey(const QString &t)
             s_.SignToggled = false;
             EnterSexagesimal();
         } else if (t == u"asex") {
-            CommitFraction();
-            ShowSexagesimal();
-            EndEntry();
+            // During exponent entry the typed text stays the entry, and an angle text over it
+            // would take the next digits as its own: the key does nothing there.
+            if (!s_.ExponentEntry) {
+                CommitFraction();
+                ShowSexagesimal();
+                EndEntry();
+            }
             s_.KeyToken.clear();
         } else if (t == u"rand") {
             s_.RandomPending = true;
@@ -278,6 +282,8 @@ void Engine::AppendDigit()
     }
 }
 
+bool Engine::TypingExponent() const { return s_.ExponentEntry && s_.InputText.contains(u'E'); }
+
 QString Engine::SignedMantissa() const
 {
     // The typed text holds the number's sign; the mantissa text may hold it too, or an older one
@@ -347,7 +353,7 @@ void Engine::StartUp()
     const bool constantOn = s_.ConstantOpList.isList() && s_.ConstantOpList.items().size() % 2 == 0;
     d_.CCalc_Indicator = constantOn ? QStringLiteral("K") : QString();
     if (!s_.ErrorLock && !s_.X.isBlank() && !s_.DisplayText.isBlank()) {
-        if (s_.ExponentEntry)
+        if (TypingExponent())
             DisplayInputText(s_.InputText, Value()); // further exponent digits continue it
         else
             ShowValue(s_.X);
@@ -363,7 +369,7 @@ void Engine::MemoryStore()
     CommitFraction();
     if (s_.X.isNumber() || s_.X.isEmpty()) { // a fraction that failed leaves the memory as it was
         s_.Memory = s_.X.number();
-        s_.ResultText = s_.X.toText();
+        s_.ResultText = OperandText(s_.X);
     }
     ShowMemoryIndicator();
 }

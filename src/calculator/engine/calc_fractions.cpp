@@ -35,8 +35,11 @@ void Engine::EnterFraction()
     QString &f = s_.FractionText;
     if (f.count(u'/') == 2 && s_.KeyToken == u"/")
         s_.KeyToken.clear(); // a third part is refused
-    if (f.isEmpty() && !s_.InputText.isEmpty() && !HasDecimalPoint(s_.InputText) && Val(s_.InputText) != 0)
-        f = s_.InputText; // the number typed before ab/c is the first part
+    // The whole number typed before ab/c is the first part; a number with a point or an exponent
+    // cannot start a fraction.
+    const QString &in = s_.InputText;
+    if (f.isEmpty() && !in.isEmpty() && !HasDecimalPoint(in) && !in.contains(u'E') && Val(in) != 0)
+        f = in;
     if (f.isEmpty()) {
         s_.FractionEntry = false;
         return;

@@ -23,14 +23,6 @@ double Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 double DegreesPerRadian() { return 180 / kPi; }
 
-// ln(|x| + sqrt(x^2 + c)): c = 1 for the inverse hyperbolic sine, -1 for the cosine. |X| stays
-// below 1E+100 (larger values are the Infinity error), so x^2 never overflows.
-double LogOfSumWithRoot(double x, double c)
-{
-    const double ax = std::fabs(x);
-    return std::log(ax + std::sqrt(ax * ax + c));
-}
-
 // The nines snap: a value whose fraction, written with 15 decimals, starts with `nines`.
 double SnapNines(double a, QStringView nines)
 {
@@ -121,11 +113,15 @@ void Engine::FnReciprocal()
         Result(RoundUpNines(1 / x));
 }
 
-// (e^X - e^-X) / 2 and (e^X + e^-X) / 2: where an exponential overflows there is no value.
+// Where e^|X| overflows there is no value; below that the library's functions, which lose no
+// digits near 0 as the difference of two exponentials does.
 void Engine::FnSinh()
 {
     const double x = s_.X.toNumber();
-    ResultOrFail((std::exp(x) - std::exp(-x)) / 2, ErrorText::Undefined);
+    if (!std::isfinite(std::exp(std::fabs(x))))
+        Fail(ErrorText::Undefined);
+    else
+        Result(std::sinh(x));
 }
 
 void Engine::FnCosh()
@@ -134,22 +130,9 @@ void Engine::FnCosh()
     ResultOrFail((std::exp(x) + std::exp(-x)) / 2, ErrorText::Undefined);
 }
 
-void Engine::FnTanh()
-{
-    const double x = s_.X.toNumber();
-    const double ep = std::exp(x), em = std::exp(-x);
-    if (!std::isfinite(ep) || !std::isfinite(em))
-        Result(Sign(x)); // the exponential overflows: tanh is +-1 to every shown digit
-    else
-        Result((ep - em) / (ep + em));
-}
+void Engine::FnTanh() { Result(std::tanh(s_.X.toNumber())); } // +-1 where the exponentials overflow
 
-void Engine::FnArcSinh()
-{
-    // Odd: computed for |X| and given X's sign, so that a large negative X loses no digits.
-    const double x = s_.X.toNumber();
-    Result(Sign(x) * LogOfSumWithRoot(x, 1));
-}
+void Engine::FnArcSinh() { Result(std::asinh(s_.X.toNumber())); }
 
 void Engine::FnArcCosh()
 {
@@ -157,7 +140,7 @@ void Engine::FnArcCosh()
     if (x < 1)
         Fail(ErrorText::Undefined);
     else
-        Result(LogOfSumWithRoot(x, -1));
+        Result(std::log(x + std::sqrt(x * x - 1))); // |X| < 1E+100: x^2 never overflows
 }
 
 void Engine::FnArcTanh()
@@ -166,7 +149,7 @@ void Engine::FnArcTanh()
     if (std::fabs(x) >= 1)
         Fail(ErrorText::Undefined);
     else
-        Result(std::log((1 + x) / (1 - x)) / 2);
+        Result(std::atanh(x));
 }
 
 void Engine::FnArcTan()
@@ -231,15 +214,13 @@ double Engine::ToDegrees(double angle) const
     return r;
 }
 
-// X within one turn, from 0 up: the exact values at the quarter turns hold for every turn.
-double Engine::CircularDegrees() const
-{
-    const double turn = AngleTurn();
-    double r = std::fmod(s_.X.toNumber(), turn);
-    if (r < 0)
-        r += turn;
-    return r;
-}
+// |X| within one turn: the exact values at the quarter turns hold for every turn, either way round,
+// and an angle just below 0 is as near 0 as one just above it, not near a full turn.
+double Engine::TurnAngle() const { return std::fabs(std::fmod(s_.X.toNumber(), AngleTurn())); }
+
+// X reduced to one turn with its sign kept, in radians: the sine of -x is the sine of x negated to
+// the last digit, which a full turn added to -x would not give (15-digit pi).
+double Engine::CircularRadians() const { return ToDegrees(s_.X.toNumber()) / DegreesPerRadian(); }
 
 namespace {
 
@@ -270,17 +251,17 @@ void Engine::FnCos() { SineOrCosine(90, std::cos); }
 // Exactly 0 at the reference angle and half a turn further; else the function of the angle.
 void Engine::SineOrCosine(double zeroDegrees, double (*function)(double))
 {
-    const double r = CircularDegrees();
+    const double r = TurnAngle();
     if (AtReference(s_, r, zeroDegrees, 10) || AtReference(s_, r, zeroDegrees + 180, 10))
         Result(0);
     else
-        Result(RoundUpNines(function(ToDegrees(r) / DegreesPerRadian())));
+        Result(RoundUpNines(function(CircularRadians())));
 }
 
 void Engine::FnTan()
 {
-    const double r = CircularDegrees();
-    const double a = ToDegrees(r) / DegreesPerRadian();
+    const double r = TurnAngle();
+    const double a = CircularRadians();
     const double c = std::cos(a);
     if (AtReference(s_, r, 90, 15) || AtReference(s_, r, 270, 15) || c == 0)
         Fail(ErrorText::OutOfRange);
@@ -293,8 +274,9 @@ void Engine::FnTan()
 
 double Engine::SnapWholeAngle(double v)
 {
+    // Never onto 0: a tiny angle is an angle (iTan of 1E-14 is 5.7E-13 degrees).
     const double r = std::round(v);
-    return std::fabs(v - r) <= kWholeAngleTolerance ? r : v;
+    return r != 0 && std::fabs(v - r) <= kWholeAngleTolerance ? r : v;
 }
 
 double Engine::RoundUpNines(double a) { return SnapNines(a, u"0.99999999999999"); }

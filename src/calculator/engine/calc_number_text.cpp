@@ -1,5 +1,7 @@
 #include "calculator/engine/calc_number_text.h"
 
+#include "calculator/engine/calc_value.h"
+
 #include "shapedata/vb_format.h"
 
 #include <array>
@@ -169,6 +171,23 @@ QString FullTextOf(const QString &numberText)
     out += QString::number(std::abs(exponent));
     return out;
 }
+
+QString ExactText(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::scientific).ptr;
+    QString out = QString::fromLatin1(buffer.data(), end - buffer.data());
+    const qsizetype e = out.indexOf(u'e');
+    if (e < 0)
+        return out; // not finite: no value reaches the chain so
+    out[e] = u'E';
+    if (!out.first(e).contains(u'.'))
+        out.insert(e, u'.'); // 3.E+00, as FullText writes a whole number
+    return out;
+}
+
+QString OperandText(const Value &value) { return value.isNumber() ? ExactText(value.number()) : value.toText(); }
 
 TextNumber ReadNumber(QStringView text)
 {

@@ -8,6 +8,8 @@
 
 namespace Calc {
 
+class Value;
+
 // The general number text: at most 15 significant digits, no trailing zeros, E notation from an
 // exponent of 15 up or below -4 ("1.5E+20", "9E-05").
 QString NumberText(double value);
@@ -29,6 +31,12 @@ QString ScientificPattern(int n);
 // 6.66666666666667E-01, 3 is 3.E+00), from the value or from its general text.
 QString FullText(double value);
 QString FullTextOf(const QString &numberText);
+// The same layout with every digit the double holds (the shortest text that reads back as the very
+// same double; 2/3 is 6.666666666666666E-01): a computed value as the next operator takes it.
+QString ExactText(double value);
+// A value as the next operator takes it: a number with all its digits (ExactText), anything else as
+// its text.
+QString OperandText(const Value &value);
 
 // The leading number of a text as the calculator reads it everywhere a text becomes a number:
 // blanks, tabs and line feeds are ignored wherever they stand; an optional sign, digits with at

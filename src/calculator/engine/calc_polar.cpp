@@ -30,6 +30,10 @@ void Engine::BeginConversion(bool &pending, Value &firstValue, void (Engine::*fi
 {
     if (s_.ConversionKeyPressed || s_.ErrorLock)
         return;
+    // A fraction being typed is the first operand, as it is of every key that takes the value.
+    CommitFraction();
+    if (s_.ErrorLock)
+        return;
     const bool wasPending = pending;
     (this->*finish)();
     // Always the value now typed or shown: a completed conversion leaves nothing behind.
@@ -38,6 +42,8 @@ void Engine::BeginConversion(bool &pending, Value &firstValue, void (Engine::*fi
         DisplayValue(Value(), s_.InputText);
     pending = true;
     s_.InputText.clear();
+    // The second operand is a new number: the digits that follow are no exponent of the first.
+    EndEntry();
     s_.ConversionKeyPressed = true;
 }
 

@@ -1,6 +1,7 @@
 #include "calculator/engine/calc_registers.h"
 
 #include "calculator/engine/calc_engine.h"
+#include "calculator/engine/calc_number_text.h"
 #include "shapedata/vb_format.h"
 
 #include <charconv>
@@ -215,7 +216,7 @@ void ApplyRegisterAnswer(Engine &engine, RegisterDialogMode mode)
     case RegisterDialogMode::Minus:
         engine.CommitFraction();
         ApplyRegisterChoice(s.Registers, index, mode, s.X, s.ChosenDescription);
-        s.ResultText = s.InputText.isEmpty() ? s.X.toText() : s.InputText;
+        s.ResultText = s.InputText.isEmpty() ? OperandText(s.X) : s.InputText;
         s.InputText.clear();
         return;
     case RegisterDialogMode::Delete:

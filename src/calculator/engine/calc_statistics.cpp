@@ -1,6 +1,7 @@
 #include "calculator/engine/calc_statistics.h"
 
 #include "calculator/engine/calc_engine.h"
+#include "calculator/engine/calc_number_text.h"
 #include "calculator/engine/calc_registers.h"
 #include "shapedata/vb_format.h"
 
@@ -153,7 +154,7 @@ void AddDataKey(Engine &engine)
     State &s = engine.state();
     engine.CommitFraction();
     AddData(s.StatisticsData, s.X);
-    s.ResultText = s.InputText.isEmpty() ? s.X.toText() : s.InputText;
+    s.ResultText = s.InputText.isEmpty() ? OperandText(s.X) : s.InputText;
     s.InputText.clear();
 }
 

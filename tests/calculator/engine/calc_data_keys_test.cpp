@@ -53,6 +53,10 @@ TEST(CalcDataKeys, SevenFiguresOfTwoFourSix)
         // Data during a fraction enters the fraction; a figure key drops a fraction being typed.
         {"3 Frc 4 Data Dts", "0.75"},
         {"2 Data 3 Frc 4 Dts", "2."},
+        // A figure, or a computed value after Data, was cut to 15 digits as the next operand.
+        {"0 Data 2 Data Strd1", "1.4142135623731"},
+        {"0 Data 2 Data Strd1 x Strd1 =", "2."},
+        {"2 Sqrt Data x 2 Sqrt =", "2."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Shown(QString::fromLatin1(c.keys)), QString::fromLatin1(c.shown)) << c.keys;

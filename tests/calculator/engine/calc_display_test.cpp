@@ -61,6 +61,12 @@ TEST(CalcDisplayTest, ModesRoundingAndDigitLimits)
         {"fix5", 12345678901.5, "12345678901.5", "12345678901.5", ""},
         {"fix14", 1e20, "1.", "1.", " 20"},
         {"fix2", 1e-7, "0.00", "0.00", ""},
+        // The sign is no digit: a negative value goes over to scientific notation where its
+        // positive twin does.
+        {"fix2", 343426674922284, "343426674922284.", "343426674922284.", ""},
+        {"fix2", -343426674922284, "-343426674922284.", "-343426674922284.", ""},
+        {"fix5", -12345678901.5, "-12345678901.5", "-12345678901.5", ""},
+        {"fix2", -1234567890123456, "-1.23456789012346", "-1.23456789012346", " 15"},
         // Scientific n: n decimals in the mantissa and a two-digit exponent.
         {"sci3", 1234.56, "1.235", "1.235", " 03"},
         {"sci0", 1234.56, "1.", "1.", " 03"},
@@ -128,4 +134,6 @@ TEST(CalcDisplayTest, DigitLimitRoutines)
     EXPECT_EQ(Engine::FitDigits(QStringLiteral("100000000000000000000.00")), QStringLiteral("1.E+20"));
     EXPECT_EQ(Engine::FitDigits(QStringLiteral("123456.78900000000000")), QStringLiteral("123456.789"));
     EXPECT_EQ(Engine::FitDigits(QStringLiteral("12.5")), QStringLiteral("12.5"));
+    EXPECT_EQ(Engine::FitDigits(QStringLiteral("-343426674922284.00")), QStringLiteral("-343426674922284."));
+    EXPECT_EQ(Engine::FitDigits(QStringLiteral("-1234567890123456.00")), QStringLiteral("-1.23456789012346E+15"));
 }

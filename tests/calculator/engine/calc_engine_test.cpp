@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
+#include <vector>
+
 using CalcTest::Run;
 
 namespace {
@@ -259,6 +263,162 @@ TEST(CalcEngineTest, FunctionDecisions)
         {"rad 0 iCos", "1.5707963267949", "", false},
         {"100000000 +/- iSinh", "-19.1138279245123", "", false},
         {"2 iSinh", "1.44363547517881", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+// A negative angle was turned into a positive one by adding a full turn, so the error of the 15-digit
+// pi showed in its last digit; an angle just below 0 became one just below a full turn and was
+// snapped to 0.
+TEST(CalcEngineTest, NegativeAnglesGiveTheValuesOfTheirTwins)
+{
+    const Row rows[] = {
+        {"30 +/- Sin", "-0.5", "", false},
+        {"45 +/- Tan", "-1.", "", false},
+        {"10 +/- Sin", "-0.17364817766693", "", false},
+        {"10 Sin", "0.17364817766693", "", false},
+        {"45 +/- Cos", "0.70710678118655", "", false},
+        {"45 Cos", "0.70710678118655", "", false},
+        {"rad 1 +/- EXP 9 +/- Sin", "-1.", "-09", false},
+        {"rad 6.2 +/- EXP 12 +/- Sin", "-6.2", "-12", false},
+        {"rad 6.2 EXP 12 +/- Sin", "6.2", "-12", false},
+        {"0.00000000001 +/- Sin", "-1.74532925199433", "-13", false},
+        {"359.99999999999 +/- Sin", "0.", "", false}, // as 359.99999999999 Sin: a whole turn
+        {"359.99999999999 Sin", "0.", "", false},
+        {"270 +/- Tan", "*Out of Range*", "", true},
+        {"270 +/- Cos", "0.", "", false},
+        {"grad 380 Sin", "-0.30901699437495", "", false}, // -Sin 20
+        {"grad 20 Sin", "0.30901699437495", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+// Sin and Tan of -x are those of x negated, Cos the same, to the last bit, in every angle mode.
+TEST(CalcEngineTest, CircularFunctionsAreOddOrEven)
+{
+    std::vector<double> angles;
+    for (int k = 1; k <= 4000; ++k)
+        angles.push_back(k * 0.173);
+    for (int quarter = 0; quarter <= 16; ++quarter)
+        for (const double off : {0.0, 1e-14, 1e-11, 1e-9, 1e-6})
+            for (const double unit : {90.0, 100.0, Calc::kPi / 2})
+                angles.push_back(quarter * unit + off);
+    for (const double v : {1e-300, 1e-20, 1e-12, 6.2e-12, 1e10, 123456789012345.0, 1e20})
+        angles.push_back(v);
+    std::mt19937_64 random(20);
+    std::uniform_real_distribution<double> any(0, 2000);
+    for (int i = 0; i < 4000; ++i)
+        angles.push_back(any(random));
+
+    struct Function {
+        const char *name;
+        void (Calc::Engine::*run)();
+        double parity; // -1 odd, 1 even
+    };
+    const Function functions[] = {
+        {"Sin", &Calc::Engine::FnSin, -1}, {"Cos", &Calc::Engine::FnCos, 1}, {"Tan", &Calc::Engine::FnTan, -1}};
+    for (const char *mode : {"", "rad", "grad"}) {
+        CalcTest::Calculator c(QString::fromLatin1(mode));
+        // The value a function hands to number entry, or nothing when it fails.
+        auto value = [&c](void (Calc::Engine::*run)(), double x) -> std::optional<double> {
+            c.state.X = x;
+            c.state.KeyToken.clear();
+            (c.engine.*run)();
+            if (c.state.KeyToken == u"Error")
+                return std::nullopt;
+            return c.state.PendingValue;
+        };
+        for (const Function &f : functions) {
+            for (const double x : angles) {
+                const std::optional<double> plus = value(f.run, x);
+                const std::optional<double> minus = value(f.run, -x);
+                ASSERT_EQ(plus.has_value(), minus.has_value()) << mode << ' ' << f.name << ' ' << x;
+                if (plus) {
+                    ASSERT_EQ(*minus, f.parity * *plus) << mode << ' ' << f.name << ' ' << x;
+                }
+            }
+        }
+    }
+}
+
+// A computed value taken by the next operator or = was cut to the 15 digits shown.
+TEST(CalcEngineTest, ComputedOperandsKeepEveryDigit)
+{
+    const Row rows[] = {
+        {"2 Sqrt x 2 Sqrt =", "2.", "", false},
+        {"2 Sqrt Sqr", "2.", "", false},
+        {"908 / 832 = +/- x 871 =", "-950.5625", "", false},
+        {"2 Sqrt +/- x 2 Sqrt =", "-2.", "", false},
+        {"2 Sqrt Min AC Mr x 2 Sqrt =", "2.", "", false},
+        {"2 Sqrt Min x 2 Sqrt =", "2.", "", false},
+        {"2 Sqrt = XtoY x 2 Sqrt =", "2.", "", false},
+        {"2 Sqrt Sexa x 2 Sqrt =", "2.", "", false},
+        {"2 Sqrt x x 1 = =", "2.", "", false}, // K applied again to the last result
+        {"fix2 2 Sqrt x 2 Sqrt =", "2.00", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+// Results near 0 were lost: the inverse functions snapped them to the whole angle 0, the
+// hyperbolic functions computed them as the difference of two exponentials.
+TEST(CalcEngineTest, TinyValuesStayWhatTheyAre)
+{
+    const Row rows[] = {
+        {"1 EXP 14 +/- iTan", "5.72957795130824", "-13", false},
+        {"rad 1 EXP 12 +/- iTan", "1.", "-12", false},
+        {"rad 1 EXP 12 +/- iSin", "1.", "-12", false},
+        {"1 EXP 12 +/- iSin", "5.72957795130824", "-11", false},
+        {"1 EXP 12 +/- Sinh", "1.", "-12", false},
+        {"1 EXP 13 +/- Tanh", "1.", "-13", false},
+        {"1 EXP 8 +/- iSinh", "1.", "-08", false},
+        {"1 EXP 8 +/- iTanh", "1.", "-08", false},
+        {"1 +/- EXP 8 +/- iTanh", "-1.", "-08", false},
+        {"0 iTan", "0.", "", false},
+        {"0.99999999999999 iTan", "45.", "", false}, // a whole angle other than 0 still snaps
+        {"709.9 Sinh", "*Undefined*", "", true},     // e^709.9 overflows: no value, as before
+        {"710 +/- Sinh", "*Undefined*", "", true},
+        {"230 Sinh", "3.86100924999192", " 99", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+// A key that cannot apply at that point of the entry left a text that was no number (4E+00/.,
+// 1/3.14159265358979., an exponent field of " .4"); P>R and R>P took a fraction's first part and
+// let the angle's digits go into the exponent or the fraction.
+TEST(CalcEngineTest, KeysThatCannotApplyAreIgnored)
+{
+    const Row rows[] = {
+        {"4 EXP Frc", "4.", " 00", false},
+        {"4 EXP Frc 5", "4.", " 05", false},
+        {"4 EXP 2 Back Back Frc 3", "4/3.", "", false}, // the exponent erased: a whole number again
+        {"1 Frc PI", "1/.", "", false},
+        {"1 Frc PI 2 =", "0.5", "", false},
+        {"8 EXP Asex 7 7 . 4", "8.", " 74", false},
+        {"8 EXP Asex =", "8.", "", false},
+        {"12.51 Asex", "12°30'36\".", "", false},
+        {"3 Frc 4 PtoR 30 =", "0.64951905283833", "", false},
+        {"3 Frc 4 RtoP 1 =", "1.25", "", false},
+        {"1.5 EXP 7 PtoR 30 =", "12990381.0567666", "", false},
+        {"1.5 EXP 7 PtoR 30", "30.", "", false},
+        {"3 Frc = PtoR", "*Divide by Zero*", "", true},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+// Fixed 2 counted the minus sign as a digit: -343426674922284 went over to scientific notation.
+TEST(CalcEngineTest, FixedModeCountsDigitsAlone)
+{
+    const Row rows[] = {
+        {"fix2 343426674922284 =", "343426674922284.", "", false},
+        {"fix2 343426674922284 +/- =", "-343426674922284.", "", false},
+        {"fix5 12345678901.5 +/- =", "-12345678901.5", "", false},
+        {"fix2 123456789012345 x 10 =", "1.23456789012345", " 15", false},
+        {"fix2 123456789012345 x 10 +/- =", "-1.23456789012345", " 15", false},
     };
     for (const Row &r : rows)
         Check(r);

@@ -72,6 +72,16 @@ TEST(CalcRoutinesTest, WhatReadsAsANumberOnTheDisplay)
     for (double v : {2.0 / 3, 3.0, -3.0, 0.0, 1.5e20, -1.5e-5, 1e-99, 123456789012345.0, 0.1 + 0.2, 1e99, 9.5})
         EXPECT_EQ(Calc::FullText(v), VbFormat::Format(v, Calc::HashPattern(100) + u"E+00"_s)) << v;
     EXPECT_EQ(Calc::FullText(2.0 / 3), QStringLiteral("6.66666666666667E-01"));
+    // The same layout with every digit of the double: read back, the very same value.
+    EXPECT_EQ(Calc::ExactText(2.0 / 3), QStringLiteral("6.666666666666666E-01"));
+    EXPECT_EQ(Calc::ExactText(3), QStringLiteral("3.E+00"));
+    EXPECT_EQ(Calc::ExactText(-0.0), QStringLiteral("0.E+00"));
+    EXPECT_EQ(Calc::ExactText(-950.5625), QStringLiteral("-9.505625E+02"));
+    EXPECT_EQ(Calc::ExactText(1e-99), QStringLiteral("1.E-99"));
+    for (double v : {std::sqrt(2.0), 2.0 / 3, -1.0 / 3, 0.1 + 0.2, 1.7976931348623157e308, 4.9e-324, 1e99, -123.456})
+        EXPECT_EQ(Calc::Val(Calc::ExactText(v)), v) << v;
+    EXPECT_EQ(Calc::OperandText(Value(std::sqrt(2.0))), QStringLiteral("1.4142135623730951E+00"));
+    EXPECT_EQ(Calc::OperandText(Value(QStringLiteral("Error"))), QStringLiteral("Error"));
     EXPECT_EQ(Calc::TextExponent(1.5e20), 20);
     EXPECT_EQ(Calc::TextExponent(9.999999999999999e99), 100); // as its 15-digit text
     EXPECT_EQ(Calc::TextExponent(12.5), 0);
@@ -150,6 +160,10 @@ TEST(CalcRoutinesTest, Snaps)
     EXPECT_EQ(Engine::SnapWholeAngle(90.00000000000017), 90.0);
     EXPECT_EQ(Engine::SnapWholeAngle(59.9999999999999), 60.0);
     EXPECT_EQ(Engine::SnapWholeAngle(60.00000001), 60.00000001);
+    // Never onto 0: a tiny angle is an angle.
+    EXPECT_EQ(Engine::SnapWholeAngle(5.7e-13), 5.7e-13);
+    EXPECT_EQ(Engine::SnapWholeAngle(-1e-12), -1e-12);
+    EXPECT_EQ(Engine::SnapWholeAngle(-0.9999999999999997), -1.0);
 }
 
 TEST(CalcRoutinesTest, PowerRules)

@@ -81,3 +81,26 @@ TEST(CalcKeysTool, StatisticsAndMemoryKeys)
     EXPECT_EQ(out[3], QStringLiteral("*Empty Data*\t")); // each line starts without data
     EXPECT_EQ(out[4], QStringLiteral("6.\t"));
 }
+
+// The tool shows what the display shows: all the digits of a computed operand, the sine of a
+// negative angle as its twin's, tiny results as they are.
+TEST(CalcKeysTool, ExactOperandsAndAngles)
+{
+    const QStringList out = RunTool(
+        "key_2 key_Sqrt key_multiply key_2 key_Sqrt key_equal\n"
+        "key_9 key_0 key_8 key_divide key_8 key_3 key_2 key_equal key_PM key_multiply key_8 "
+        "key_7 key_1 key_equal\n"
+        "key_3 key_0 key_PM key_Sin\n"
+        "rad key_1 key_PM key_exp key_9 key_PM key_Sin\n"
+        "key_1 key_exp key_1 key_4 key_PM key_iTan\n"
+        "key_1 key_exp key_1 key_2 key_PM key_Sinh\n"
+        "key_1 key_Frc key_PI\n");
+    ASSERT_EQ(out.size(), 7);
+    EXPECT_EQ(out[0], QStringLiteral("2.\t"));
+    EXPECT_EQ(out[1], QStringLiteral("-950.5625\t"));
+    EXPECT_EQ(out[2], QStringLiteral("-0.5\t"));
+    EXPECT_EQ(out[3], QStringLiteral("-1.\t-09"));
+    EXPECT_EQ(out[4], QStringLiteral("5.72957795130824\t-13"));
+    EXPECT_EQ(out[5], QStringLiteral("1.\t-12"));
+    EXPECT_EQ(out[6], QStringLiteral("1/.\t"));
+}

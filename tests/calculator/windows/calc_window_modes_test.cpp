@@ -53,6 +53,7 @@ private Q_SLOTS:
     void modeMenusAndTheirCheckMarks();
     void readOutSwitchIsKeptAndSpeaks();
     void settingsKeptAcrossARestart();
+    void closedDuringExponentEntryGoesOnWithIt();
     void copyAndPaste();
     void dialogsDropTheTopmostState();
     void aboutBox();
@@ -245,6 +246,52 @@ void CalcWindowModesTest::settingsKeptAcrossARestart()
     state_->Memory = 4;
     auto w = Open();
     QCOMPARE(state_->Memory, 4.0);
+}
+
+// Closed while an exponent was typed, the window opened again on the value written out in the
+// Normal mode with an empty exponent field, while the next digit still went into the exponent.
+void CalcWindowModesTest::closedDuringExponentEntryGoesOnWithIt()
+{
+    auto type = [](CalcMainFrm &w, std::initializer_list<Qt::Key> keys) {
+        for (const Qt::Key key : keys)
+            QTest::keyClick(w.windowHandle(), key);
+    };
+    {
+        auto w = Open();
+        type(*w, {Qt::Key_1, Qt::Key_Period, Qt::Key_5, Qt::Key_F8, Qt::Key_7}); // F8 is EXP
+        QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("1.5"));
+        QCOMPARE(Shown(*w, "ExpoBox"), QStringLiteral(" 07"));
+        w->close();
+    }
+    {
+        auto w = Open();
+        QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("1.5"));
+        QCOMPARE(Shown(*w, "ExpoBox"), QStringLiteral(" 07"));
+        type(*w, {Qt::Key_3});
+        QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("1.5"));
+        QCOMPARE(Shown(*w, "ExpoBox"), QStringLiteral(" 73"));
+        type(*w, {Qt::Key_Minus, Qt::Key_1, Qt::Key_Enter});
+        QCOMPARE(Shown(*w, "ExpoBox"), QStringLiteral(" 73")); // 1.5E+73 - 1
+        // In Fixed mode too the exponent being typed shows as typed, at the opening as after
+        // a change of mode.
+        QTest::mouseClick(w->ModePage()->FxnButton, Qt::LeftButton);
+        w->ModePage()->PrecBox->setCurrentIndex(3);
+        type(*w, {Qt::Key_Delete, Qt::Key_2, Qt::Key_Period, Qt::Key_5, Qt::Key_F8, Qt::Key_4});
+        QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("2.5"));
+        QCOMPARE(Shown(*w, "ExpoBox"), QStringLiteral(" 04"));
+        QTest::mouseClick(w->ModePage()->ScnButton, Qt::LeftButton);
+        QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("2.5"));
+        QCOMPARE(Shown(*w, "ExpoBox"), QStringLiteral(" 04"));
+        QTest::mouseClick(w->ModePage()->FxnButton, Qt::LeftButton);
+        w->close();
+    }
+    auto w = Open();
+    QVERIFY(w->ModePage()->FxnButton->isChecked());
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("2.5"));
+    QCOMPARE(Shown(*w, "ExpoBox"), QStringLiteral(" 04"));
+    type(*w, {Qt::Key_1, Qt::Key_Enter});
+    QCOMPARE(state_->X.number(), 2.5e41);
+    QCOMPARE(Shown(*w, "ExpoBox"), QStringLiteral(" 41")); // too long for Fixed: scientific
 }
 
 void CalcWindowModesTest::copyAndPaste()
