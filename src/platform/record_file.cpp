@@ -12,9 +12,6 @@ namespace RecordFile {
 
 namespace {
 
-// Copies of damaged files kept beside the file: path.bad, then path.2.bad up to this number.
-constexpr int kMaxBadCopies = 999;
-
 // Keeps a damaged file for the user to look at, under a name no reader uses and no earlier copy
 // has; the name it now has, or an empty text when it could not be moved.
 QString RenameAside(const QString &path)
@@ -112,9 +109,13 @@ ReadOutcome ReadFile(const QString &path, const std::function<DecodeError(const 
     if (error == DecodeError::None)
         return {ReadStatus::Loaded, {}};
     const QString renamed = RenameAside(path);
-    const QString aside = renamed.isEmpty() ? QStringLiteral(" (the file could not be renamed and was left as it is)")
-                                            : QStringLiteral(" (the file was renamed to ")
-                                                  + QFileInfo(renamed).fileName() + QStringLiteral(")");
+    // The file is named, as in the access errors: two files read in a row that cannot be moved
+    // aside would otherwise give two messages alike to the letter.
+    const QString aside = QStringLiteral(": ") + QDir::toNativeSeparators(path)
+                          + (renamed.isEmpty()
+                                 ? QStringLiteral(" (the file could not be renamed and was left as it is)")
+                                 : QStringLiteral(" (the file was renamed to ") + QFileInfo(renamed).fileName()
+                                       + QStringLiteral(")"));
     if (error == DecodeError::Truncated)
         return {ReadStatus::Damaged, ErrorText(kErrPastEnd, QStringLiteral("Input past end of file") + aside)};
     return {ReadStatus::Damaged, ErrorText(kErrBadRecord, QStringLiteral("Bad record layout") + aside)};

@@ -70,6 +70,9 @@ private:
 
 enum class DecodeError { None, Truncated, BadHeader, TrailingBytes };
 
+// Copies of damaged files kept beside the file: path.bad, then path.2.bad up to this number.
+inline constexpr int kMaxBadCopies = 999;
+
 enum class ReadStatus {
     Loaded,  // the file was decoded
     NoFile,  // absent or empty: nothing loaded, nothing to report

@@ -4,6 +4,7 @@
 
 #include "../../shapedata/qstring_print.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -291,6 +292,45 @@ TEST(CalcDataFiles, MissingFilesThatCannotBeMadeKeepWhatIsHeld)
     EXPECT_TRUE(b.message.endsWith(QStringLiteral("SdfInput.sdf")));
     EXPECT_EQ(regs[0], (MemoryRegister{7, QStringLiteral("kept")}));
     EXPECT_EQ(data, Data({2, 4}));
+}
+
+// Two damaged files that could not be moved aside (a folder without write access) gave two
+// messages alike to the letter: neither said which file it was.
+TEST(CalcDataFiles, DamagedFilesLeftInPlaceAreNamed)
+{
+    QTemporaryDir dir;
+    const QString mem = dir.filePath(QStringLiteral("CalcMem.mem"));
+    const QString sdf = dir.filePath(QStringLiteral("SdfInput.sdf"));
+    const QByteArray memBytes(500, '\0'), sdfBytes = QByteArray::fromHex("0C2001000100");
+    WriteBytes(mem, memBytes);
+    WriteBytes(sdf, sdfBytes);
+    // Every name a copy could take is taken (an administrator may rename in any folder), and
+    // the folder takes no new names.
+    for (const QString &path : {mem, sdf})
+        for (int copy = 1; copy <= RecordFile::kMaxBadCopies; ++copy)
+            WriteBytes(copy == 1 ? path + QStringLiteral(".bad") : QStringLiteral("%1.%2.bad").arg(path).arg(copy),
+                       "x");
+    const QFile::Permissions writable = QFile::permissions(dir.path());
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    RegisterArray regs;
+    regs[0] = {7, QStringLiteral("seven")};
+    Value data = Data({2, 4});
+    const RecordFile::ReadOutcome a = LoadRegisters(regs, mem);
+    const RecordFile::ReadOutcome b = LoadData(data, sdf);
+    QFile::setPermissions(dir.path(), writable);
+
+    EXPECT_EQ(a.status, ReadStatus::Damaged);
+    EXPECT_EQ(b.status, ReadStatus::Damaged);
+    const QString leftAsItIs = QStringLiteral(" (the file could not be renamed and was left as it is)");
+    EXPECT_EQ(a.message,
+              QStringLiteral("Error No. 62:  Input past end of file: ") + QDir::toNativeSeparators(mem) + leftAsItIs);
+    EXPECT_EQ(b.message,
+              QStringLiteral("Error No. 62:  Input past end of file: ") + QDir::toNativeSeparators(sdf) + leftAsItIs);
+    EXPECT_NE(a.message, b.message);
+    EXPECT_EQ(ReadBytes(mem), memBytes);
+    EXPECT_EQ(ReadBytes(sdf), sdfBytes);
+    EXPECT_EQ(regs, RegisterArray{});
+    EXPECT_TRUE(data.isEmpty());
 }
 
 TEST(CalcDataFiles, PathsAreInThePerUserDataFolder)
