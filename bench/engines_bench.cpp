@@ -50,13 +50,21 @@ int main(int argc, char **argv)
     });
     bench::Print("weld_c_config2_16_per_unit_page_yield_median", yielding * 1e3, "ms");
 
-    // Large bolt groups: the cost should grow with the bolt count. Runs of the two kinds take turns,
-    // and the faster of each kind counts, so that other work on the machine weighs on both alike.
+    // Large bolt groups: the cost should grow with the bolt count. Runs of the kinds compared take
+    // turns, and the fastest of each kind counts, so that other work on the machine weighs on all alike.
     const BoltFunctions::BoltGroup hundred{100, 100, 3, 3, 6, 0};
-    BoltFunctions::BoltResult hundredResult;
-    const double hundredTime = bench::MedianSeconds(5,
-                                                    [&] { hundredResult = BoltFunctions::Bolt_Coefficients(hundred); });
+    const BoltFunctions::BoltGroup million{1000, 1000, 3, 3, 6, 0};
+    BoltFunctions::BoltResult hundredResult, millionResult;
+    double hundredTime = HUGE_VAL, millionTime = HUGE_VAL;
+    for (int round = 0; round < 3; ++round) {
+        hundredTime = std::min(
+            hundredTime, bench::MedianSeconds(11, [&] { hundredResult = BoltFunctions::Bolt_Coefficients(hundred); }));
+        millionTime = std::min(
+            millionTime, bench::MedianSeconds(1, [&] { millionResult = BoltFunctions::Bolt_Coefficients(million); }));
+    }
     PrintBolt("bolt_c_100x100_ex6", hundredTime, "s", hundredResult);
+    PrintBolt("bolt_c_1000x1000_ex6", millionTime, "s", millionResult);
+    bench::Print("bolt_c_1000x1000_over_100x100", millionTime / hundredTime, "");
 
     const BoltFunctions::BoltGroup large{300, 300, 3, 3, 6, 0};
     BoltFunctions::BoltResult largeResult;
@@ -70,13 +78,6 @@ int main(int argc, char **argv)
     PrintBolt("bolt_c_300x300_ex6", plain, "s", largeResult);
     bench::Print("bolt_c_300x300_ex6_page_yield", paged, "s");
     bench::Print("bolt_c_300x300_page_yield_over_plain", paged / plain, "");
-
-    const BoltFunctions::BoltGroup million{1000, 1000, 3, 3, 6, 0};
-    BoltFunctions::BoltResult millionResult;
-    const double millionTime = bench::MedianSeconds(1,
-                                                    [&] { millionResult = BoltFunctions::Bolt_Coefficients(million); });
-    PrintBolt("bolt_c_1000x1000_ex6", millionTime, "s", millionResult);
-    bench::Print("bolt_c_1000x1000_over_100x100", millionTime / hundredTime, "");
     sink += hundredResult.c + largeResult.c + millionResult.c;
     return sink > 0 ? 0 : 1;
 }
