@@ -319,7 +319,7 @@ BoltResult Coefficients(const BoltGroup &g, const Icr::YieldCallback &yieldCallb
         const int newtonCycles = out.cycles;
         Icr::Limits limits;
         limits.tolerance = kTolerance;
-        limits.maxCycles = std::max(1000LL, static_cast<long long>(kBoltVisitBudget / count));
+        limits.maxCycles = std::max(1LL, static_cast<long long>(kBoltVisitBudget / count));
         out = Icr::Solve(0, limits, yield, [&](double x0, double y0) {
             const Cycle cycle = Evaluate(frame, x0, y0, length, yield);
             return Icr::Cycle{cycle.eps.a, cycle.eps.b, cycle.stepFactor, cycle.load};
