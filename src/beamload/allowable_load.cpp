@@ -22,7 +22,11 @@ Strength NinthEdition(const BeamSection &s, double fy)
     const double rootFy = std::sqrt(fy);
     const double flange = FlangeSlenderness(s);
     double fb;
-    if (flange <= 65 / rootFy) // compact (F1-1)
+    // F1.1 is for members symmetric about the plane of their loading, which a channel is not: F1.3's
+    // channel formula is capped at 0.60 Fy, which a continuously braced flange reaches.
+    if (s.channel)
+        fb = 0.60 * fy;
+    else if (flange <= 65 / rootFy) // compact (F1-1)
         fb = 0.66 * fy;
     else if (flange <= 95 / rootFy) // noncompact flange (F1-3)
         fb = fy * (0.79 - 0.002 * flange * rootFy);

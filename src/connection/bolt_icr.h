@@ -22,9 +22,13 @@ struct BoltGroup {
 
 struct BoltResult {
     Icr::Status status = Icr::Status::InvalidInput;
-    double c = 0;      // of the last completed cycle when not converged or stopped
+    double c = 0;      // of the best centre found when not converged or stopped
     double cprime = 0; // unit of the spacings
-    int cycles = 0;    // 0 for a concentric load
+    int cycles = 0;    // passes over the bolts; 0 for a concentric load
+    // The instantaneous centre in the load frame (x' across the load, y' along it, from the centroid;
+    // the load's line is x' = |ex cos(angle)|), unit of the spacings; 0 for a concentric load.
+    double centreX = 0;
+    double centreY = 0;
 };
 
 // Counts beyond these are refused (InvalidInput) rather than computed.
@@ -33,10 +37,15 @@ constexpr long long kMaxBolts = 1000000;
 
 bool IsValidGroup(const BoltGroup &group);
 
-// C' (which does not yield), then C, which passes every bolt of each pass and the end of every cycle
-// through an Icr::Yielder (which asks `yield` at the first and then every few thousand), and stops
-// at the top of a cycle once `yield` has asked for it.
+// C' (which does not yield), then C: the instantaneous centre by Newton's method on the equilibrium
+// equations from the elastic centre, with the cycle update (Icr::Solve) from the centroid should it
+// not converge. Every bolt of a cycle and the end of every cycle pass through an Icr::Yielder (which
+// asks `yield` at the first and then every few thousand), and the search stops at the top of a cycle
+// once `yield` has asked for it.
 BoltResult Bolt_Coefficients(const BoltGroup &group, const Icr::YieldCallback &yield = {});
+
+// The cycle update alone, as Bolt_Coefficients runs it when Newton's method fails.
+BoltResult Bolt_CoefficientsByCycles(const BoltGroup &group, const Icr::YieldCallback &yield = {});
 
 // C' alone; NaN for an invalid group.
 double Bolt_Coefficient_CPrime(int m, int n, double sv, double sh);

@@ -1,6 +1,6 @@
 #pragma once
-// What the instantaneous-centre searches share (status, the yield to the window), and the bolt
-// group's search (the weld groups solve their equations by Newton's method, newton2.h): the trial
+// What the instantaneous-centre searches share (status, the yield to the window), and the cycle
+// update that a bolt group falls back on when Newton's method does not converge: the trial
 // centre starts on the load frame's x' axis and moves by the force residuals times a step factor
 // until both residuals are within the tolerance. Some groups make the undamped update alternate between two centres for ever;
 // when an attempt cycles (no smaller residual for a while, and the centre going back and forth rather

@@ -200,8 +200,14 @@ TEST(AllowableLoad, Channels)
     c.bf_tf = 10;
     EXPECT_NEAR(CalculateValues(Input(c, Edition::Thirteenth, DesignMethod::Asd, 50, 25)).ma_kip_ft, 407.5757 / 1.67,
                 1e-4);
-    EXPECT_NEAR(CalculateValues(Input(c, Edition::Ninth, DesignMethod::Asd, 50, 25)).ma_kip_ft, 32.42893 * 88 / 12,
-                1e-4);
+    // AISC 9th ed.: a channel is not symmetric about its plane of loading, so F1.1 does not hold for it;
+    // F1.3 with the flange braced gives 0.60 Fy, compact flange or not (the I-shape: 32.42893 ksi)
+    for (const double bf_tf : {5.0, 10.0, 14.0}) {
+        c.bf_tf = bf_tf;
+        EXPECT_NEAR(CalculateValues(Input(c, Edition::Ninth, DesignMethod::Asd, 50, 25)).ma_kip_ft, 30.0 * 88 / 12,
+                    1e-9)
+            << bf_tf;
+    }
 }
 
 TEST(AllowableLoad, MissingValuesGiveNoResult)
@@ -258,6 +264,55 @@ TEST_F(ShapeDatabase, NinthEditionShearOnTheClearWeb)
         EXPECT_LT(clearWeb, 0.93) << label;
         EXPECT_LT(r.va_kips, onDepth) << label;
     }
+}
+
+// AISC 9th ed., 25 ft: channels take 0.60 Fy (F1.3 with the flange braced), I-shapes with a compact
+// flange 0.66 Fy (F1.1), so w = 8 Fb Sx / 12 / 25^2; the 13th edition is not touched by it.
+TEST_F(ShapeDatabase, NinthEditionChannelsTakeSixTenthsOfFy)
+{
+    struct {
+        const char *source;
+        const char *label;
+        Edition edition;
+        double fy;
+        double w;
+    } rows[] = {
+        {"C15X50, Sx 53.8: 8 x 0.60 x 50 x 53.8 / 12 / 625", "C15X50", Edition::Ninth, 50, 1.7216},
+        {"C15X50: 8 x 0.60 x 36 x 53.8 / 12 / 625", "C15X50", Edition::Ninth, 36, 1.239552},
+        {"MC18X58, Sx 75.0: 8 x 0.60 x 50 x 75 / 12 / 625", "MC18X58", Edition::Ninth, 50, 2.4},
+        {"MC18X58: 8 x 0.60 x 36 x 75 / 12 / 625", "MC18X58", Edition::Ninth, 36, 1.728},
+        {"W18X50, Sx 88.9, bf/2tf 6.57: 8 x 0.66 x 50 x 88.9 / 12 / 625", "W18X50", Edition::Ninth, 50, 3.12928},
+        {"W18X50: 8 x 0.66 x 36 x 88.9 / 12 / 625", "W18X50", Edition::Ninth, 36, 2.2530816},
+        {"S24X80, Sx 175: 8 x 0.66 x 50 x 175 / 12 / 625", "S24X80", Edition::Ninth, 50, 6.16},
+        {"S24X80: 8 x 0.66 x 36 x 175 / 12 / 625", "S24X80", Edition::Ninth, 36, 4.4352},
+        {"C15X50, 13th ASD, Zx 68.5: 8 x 50 x 68.5 / 1.67 / 12 / 625", "C15X50", Edition::Thirteenth, 50, 2.1876247505},
+    };
+    for (const auto &row : rows) {
+        BeamSection b;
+        ASSERT_TRUE(ReadBeamSection(QString::fromLatin1(row.label), b)) << row.source;
+        const BeamLoadResult r = CalculateValues(Input(b, row.edition, DesignMethod::Asd, row.fy, 25));
+        ASSERT_TRUE(r.valid) << row.source;
+        EXPECT_GT(25, r.lb_ft) << row.source;
+        EXPECT_NEAR(r.w_kip_ft, row.w, 1e-9) << row.source;
+    }
+    // Every channel of the database, at both grades.
+    int channels = 0;
+    for (const char *code : {"C", "MC"}) {
+        Recordset rs;
+        ASSERT_TRUE(DataProc::ReadShapeTable(DataProc::ShapeQuery::ByCategory(QString::fromLatin1(code)), rs));
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QString label = rs.Text(QStringLiteral("AISC_Manual_Label"));
+            BeamSection b;
+            ASSERT_TRUE(ReadBeamSection(label, b)) << label.toStdString();
+            ASSERT_TRUE(b.channel) << label.toStdString();
+            for (const double fy : {50.0, 36.0}) {
+                const BeamLoadResult r = CalculateValues(Input(b, Edition::Ninth, DesignMethod::Asd, fy, 25));
+                EXPECT_NEAR(r.ma_kip_ft, 0.60 * fy * b.sx_in3 / 12, 1e-12 * r.ma_kip_ft) << label.toStdString();
+            }
+            ++channels;
+        }
+    }
+    EXPECT_GT(channels, 60);
 }
 
 TEST_F(ShapeDatabase, ReadsChannelsAndOnlyBeams)

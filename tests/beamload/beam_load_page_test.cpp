@@ -275,6 +275,18 @@ private Q_SLOTS:
         ExpectResults({"Maximum Allowable Uniform Load,  w = 2.19 Kip/ft", "3'-6 1/2\"", "27.35 Kips"},
                       "C15X50, 13th ASD");
 
+        // 9th edition: a channel takes 0.60 Fy (0.66 Fy, F1.1, showed 1.89 Kip/ft): Ma = 0.60 x 50 x 53.8
+        // / 12 = 134.5 kip-ft, Va = 0.40 x 50 x 15 x 0.716 = 214.8 kips, Lb = 2.5047 ft, R = 4 Ma / 25.
+        ClickTab(0);
+        Pick(page_->FyBox(), QStringLiteral("  50 Ksi"));
+        TypeSpan(QStringLiteral("25'"));
+        Leave();
+        ExpectResults({"Maximum Allowable Uniform Load,  w = 1.72 Kip/ft", "2'-6 1/16\"", "21.52 Kips"},
+                      "C15X50, 9th, 50 ksi");
+        Pick(page_->FyBox(), QStringLiteral("  36 Ksi"));
+        ExpectResults({"Maximum Allowable Uniform Load,  w = 1.24 Kip/ft", "2'-6 1/16\"", "15.49 Kips"},
+                      "C15X50, 9th, 36 ksi");
+
         // An S size after it: 25 rows, "k" reads KDES.
         Pick(page_->ZShapeType(), QStringLiteral("S-Shape"));
         QCOMPARE(g->Rows(), 25);

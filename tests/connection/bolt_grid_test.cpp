@@ -20,6 +20,11 @@ QString CText(const BoltFunctions::BoltGroup &group)
     return VbFormat::Format(r.c, VbFormat::kGrouped3);
 }
 
+QString CPrimeText(int m, int n)
+{
+    return VbFormat::Format(BoltFunctions::Bolt_Coefficient_CPrime(m, n, 3, 3), VbFormat::kGrouped3);
+}
+
 // Runs `meanwhile` once the calculation of the current row has started and yields to the window.
 void DuringCalculation(Page &p, int row, std::function<void()> meanwhile)
 {
@@ -44,6 +49,7 @@ private Q_SLOTS:
     void saveStoresNoResultsOfARowWithoutCoefficients();
     void tabCommitsAndMovesToTheNextCell();
     void closingTheWindowEndsACalculation();
+    void largeGroupShowsItsCoefficients();
 
 private:
     std::unique_ptr<PrivateSettings> settings_;
@@ -215,6 +221,15 @@ void BoltGridTest::closingTheWindowEndsACalculation()
     QVERIFY(!window->isVisible());
     QCOMPARE(grid.TextMatrix(1, 7), QString());
     QCOMPARE(grid.TextMatrix(1, 8), QString());
+}
+
+// Groups of 200 x 200 bolts and more showed "not converged" once their search had used up its cycles.
+void BoltGridTest::largeGroupShowsItsCoefficients()
+{
+    Page p;
+    p.TypeRow(1, {"300", "300", "3", "3", "6", "0"});
+    QCOMPARE(p.Grid().TextMatrix(1, 7), QStringLiteral("88,089.751  "));
+    QCOMPARE(p.Grid().TextMatrix(1, 8), CPrimeText(300, 300));
 }
 
 QTEST_MAIN(BoltGridTest)

@@ -35,7 +35,7 @@ TEST(CoefficientsTool, OneLinePerCase)
     ASSERT_EQ(out.size(), 5);
     EXPECT_NEAR(Field(out[0], 0), 3.6867, 1e-4);
     EXPECT_NEAR(Field(out[0], 1), 26.0315, 1e-4);
-    EXPECT_TRUE(out[0].endsWith(QStringLiteral(" 6 ok")));
+    EXPECT_TRUE(out[0].endsWith(QStringLiteral(" 4 ok"))); // cycles of Newton's method
     EXPECT_NEAR(Field(out[1], 0), 5.56, 0.005);
     EXPECT_TRUE(out[1].endsWith(QStringLiteral(" 0 5 0 ok")));
     EXPECT_NEAR(Field(out[2], 2), 127.8, 1e-9);         // a 4 ft span is below Lb: R = Va

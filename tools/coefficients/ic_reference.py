@@ -10,7 +10,7 @@ with delta = 0.34 r / r_max. Welds (AISC 360-05 J2.4, 1/16 in. E70 fillet): ever
 of its force and its axis and p = delta_i / delta_mi; the group load P is returned for lines given in
 scaled units, segment centres as the program cuts them.
 
-    ic_reference.py m n sv sh ex angle      one bolt group
+    ic_reference.py m n sv sh ex angle      one bolt group (C to 10 digits)
     ic_reference.py                          the rows the unit tests check
 """
 import math
@@ -69,6 +69,17 @@ def bracket(fun, lo, hi, count=400):
     return None
 
 
+def bracket_points(fun, xs):
+    """First sign change of fun between neighbours of the points xs."""
+    prev_x, prev_f = xs[0], fun(xs[0])
+    for x in xs[1:]:
+        f = fun(x)
+        if (f < 0) != (prev_f < 0):
+            return prev_x, x
+        prev_x, prev_f = x, f
+    return None
+
+
 def coefficient(m, n, sv, sh, ex, angle):
     pts, cosine = frame(m, n, sv, sh, angle)
     e = abs(ex * cosine)
@@ -87,7 +98,10 @@ def coefficient(m, n, sv, sh, ex, angle):
         fx, fy, mom = forces(pts, u, v)
         return mom / abs(fy) - (e - u)
 
-    b = bracket(arm, e - 1e-9 - 200 * size, e - 1e-9, count=4000)
+    # The centre lies across the centroid from the load, the farther the smaller the eccentricity:
+    # its distance from the load's line is scanned on a logarithmic scale, from far to near.
+    distances = [size * 10 ** (k / 100) for k in range(1200, -1201, -1)]
+    b = bracket_points(arm, [e - d for d in distances])
     u = bisect(arm, *b, steps=100)
     fx, fy, mom = forces(pts, u, v_for(u))
     return abs(fy)
@@ -198,7 +212,7 @@ ROWS = [
 if __name__ == "__main__":
     if len(sys.argv) == 7:
         m, n = int(sys.argv[1]), int(sys.argv[2])
-        print("%.6f" % coefficient(m, n, *map(float, sys.argv[3:])))
+        print("%.10g" % coefficient(m, n, *map(float, sys.argv[3:])))
     else:
         for row in ROWS:
             print(row, "%.5f" % coefficient(*row))
