@@ -284,8 +284,12 @@ void BoltPage::CalculateRow(int r)
         BoltFunctions::BoltGroup group;
         if (!BoltFunctions::ReadBoltRow(EntryTexts(r), group))
             return;
-        const BoltFunctions::BoltResult result = BoltFunctions::Bolt_Coefficients(
-            group, EventYield::Throttled([alive] { return !alive || alive->closing_; }));
+        const Icr::YieldCallback yield = EventYield::Throttled([alive] {
+            if (alive)
+                Q_EMIT alive->Yielded();
+            return !alive || alive->closing_;
+        });
+        const BoltFunctions::BoltResult result = BoltFunctions::Bolt_Coefficients(group, yield);
         if (!alive || closing_ || r >= cFlex_->Rows() || calculations_[r] != ticket)
             return;
         if (inputsOf(r) != inputs)

@@ -49,6 +49,12 @@ public:
     QPushButton *ClearButton() const { return clearButton_; }
     const BoltFunctions::BoltEntryList &BoltEntries() const { return boltEntries_; }
 
+Q_SIGNALS:
+    // A group's iteration yields to the window: at its first step, then every few thousand; after the
+    // window has handled its events and before the iteration reads whether to end. What is connected
+    // may act as the user could at that moment, at a point of the calculation itself.
+    void Yielded();
+
 private:
     void AddRowButton_Click();
     void RemRowButton_Click();

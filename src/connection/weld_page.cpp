@@ -529,7 +529,11 @@ void WeldPage::Run_WeldIteration()
     options.resumeCentreX = savedCentreX_;
     WeldFunctions::WeldHooks hooks;
     QPointer<WeldPage> alive(this);
-    hooks.yield = EventYield::Throttled([this, alive] { return !alive || stopRequested_; });
+    hooks.yield = EventYield::Throttled([this, alive] {
+        if (alive)
+            Q_EMIT Yielded();
+        return !alive || stopRequested_;
+    });
     hooks.started = [this] { WeldFunctions::StartLogClock(clock_, QDateTime::currentMSecsSinceEpoch()); };
     hooks.step = [this](double x0, double y0, double scale, bool computed) { ShowStep(x0, y0, scale, computed); };
     const WeldFunctions::WeldGroupResult result = WeldFunctions::WeldGroup_Coefficient(

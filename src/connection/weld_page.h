@@ -63,6 +63,12 @@ public:
     QPushButton *StopIterationButton() const { return stopIterationButton_; }
     QPushButton *StartIterationButton() const { return startIterationButton_; }
 
+Q_SIGNALS:
+    // A run yields to the window: at its first step, then every few thousand; after the window has
+    // handled its events and before the run reads whether to stop. What is connected may act as the
+    // user could at that moment, at a point of the run itself (tests stop the run there).
+    void Yielded();
+
 private:
     void Initialize_WeldView();
     void Initialize_WeldStripBox();

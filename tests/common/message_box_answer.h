@@ -3,16 +3,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QStringList>
-#include <QTimer>
 
 namespace GuiTest {
 
 // Expect(button) before the action that shows the box (Expect(button, n) for n boxes one after the
 // other); afterwards `text`, `title` and `icon` tell what the last one showed, `texts` what each
-// showed, and `shown` how many boxes were answered.
-struct BoxAnswer {
+// showed, and `shown` how many boxes were answered. A box is answered from its own event loop once it
+// shows, however long the code under test takes to show it; an expectation left over is dropped with
+// the object.
+class BoxAnswer : public QObject {
+public:
     QString text, title;
     QStringList texts;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -20,27 +23,42 @@ struct BoxAnswer {
 
     void Expect(QMessageBox::StandardButton button = QMessageBox::Ok, int boxes = 1)
     {
-        QTimer::singleShot(0, [this, button, boxes] { Answer(button, boxes, 200); });
+        button_ = button;
+        boxesLeft_ = boxes;
+        qApp->removeEventFilter(this);
+        qApp->installEventFilter(this);
     }
 
-private:
-    void Answer(QMessageBox::StandardButton button, int boxes, int triesLeft)
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            if (triesLeft > 0)
-                QTimer::singleShot(10, [this, button, boxes, triesLeft] { Answer(button, boxes, triesLeft - 1); });
-            return;
-        }
+        auto *box = event->type() == QEvent::Show ? qobject_cast<QMessageBox *>(watched) : nullptr;
+        if (!box || boxesLeft_ <= 0)
+            return false;
+        if (--boxesLeft_ == 0)
+            qApp->removeEventFilter(this);
         text = box->text();
         title = box->windowTitle();
         icon = box->icon();
         texts << text;
         ++shown;
-        if (boxes > 1)
-            QTimer::singleShot(0, [this, button, boxes] { Answer(button, boxes - 1, 200); });
-        box->button(button)->click();
+        // Shown, but its event loop is yet to start: the click waits for it.
+        QAbstractButton *answer = box->button(button_);
+        QMetaObject::invokeMethod(
+            box,
+            [box, answer] {
+                if (answer)
+                    answer->click();
+                else
+                    box->reject(); // no such button: the test fails on what it reads, it does not hang
+            },
+            Qt::QueuedConnection);
+        return false;
     }
+
+private:
+    QMessageBox::StandardButton button_ = QMessageBox::Ok;
+    int boxesLeft_ = 0;
 };
 
 } // namespace GuiTest

@@ -25,10 +25,10 @@ QString CPrimeText(int m, int n)
     return VbFormat::Format(BoltFunctions::Bolt_Coefficient_CPrime(m, n, 3, 3), VbFormat::kGrouped3);
 }
 
-// Runs `meanwhile` once the calculation of the current row has started and yields to the window.
+// Runs `meanwhile` once the calculation of the row has started and yields to the window.
 void DuringCalculation(Page &p, int row, std::function<void()> meanwhile)
 {
-    QTimer::singleShot(0, p.tab.get(), std::move(meanwhile));
+    AtFirstYield(p.Bolt(), std::move(meanwhile));
     p.Grid().setFocus();
     p.Grid().SetCurrentCell(row, 7);
     QTest::keyClick(&p.Grid(), Qt::Key_Delete); // calculates the row again
@@ -75,7 +75,7 @@ void BoltGridTest::resultOfChangedInputsIsDropped_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("expectedC");
-    // A group of 1600 bolts iterates long enough to let the window work.
+    // A group of 1600 bolts, changed while it iterates.
     QTest::newRow("m typed again: the new group's result") << "m" << CText({3, 40, 3, 3, 6, 30});
     QTest::newRow("entries cleared: nothing") << "clear" << QString();
 }
@@ -212,7 +212,7 @@ void BoltGridTest::closingTheWindowEndsACalculation()
         KeyToFocus(Qt::Key_Return);
     }
     bool closed = false;
-    QTimer::singleShot(0, window.get(), [&] { closed = window->close(); });
+    AtFirstYield(*tab->Bolt(), [&] { closed = window->close(); });
     grid.setFocus();
     grid.SetCurrentCell(1, 6);
     KeysToFocus(QStringLiteral("30"));

@@ -20,8 +20,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace ConnectionTest {
@@ -78,8 +78,9 @@ struct Page {
         for (int r = 0; r < values.size(); ++r)
             TypeWeld(r, values[r]);
     }
-    // A rectangle cut into 1/32" segments: a run long enough to be stopped while it goes on.
-    void PrepareLongRun()
+    // A rectangle cut into 1/32" segments, loaded off its centroid: a run that turns the group. Tests
+    // act on it from its yields (AtFirstYield), so it need not be long.
+    void PrepareRun()
     {
         ShowWeldTab();
         ChooseConfig(4);
@@ -93,6 +94,15 @@ struct Page {
             Type(row, c + 1, inputs[c]);
     }
 };
+
+// Runs `meanwhile` once, when the run or calculation that `page` starts next first yields to the
+// window: a point the run itself fixes, so that whether it takes a microsecond or minutes, the user's
+// action lands while it goes on.
+template <class RunningPage>
+void AtFirstYield(RunningPage &page, std::function<void()> meanwhile)
+{
+    QObject::connect(&page, &RunningPage::Yielded, &page, std::move(meanwhile), Qt::SingleShotConnection);
+}
 
 // Keys as the keyboard sends them: each to whichever widget has the focus at that moment.
 inline void KeysToFocus(const QString &text)

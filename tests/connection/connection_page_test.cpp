@@ -283,9 +283,9 @@ void ConnectionPageTest::incompleteParametersAreReported()
 void ConnectionPageTest::stopEndsARunAndResumeFinishesIt()
 {
     Page p;
-    p.PrepareLongRun();
+    p.PrepareRun();
     bool sawRunning = false;
-    QTimer::singleShot(0, &p.Weld(), [&] {
+    AtFirstYield(p.Weld(), [&] {
         sawRunning = !p.Weld().StartIterationButton()->isEnabled() && !p.Weld().ClearDisplayButton()->isEnabled();
         p.Weld().StopIterationButton()->click();
         QCOMPARE(p.Weld().StopIterationButton()->text(), QStringLiteral("Resume Iteration"));
@@ -309,15 +309,15 @@ void ConnectionPageTest::stopEndsARunAndResumeFinishesIt()
 void ConnectionPageTest::tabSwitchPausesARun()
 {
     Page p;
-    p.PrepareLongRun();
-    QTimer::singleShot(0, p.tab.get(), [&] { p.tab->DesignSSTab()->setCurrentIndex(0); });
+    p.PrepareRun();
+    AtFirstYield(p.Weld(), [&] { p.tab->DesignSSTab()->setCurrentIndex(0); });
     p.Weld().StartIterationButton()->click();
     QCOMPARE(p.shell.status, QStringLiteral(" SELECTION:   None"));
     QVERIFY(p.Weld().CBox()->text().startsWith(QStringLiteral("** ")));
     p.ShowWeldTab();
     QCOMPARE(p.Weld().StopIterationButton()->text(), QStringLiteral("Resume Iteration"));
     // Leaving the page does the same.
-    QTimer::singleShot(0, p.tab.get(), [&] { p.tab->OtherPageSelected(); });
+    AtFirstYield(p.Weld(), [&] { p.tab->OtherPageSelected(); });
     p.Weld().StopIterationButton()->click();
     QVERIFY(p.Weld().CBox()->text().startsWith(QStringLiteral("** ")));
     QCOMPARE(p.Weld().StopIterationButton()->text(), QStringLiteral("Resume Iteration"));
@@ -326,8 +326,8 @@ void ConnectionPageTest::tabSwitchPausesARun()
 void ConnectionPageTest::closingStopsARun()
 {
     Page p;
-    p.PrepareLongRun();
-    QTimer::singleShot(0, p.tab.get(), [&] { p.tab->Close(CloseStep::StopIteration); });
+    p.PrepareRun();
+    AtFirstYield(p.Weld(), [&] { p.tab->Close(CloseStep::StopIteration); });
     p.Weld().StartIterationButton()->click();
     // From the close on, nothing of the run is written to the page.
     QCOMPARE(p.Weld().CBox()->text(), QString());

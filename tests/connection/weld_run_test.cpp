@@ -62,9 +62,9 @@ void WeldRunTest::pageChangedWhileARunEndsShowsNothingOfIt()
 {
     QFETCH(QString, change);
     Page p;
-    p.PrepareLongRun();
+    p.PrepareRun();
     bool changed = false;
-    QTimer::singleShot(0, &p.Weld(), [&] {
+    AtFirstYield(p.Weld(), [&] {
         p.Weld().StopIterationButton()->click(); // stopping: the run ends after its current step
         if (change == QLatin1String("configuration"))
             p.ChooseConfig(2);
@@ -152,32 +152,30 @@ void WeldRunTest::groupWithoutCoefficientSaysWhy()
     QVERIFY(!p.Weld().StopIterationButton()->isEnabled());
 }
 
-// The log once stayed scrolled to the entry before the closing text.
+// The log once stayed scrolled to the entry before the closing text. The box is made a few lines
+// high: the log of any run, one entry and its closing text at the least, is then longer than it,
+// however few cycles the run takes.
 void WeldRunTest::logShowsItsLastLine()
 {
     Page p;
+    QTextEdit &box = *p.Weld().IterationDisplayBox();
+    box.resize(box.width(), 5 * box.fontMetrics().lineSpacing());
     p.ShowWeldTab();
     p.ChooseConfig(1);
     p.TypeWeldParams({"10", "5", "2.5", "30"});
     p.Weld().StartIterationButton()->click();
     QVERIFY(p.Log().endsWith(QStringLiteral("Manual, 13th Edition")));
-    QVERIFY(p.Weld().IterationDisplayBox()->verticalScrollBar()->maximum() > 0);
-    QVERIFY(LogShowsItsEnd(*p.Weld().IterationDisplayBox()));
+    QVERIFY(box.verticalScrollBar()->maximum() > 0);
+    QVERIFY(LogShowsItsEnd(box));
 
-    // Stopped once the log is longer than the box.
-    p.PrepareLongRun();
-    QTimer stopper;
-    QObject::connect(&stopper, &QTimer::timeout, &p.Weld(), [&] {
-        QPushButton *stop = p.Weld().StopIterationButton();
-        if (p.Log().count(QStringLiteral("Iterating")) >= 12 && stop->text() == QStringLiteral("Stop Iteration"))
-            stop->click();
-    });
-    stopper.start(0);
+    // Stopped while it goes on.
+    p.PrepareRun();
+    AtFirstYield(p.Weld(), [&] { p.Weld().StopIterationButton()->click(); });
     p.Weld().StartIterationButton()->click();
-    stopper.stop();
-    QVERIFY(p.Weld().IterationDisplayBox()->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(p.Weld().StopIterationButton()->text(), QStringLiteral("Resume Iteration"));
+    QVERIFY(box.verticalScrollBar()->maximum() > 0);
     QVERIFY(p.Log().endsWith(QStringLiteral("            13th Edition")));
-    QVERIFY(LogShowsItsEnd(*p.Weld().IterationDisplayBox()));
+    QVERIFY(LogShowsItsEnd(box));
 }
 
 void WeldRunTest::keyboardStartKeepsTheFocusOnThePage_data()
@@ -194,7 +192,7 @@ void WeldRunTest::keyboardStartKeepsTheFocusOnThePage()
     QFETCH(bool, stopped);
     Page p;
     if (stopped) {
-        p.PrepareLongRun();
+        p.PrepareRun();
     } else {
         p.ShowWeldTab();
         p.ChooseConfig(2);
@@ -205,7 +203,7 @@ void WeldRunTest::keyboardStartKeepsTheFocusOnThePage()
     start->setFocus();
     QWidget *focusDuringRun = nullptr;
     if (stopped) {
-        QTimer::singleShot(0, &p.Weld(), [&] {
+        AtFirstYield(p.Weld(), [&] {
             focusDuringRun = QApplication::focusWidget();
             KeyToFocus(Qt::Key_Space);
         });

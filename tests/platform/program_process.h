@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+// How long a test waits for the program to start, answer or end before it fails: a bound against a
+// hang only, far above what a loaded machine takes; a passing test never waits for it.
+inline constexpr int kProcessTimeoutMs = 60000;
+
 inline void PrepareProgram(QProcess &process, const QTemporaryDir &dir, const QString &loggingRules = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

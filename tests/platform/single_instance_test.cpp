@@ -67,7 +67,7 @@ void SingleInstanceTest::laterCopyAsksTheRunningOneAndEnds()
     QSignalSpy finished(&second, &QProcess::finished);
     second.start();
     QVERIFY(second.waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000); // the event loop answers meanwhile
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kProcessTimeoutMs); // the event loop answers meanwhile
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(asked.count(), 1);
@@ -79,9 +79,9 @@ void SingleInstanceTest::socketOfACrashedCopyIsTakenOver()
     PrepareProgram(crashed, *dir_);
     crashed.start();
     QVERIFY(crashed.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(SocketFile()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(SocketFile()), kProcessTimeoutMs);
     crashed.kill(); // no clean-up: its socket file stays
-    QVERIFY(crashed.waitForFinished(5000));
+    QVERIFY(crashed.waitForFinished(kProcessTimeoutMs));
     QVERIFY(QFileInfo::exists(SocketFile()));
 
     SingleInstance next;
@@ -115,7 +115,9 @@ void SingleInstanceTest::socketInTheSharedTempFolderIsNeverAsked()
     QVERIFY(squatter.listen(QDir(qEnvironmentVariable("TMPDIR")).filePath(sharedName)));
     SingleInstance copy;
     QVERIFY(!copy.ActivatePrevInstance());
-    QCoreApplication::processEvents();
+    // A connection made is in the listening socket's queue by now: looked for there, not after a
+    // turn of the event loop that may come too soon.
+    QVERIFY(!squatter.waitForNewConnection(0));
     QVERIFY(!squatter.hasPendingConnections());
     QVERIFY(QFileInfo::exists(SocketFile()));
 }

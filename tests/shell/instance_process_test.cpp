@@ -39,20 +39,20 @@ void InstanceProcessTest::secondCopyRaisesTheFirstAndEnds()
     PrepareProgram(first, dir, kWindowLog);
     first.start();
     QVERIFY(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), kProcessTimeoutMs);
     QString firstLog;
 
     QProcess second;
     PrepareProgram(second, dir);
     second.start();
     QVERIFY(second.waitForStarted());
-    QVERIFY(second.waitForFinished(5000));
+    QVERIFY(second.waitForFinished(kProcessTimeoutMs));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
 
     QTRY_VERIFY_WITH_TIMEOUT(
         (firstLog += QString::fromLocal8Bit(first.readAllStandardError())).contains(QStringLiteral("brought to front")),
-        5000);
+        kProcessTimeoutMs);
     QVERIFY(firstLog.contains(QStringLiteral("minimised: false")));
     QCOMPARE(first.state(), QProcess::Running);
 
@@ -63,7 +63,7 @@ void InstanceProcessTest::secondCopyRaisesTheFirstAndEnds()
     QVERIFY(!QFileInfo::exists(dir.path() + QStringLiteral("/config/Girderix/unwanted instance.ini")));
 
     first.terminate();
-    QVERIFY(first.waitForFinished(5000));
+    QVERIFY(first.waitForFinished(kProcessTimeoutMs));
 }
 
 QTEST_GUILESS_MAIN(InstanceProcessTest)

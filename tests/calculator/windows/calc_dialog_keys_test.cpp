@@ -105,7 +105,7 @@ private Q_SLOTS:
             ToggleCheck(Child<QTreeWidget>(d, "ItemBox"), 0);
             answer.Expect(QMessageBox::Yes);
             Press(d, "OKButton");
-            QTimer::singleShot(50, &d, [&d] { Press(d, "ExitButton"); });
+            QTimer::singleShot(0, &d, [&d] { Press(d, "ExitButton"); });
         });
         c.Run(QStringLiteral("KAC"));
         QCOMPARE(answer.shown, 1);
@@ -137,7 +137,7 @@ private Q_SLOTS:
             ToggleCheck(Child<QTreeWidget>(d, "ItemBox"), 1);
             answer.Expect(QMessageBox::Yes);
             Press(d, "DeleteButton");
-            QTimer::singleShot(50, &d, [&d] { Press(d, "ExitButton"); });
+            QTimer::singleShot(0, &d, [&d] { Press(d, "ExitButton"); });
         });
         c.Run(QStringLiteral("Del"));
         QCOMPARE(c.Run(QStringLiteral("Ave")).mantissa, QStringLiteral("4."));

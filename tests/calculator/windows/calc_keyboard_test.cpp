@@ -241,9 +241,13 @@ void CalcKeyboardTest::clockStopsByEveryEventAndClosesSafely()
     w_->Engine().ShowValue(7.0); // any value shown
     QVERIFY(!w_->Engine().ClockRunning());
     // The timer is an idle calculator's only work: it ticks while the clock runs, and the
-    // window may close while it does.
+    // window may close while it does. Its ticks are given here, not waited for.
     start();
-    QTest::qWait(1100);
+    w_->Engine().outlets().now = [] { return QDateTime(QDate(2010, 12, 13), QTime(21, 5, 8)); };
+    CalcTest::Tick(*w_);
+    QCOMPARE(Shown(*w_, "DisplayBox"), QStringLiteral("09:05:08 PM"));
+    QVERIFY(running());
+    CalcTest::Tick(*w_);
     QVERIFY(running());
     w_->close();
     QVERIFY(!w_->Engine().ClockRunning());

@@ -94,7 +94,7 @@ private Q_SLOTS:
             Press(d, "AllButton");
             yes.Expect(QMessageBox::Yes);
             Press(d, "DeleteButton");
-            QTimer::singleShot(20, &d, [&d] { Press(d, "ExitButton"); });
+            QTimer::singleShot(0, &d, [&d] { Press(d, "ExitButton"); });
         });
         ClickKeys(w, {"key_Del", "key_Dtn"});
         QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("*Empty Data*"));

@@ -153,6 +153,13 @@ void CalcMainFrmTest::theClockRunsUntilAKeyOrATabStopsIt()
     QVERIFY(!Shown(w, "DateBox").isEmpty());
     auto *timer = w.findChild<QTimer *>();
     QVERIFY(timer && timer->isActive());
+    // Each tick shows the time it is then.
+    const QDateTime midnight(QDate(2010, 12, 14), QTime(0, 0, 1));
+    w.Engine().outlets().now = [midnight] { return midnight; };
+    CalcTest::Tick(w);
+    QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("12:00:01 AM"));
+    QCOMPARE(Shown(w, "DateBox"), Calc::ClockDateText(midnight));
+    QVERIFY(timer->isActive());
     ClickKeys(w, {"key_7"}); // only stops the clock
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("12."));
     QCOMPARE(Shown(w, "DateBox"), QString());

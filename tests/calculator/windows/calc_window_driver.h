@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace CalcTest {
 
@@ -40,6 +41,14 @@ inline void PressKeys(CalcMainFrm &w, const QStringList &names)
 {
     for (const QString &name : names)
         w.PressKey(*Calc::FindKey(name));
+}
+
+// One tick of the clock's timer, as its interval ending gives it: the tests never wait for one.
+inline void Tick(QWidget &w)
+{
+    auto *timer = w.findChild<QTimer *>(QStringLiteral("ClockTimer"));
+    QVERIFY(timer && timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout");
 }
 
 } // namespace CalcTest
