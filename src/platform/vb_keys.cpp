@@ -99,6 +99,12 @@ int Buttons(Qt::MouseButtons buttons)
     return b;
 }
 
+bool IsFocusTab(const QKeyEvent &event)
+{
+    return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab)
+           && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 bool KeyDownSwallowed(const QKeyEvent &event, const std::function<void(int &, int)> &raise)
 {
     int code = KeyCode(event);
