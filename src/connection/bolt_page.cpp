@@ -106,6 +106,7 @@ BoltPage::BoltPage(PageHost host, QString dataPath, QWidget *parent)
     ediTxt_->setFrame(false);
     ediTxt_->setAlignment(Qt::AlignCenter);
     ediTxt_->SetTabKeyToHandlers(true);
+    ediTxt_->SetFocusOnHide(cFlex_);
     ediTxt_->hide();
 
     clearButton_ = new QPushButton(QStringLiteral("Clear Entries"), this);

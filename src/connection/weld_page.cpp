@@ -93,6 +93,7 @@ WeldPage::WeldPage(PageHost host, QWidget *parent) : QWidget(parent), host_(std:
     ediTxtA_->setFrame(false);
     ediTxtA_->setAlignment(Qt::AlignCenter);
     ediTxtA_->SetTabKeyToHandlers(true);
+    ediTxtA_->SetFocusOnHide(weldFlex_);
     ediTxtA_->hide();
 
     FitToWidth(ColorStrip(this, kStripHeading, kStripGrey, QStringLiteral("Weld Segment Iteration Length")));

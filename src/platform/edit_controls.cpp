@@ -147,6 +147,30 @@ void DropList::keyPressEvent(QKeyEvent *event)
     QComboBox::keyPressEvent(event);
 }
 
+namespace {
+
+// Qt moves the focus of a control being hidden with the control's focusNextPrevChild; a control
+// with a place to hand the focus to (its grid) hands it there. True when it did.
+bool HandFocusOnHide(const QWidget &control, QWidget *home)
+{
+    if (!home || control.isVisible() || !home->isVisible())
+        return false;
+    home->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+} // namespace
+
+bool TextBox::focusNextPrevChild(bool next)
+{
+    return HandFocusOnHide(*this, focusOnHide_) || QLineEdit::focusNextPrevChild(next);
+}
+
+bool DropList::focusNextPrevChild(bool next)
+{
+    return HandFocusOnHide(*this, focusOnHide_) || QComboBox::focusNextPrevChild(next);
+}
+
 void DropList::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);

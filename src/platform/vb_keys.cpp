@@ -45,6 +45,7 @@ int KeyAscii(const QKeyEvent &event)
     case Qt::Key_Backspace:
         return kBack;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab: // Shift+Tab types the Tab character too
         return kTab;
     case Qt::Key_Return:
     case Qt::Key_Enter:

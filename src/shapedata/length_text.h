@@ -80,9 +80,9 @@ bool IsValidDistance(const QString &text);
 
 // A length typed into a box or a grid cell that takes one (a member length, a span): above zero and
 // below kLengthLimit of its unit. The narrowest length cell (the type 2 weight grid's, 1700 twips)
-// shows 99999'-11 15/16" and its margin in full, and the weight cells show such a length of the
-// heaviest section (925 lb/ft, 1377 kg/m) with room to spare; a longer length is none a user means,
-// and it is refused as a malformed one is.
+// shows 99999'-11 15/16" whole, and the weight cells the weight of such a length of the heaviest
+// section (925 lb/ft, 1380 kg/m); a longer length is none a user means, and it is refused as a
+// malformed one is.
 inline constexpr double kLengthLimit = 100000;
 
 struct LengthEntry {

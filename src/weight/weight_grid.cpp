@@ -38,8 +38,9 @@ WeightGrid::WeightGrid(FlexGrid &grid, TextBox &editor, DropList *sizeList, Unit
     editor_.hide();
     editor_.setAlignment(Qt::AlignCenter);
     editor_.setFrame(false);
-    // Tab commits and keeps the cell; it never takes the focus to the window's buttons.
+    // Tab commits and keeps the cell; neither it nor a hidden editor takes the focus to a button.
     editor_.SetTabKeyToHandlers(true);
+    editor_.SetFocusOnHide(&grid_);
     connect(&grid_, &FlexGrid::LeaveCell, this, &WeightGrid::LeaveCell);
     connect(&grid_, &FlexGrid::KeyDown, this, &WeightGrid::Grid_KeyDown);
     connect(&grid_, &FlexGrid::KeyPress, this, &WeightGrid::Grid_KeyPress);
@@ -57,6 +58,7 @@ WeightGrid::WeightGrid(FlexGrid &grid, TextBox &editor, DropList *sizeList, Unit
     if (sizeList_) {
         sizeList_->hide();
         sizeList_->SetTabKeyToHandlers(true);
+        sizeList_->SetFocusOnHide(&grid_);
         connect(sizeList_, &QComboBox::currentIndexChanged, this, &WeightGrid::SizeList_Change);
         connect(sizeList_, &DropList::KeyDown, this, &WeightGrid::SizeList_KeyDown);
     }
