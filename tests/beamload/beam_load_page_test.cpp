@@ -122,6 +122,21 @@ private:
         page_->ZShapeFlex()->setFocus();
     }
 
+    // All of a box's text replaced by a paste of `text`.
+    void PasteInto(TextBox *box, const QString &text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // The three results as the page shows them.
+    QString ShownResults() const
+    {
+        return page_->UniWTLab()->text() + page_->LimSpanLab()->text() + page_->BeamReactionLab()->text();
+    }
+
     // Answers the next message box and keeps its title and text.
     void AnswerMessage()
     {
@@ -408,8 +423,7 @@ private Q_SLOTS:
         // 1 followed by 310 zeros became 0.00; then the box took back 1E+308, a part of it typed on
         // the way, with no warning and no results. It is refused with the page's warning, and the box
         // takes back the factor it held before the edit began, for the results and the settings.
-        const QString results = page_->UniWTLab()->text() + page_->LimSpanLab()->text()
-                                + page_->BeamReactionLab()->text();
+        const QString results = ShownResults();
         for (const bool enter : {false, true}) {
             TypeFactor(u'1' + QString(310, u'0'));
             QCOMPARE(page_->BeamReactionLab()->text(), QString()); // no result for a refused factor
@@ -423,15 +437,10 @@ private Q_SLOTS:
             QCOMPARE(messages_.takeFirst(), QStringLiteral("Warning|Invalid Number Input! "));
             QCOMPARE(page_->CFactor()->text(), QStringLiteral("12.50"));
             QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("12.5"));
-            QCOMPARE(page_->UniWTLab()->text() + page_->LimSpanLab()->text() + page_->BeamReactionLab()->text(),
-                     results);
+            QCOMPARE(ShownResults(), results);
         }
         // A paste of it the same.
-        TextBox *box = page_->CFactor();
-        box->setFocus();
-        box->selectAll();
-        QApplication::clipboard()->setText(QString(400, u'9'));
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        PasteInto(page_->CFactor(), QString(400, u'9'));
         AnswerMessage();
         Leave();
         QCOMPARE(messages_.size(), 1);
@@ -447,8 +456,7 @@ private Q_SLOTS:
         Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
         TypeSpan(QStringLiteral("20'"));
         Leave();
-        const QString results = page_->UniWTLab()->text() + page_->LimSpanLab()->text()
-                                + page_->BeamReactionLab()->text();
+        const QString results = ShownResults();
         const QString tooLarge[] = {QString(400, u'9'), QStringLiteral("100000'"), QStringLiteral("99999'-12\"")};
         for (const QString &text : tooLarge) {
             TypeSpan(text);
@@ -459,19 +467,14 @@ private Q_SLOTS:
             QCOMPARE(messages_.takeFirst(), QStringLiteral("Warning|Invalid Distance Input! "));
             QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("20'-0\""));
             QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("20"));
-            QCOMPARE(page_->UniWTLab()->text() + page_->LimSpanLab()->text() + page_->BeamReactionLab()->text(),
-                     results);
+            QCOMPARE(ShownResults(), results);
         }
         // Pasted whole, with Enter.
-        TextBox *box = page_->BeamSpanBox();
-        box->setFocus();
-        box->selectAll();
-        QApplication::clipboard()->setText(QString(400, u'9'));
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        PasteInto(page_->BeamSpanBox(), QString(400, u'9'));
         AnswerMessage();
-        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(page_->BeamSpanBox(), Qt::Key_Return);
         QCOMPARE(messages_.size(), 1);
-        QCOMPARE(box->text(), QStringLiteral("20'-0\""));
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("20'-0\""));
         // The longest span taken.
         TypeSpan(QStringLiteral("99999'-11 15/16\""));
         Leave();
