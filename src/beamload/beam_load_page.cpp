@@ -76,15 +76,12 @@ QLineEdit *ReadOutBox(QWidget *parent, const QRect &rect)
     return box;
 }
 
-// The span a text gives, in feet, when it is a length above 0; a span of 0 or less is malformed.
+// The span a text gives, in feet, when it is a length above 0 and below the limit of lengths; a
+// span of 0 or less is malformed.
 std::optional<double> SpanFeet(const QString &text)
 {
-    if (!InputFunction::IsValidDistance(Trimmed(text)))
-        return std::nullopt;
-    const DataProc::Distance d = DataProc::ParseDistance(text, kFt);
-    if (!d.isNumber() || !(d.value > 0))
-        return std::nullopt;
-    return d.value;
+    const InputFunction::LengthEntry span = InputFunction::CheckFeetInchLength(text);
+    return span.isValid() ? std::optional(span.value) : std::nullopt;
 }
 
 // A stored reaction factor as the box shows it; a text that is no number is shown as stored.
@@ -212,8 +209,8 @@ bool BeamLoadPage::eventFilter(QObject *watched, QEvent *event)
             const bool in = event->type() == QEvent::FocusIn;
             if (watched == beamSpanBox_)
                 in ? BeamSpanBox_GotFocus() : BeamSpanBox_LostFocus();
-            else if (watched == cFactor_ && !in)
-                CFactor_LostFocus();
+            else if (watched == cFactor_)
+                in ? KeepCFactorBeforeEdit() : CFactor_LostFocus();
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -317,11 +314,13 @@ void BeamLoadPage::CalculateValues()
     in.method = designMethod_ == 1 ? DesignMethod::Lrfd : DesignMethod::Asd;
     const std::optional<double> span = SpanFeet(beamSpanBox_->text());
     in.span_ft = span.value_or(0);
-    in.reactionPercent = VbFormat::ReadTypedNumber(cFactor_->text()).value;
+    const VbFormat::LeadingNumber factor = VbFormat::ReadTypedNumber(cFactor_->text());
+    in.reactionPercent = factor.value;
     const BeamLoadResult r = AllowableLoad::CalculateValues(in);
 
-    // No section, no yield strength or no span: the results are empty, never those of other inputs.
-    if (!found || !span || !r.valid) {
+    // No section, no yield strength, no span or a factor that will be refused: the results are
+    // empty, never those of other inputs.
+    if (!found || !span || !factor.inRange || !r.valid) {
         uniWTLab_->setText(kUniWTCaption);
         limSpanLab_->clear();
         beamReactionLab_->clear();
@@ -388,6 +387,7 @@ void BeamLoadPage::LoadBeamSpan(const QString &text)
     loadingBeamSpan_ = true;
     beamSpanBox_->setText(text);
     loadingBeamSpan_ = false;
+    KeepSpanBeforeEdit();
 }
 
 void BeamLoadPage::LoadCFactor(const QString &text)
@@ -395,17 +395,35 @@ void BeamLoadPage::LoadCFactor(const QString &text)
     loadingCFactor_ = true;
     cFactor_->setText(text);
     loadingCFactor_ = false;
+    KeepCFactorBeforeEdit();
+}
+
+void BeamLoadPage::KeepSpanBeforeEdit()
+{
+    if (const std::optional<double> span = SpanFeet(beamSpanBox_->text()))
+        spanBeforeEdit_ = *span;
+}
+
+void BeamLoadPage::KeepCFactorBeforeEdit()
+{
+    if (VbFormat::ReadTypedNumber(cFactor_->text()).inRange)
+        cFactorBeforeEdit_ = cFactor_->text();
 }
 
 bool BeamLoadPage::ValidSpan() const { return SpanFeet(beamSpanBox_->text()).has_value(); }
 
 void BeamLoadPage::BeamSpanBox_Change()
 {
-    if (const std::optional<double> span = SpanFeet(beamSpanBox_->text())) {
-        lastBeamSpan_ = *span;
+    const QString key = QStringLiteral("BeamSpan%1%2").arg(Edition()).arg(designMethod_);
+    const InputFunction::LengthEntry span = InputFunction::CheckFeetInchLength(beamSpanBox_->text());
+    if (span.isValid()) {
+        lastBeamSpan_ = span.value;
         CalculateValues();
         if (!loadingBeamSpan_)
-            Save(QStringLiteral("BeamSpan%1%2").arg(Edition()).arg(designMethod_), VbFormat::NumberText(*span));
+            Save(key, VbFormat::NumberText(span.value));
+    } else if (span.kind == InputFunction::LengthEntry::Kind::TooLarge && spanBeforeEdit_ > 0) {
+        // No part of a span too large, typed on the way, stays saved: the span before the edit does.
+        Save(key, VbFormat::NumberText(spanBeforeEdit_));
     }
     loadingBeamSpan_ = false;
 }
@@ -418,12 +436,21 @@ void BeamLoadPage::ModifySpanMode()
 
 void BeamLoadPage::PutBackLastSpan()
 {
+    // A span too large goes back to the span before the edit began, never to a part of it typed on
+    // the way; a malformed one to the last valid span.
+    const bool tooLarge = InputFunction::CheckFeetInchLength(beamSpanBox_->text()).kind
+                          == InputFunction::LengthEntry::Kind::TooLarge;
     MsgBox(this, kInvalidDistance, MsgIcon::Critical, kWarning);
     // Not flagged: the restored span is computed and saved.
-    beamSpanBox_->setText(DataProc::FeetInchText(lastBeamSpan_, 16, 0, 0));
+    beamSpanBox_->setText(
+        DataProc::FeetInchText(tooLarge && spanBeforeEdit_ > 0 ? spanBeforeEdit_ : lastBeamSpan_, 16, 0, 0));
 }
 
-void BeamLoadPage::BeamSpanBox_GotFocus() { ModifySpanMode(); }
+void BeamLoadPage::BeamSpanBox_GotFocus()
+{
+    ModifySpanMode();
+    KeepSpanBeforeEdit();
+}
 
 void BeamLoadPage::BeamSpanBox_LostFocus()
 {
@@ -433,6 +460,7 @@ void BeamLoadPage::BeamSpanBox_LostFocus()
         PutBackLastSpan();
     if (ValidSpan())
         CalculateValues();
+    KeepSpanBeforeEdit();
 }
 
 void BeamLoadPage::BeamSpanBox_KeyDown(int &keyCode, int)
@@ -445,6 +473,7 @@ void BeamLoadPage::BeamSpanBox_KeyDown(int &keyCode, int)
             if (const std::optional<double> span = SpanFeet(beamSpanBox_->text()))
                 ReadOut(DataProc::FeetInchText(*span, 16, 0, 1));
         }
+        KeepSpanBeforeEdit();
     }
     if (ValidSpan())
         CalculateValues();
@@ -460,9 +489,12 @@ void BeamLoadPage::BeamSpanBox_KeyPress(int &keyAscii)
 void BeamLoadPage::CFactor_Change()
 {
     CalculateValues();
-    // A number too large for a double is no factor to keep: the last one that was stays saved.
-    const VbFormat::LeadingNumber factor = VbFormat::ReadTypedNumber(cFactor_->text());
-    if (!loadingCFactor_ && factor.inRange)
+    // A number too large for a double is no factor to keep, nor any part of it typed on the way:
+    // the factor before the edit began is saved instead.
+    VbFormat::LeadingNumber factor = VbFormat::ReadTypedNumber(cFactor_->text());
+    if (!factor.inRange)
+        factor = VbFormat::ReadTypedNumber(cFactorBeforeEdit_);
+    if (!loadingCFactor_)
         Save(CFactorKey(), VbFormat::NumberText(factor.value));
     loadingCFactor_ = false;
 }
@@ -482,12 +514,15 @@ void BeamLoadPage::CFactor_KeyPress(int &keyAscii)
 
 void BeamLoadPage::CFactor_LostFocus()
 {
-    // A number too large for a double is refused, never read as 0: the box takes back the saved factor.
+    // A number too large for a double is refused, never read as 0: the page warns, and the box takes
+    // back the factor it held before the edit began (not flagged: the results come back with it).
+    if (!VbFormat::ReadTypedNumber(cFactor_->text()).inRange) {
+        WarnNumberRefused(this, kWarning);
+        cFactor_->setText(cFactorBeforeEdit_);
+    }
     const VbFormat::LeadingNumber factor = VbFormat::ReadTypedNumber(cFactor_->text());
-    if (!factor.inRange)
-        LoadCFactor(FactorText(Get(CFactorKey(), QStringLiteral("0"))));
-    else
-        cFactor_->setText(VbFormat::Format(factor.value, VbFormat::kFixed2));
+    cFactor_->setText(VbFormat::Format(factor.value, VbFormat::kFixed2));
+    KeepCFactorBeforeEdit();
 }
 
 // --- category, sizes, property grid -------------------------------------------------------------

@@ -100,6 +100,10 @@ private:
     // Program writes of the two boxes: their change handlers do not save what they write.
     void LoadCFactor(const QString &text);
     void LoadBeamSpan(const QString &text);
+    // What the boxes hold, when valid, becomes what a number too large goes back to: the value
+    // before the edit began (written by the program, taken with Enter, or there at the focus).
+    void KeepSpanBeforeEdit();
+    void KeepCFactorBeforeEdit();
 
     QString Get(const QString &key, const QString &defaultValue) const;
     void Save(const QString &key, const QString &value) const;
@@ -107,7 +111,9 @@ private:
 
     Host host_;
     int designMethod_ = 0;
-    double lastBeamSpan_ = 0; // feet
+    double lastBeamSpan_ = 0;   // feet
+    double spanBeforeEdit_ = 0; // feet
+    QString cFactorBeforeEdit_ = QStringLiteral("0.00");
     bool loadingCFactor_ = false;
     bool loadingBeamSpan_ = false;
     int readOutMuted_ = 0;

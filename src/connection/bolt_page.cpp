@@ -106,6 +106,7 @@ BoltPage::BoltPage(PageHost host, QString dataPath, QWidget *parent)
     ediTxt_->setFrame(false);
     ediTxt_->setAlignment(Qt::AlignCenter);
     ediTxt_->SetTabKeyToHandlers(true);
+    ediTxt_->SetFocusOnHide(cFlex_);
     ediTxt_->hide();
 
     clearButton_ = new QPushButton(QStringLiteral("Clear Entries"), this);
@@ -240,8 +241,14 @@ void BoltPage::ModifyTextC(TextBox &box)
 
 void BoltPage::RefuseOutOfRange()
 {
-    if (!VbFormat::ReadTypedNumber(ediTxt_->text()).inRange)
-        ediTxt_->setText(Trimmed(cFlex_->TextMatrix(cFlex_->Row(), cFlex_->Col())));
+    if (!ediTxt_->isVisible() || VbFormat::ReadTypedNumber(ediTxt_->text()).inRange)
+        return;
+    ediTxt_->setText(Trimmed(cFlex_->TextMatrix(cFlex_->Row(), cFlex_->Col())));
+    // The warning takes the focus: the editor's LostFocus must not commit meanwhile.
+    const bool wasCommitting = committing_;
+    committing_ = true;
+    WarnNumberRefused(this, kWarning);
+    committing_ = wasCommitting;
 }
 
 void BoltPage::Calculate_C() { CalculateRow(cFlex_->Row()); }
@@ -419,6 +426,8 @@ void BoltPage::EdiTxt_KeyDown(int &keyCode, int shift)
         break;
     }
     const int code = keyCode;
+    if (code == VbKey::kLeft || code == VbKey::kRight || code == VbKey::kUp || code == VbKey::kDown)
+        RefuseOutOfRange(); // before the grid takes the focus and the edit is committed
     if (code == VbKey::kLeft || code == VbKey::kRight || code == VbKey::kUp || code == VbKey::kDown
         || code == VbKey::kEscape)
         keyCode = 0;

@@ -74,7 +74,8 @@ private:
     void cFlex_KeyDown(int &keyCode, int shift);
     void cFlex_DblClick();
     void cFlex_LeaveCell();
-    // A number too large for a double is refused: the editor takes back the cell's text.
+    // A number too large for a double is refused: the editor takes back the cell's text, the value
+    // before the edit began, and the page warns.
     void RefuseOutOfRange();
     void cFlex_Scroll();
     void cFlex_MouseDown(int button);

@@ -93,6 +93,7 @@ WeldPage::WeldPage(PageHost host, QWidget *parent) : QWidget(parent), host_(std:
     ediTxtA_->setFrame(false);
     ediTxtA_->setAlignment(Qt::AlignCenter);
     ediTxtA_->SetTabKeyToHandlers(true);
+    ediTxtA_->SetFocusOnHide(weldFlex_);
     ediTxtA_->hide();
 
     FitToWidth(ColorStrip(this, kStripHeading, kStripGrey, QStringLiteral("Weld Segment Iteration Length")));
@@ -330,11 +331,9 @@ void WeldPage::WeldFlex_LeaveCell()
     if (!ediTxtA_->isVisible())
         return;
     committing_ = true;
-    // A number too large for a double is refused: the cell keeps its value.
-    if (VbFormat::ReadTypedNumber(ediTxtA_->text()).inRange) {
-        ModifyTextWeld(*ediTxtA_);
-        weldFlex_->SetTextMatrix(weldFlex_->Row(), 1, ediTxtA_->text());
-    }
+    RefuseOutOfRange();
+    ModifyTextWeld(*ediTxtA_);
+    weldFlex_->SetTextMatrix(weldFlex_->Row(), 1, ediTxtA_->text());
     ediTxtA_->hide();
     committing_ = false;
     Update_WeldCentroid();
@@ -346,6 +345,18 @@ void WeldPage::WeldFlex_Scroll()
         FlexProcedures::ShowCellEditor(*weldFlex_, *ediTxtA_, VbKey::kSpace, false);
 }
 
+void WeldPage::RefuseOutOfRange()
+{
+    if (!ediTxtA_->isVisible() || VbFormat::ReadTypedNumber(ediTxtA_->text()).inRange)
+        return;
+    ediTxtA_->setText(Trimmed(weldFlex_->TextMatrix(weldFlex_->Row(), 1)));
+    // The warning takes the focus: the editor's LostFocus must not commit meanwhile.
+    const bool wasCommitting = committing_;
+    committing_ = true;
+    WarnNumberRefused(this, kWarning);
+    committing_ = wasCommitting;
+}
+
 void WeldPage::EdiTxtA_KeyPress(int &keyAscii)
 {
     keyAscii = InputFunction::DecimalKeyFilter(keyAscii, ediTxtA_->text());
@@ -353,10 +364,16 @@ void WeldPage::EdiTxtA_KeyPress(int &keyAscii)
 
 void WeldPage::EdiTxtA_KeyDown(int &keyCode, int shift)
 {
+    const int code = keyCode;
+    const bool leaving = code == VbKey::kReturn || code == VbKey::kTab || code == VbKey::kUp || code == VbKey::kDown
+                         || (code == VbKey::kLeft && ediTxtA_->cursorPosition() == 0)
+                         || (code == VbKey::kRight && ediTxtA_->cursorPosition() >= ediTxtA_->text().size());
+    // Refused before the value is compared and committed: it changes nothing.
+    if (leaving)
+        RefuseOutOfRange();
     const auto rounded = [](const QString &text) { return VbFormat::Format(VbFormat::LeadingValue(text), kFixed3); };
     const bool changed = rounded(ediTxtA_->text())
                          != rounded(weldFlex_->TextMatrix(weldFlex_->Row(), weldFlex_->Col()));
-    const int code = keyCode;
     bool leaves = false;
     switch (code) {
     case VbKey::kReturn:
@@ -372,12 +389,8 @@ void WeldPage::EdiTxtA_KeyDown(int &keyCode, int shift)
         leaves = true;
         break;
     case VbKey::kLeft:
-        if (ediTxtA_->cursorPosition() > 0)
-            return;
-        leaves = true;
-        break;
     case VbKey::kRight:
-        if (ediTxtA_->cursorPosition() < ediTxtA_->text().size())
+        if (!leaving) // the caret only moves
             return;
         leaves = true;
         break;

@@ -93,6 +93,9 @@ private:
     void WeldFlex_DblClick();
     void WeldFlex_LeaveCell();
     void WeldFlex_Scroll();
+    // A number too large for a double is refused: the editor takes back the cell's text, the value
+    // before the edit began, and the page warns.
+    void RefuseOutOfRange();
     void EdiTxtA_KeyPress(int &keyAscii);
     void EdiTxtA_KeyDown(int &keyCode, int shift);
 

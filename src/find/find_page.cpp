@@ -18,6 +18,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -100,6 +101,7 @@ FindPage::FindPage(Host host, QWidget *parent) : QWidget(parent), host_(std::mov
     fValue_->setInsertPolicy(QComboBox::NoInsert);
     auto *valueEdit = new TextBox(fValue_);
     fValue_->setLineEdit(valueEdit);
+    valueEdit->installEventFilter(this);
     // What is typed is searched as typed: no completion from the listed values.
     fValue_->setCompleter(nullptr);
     unitLabel_ = new QLabel(this);
@@ -143,6 +145,13 @@ FindPage::FindPage(Host host, QWidget *parent) : QWidget(parent), host_(std::mov
     connect(fShapeFlex_, &FlexGrid::MouseDown, this, &FindPage::fShapeFlex_MouseDown);
 }
 
+bool FindPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == fValue_->lineEdit() && event->type() == QEvent::FocusIn)
+        KeepValueBeforeEdit();
+    return QWidget::eventFilter(watched, event);
+}
+
 void FindPage::RestoreOptions(int profileOption, int dimOption)
 {
     SetOption(profileOption == 1 ? fProfileOption2_ : fProfileOption1_,
@@ -181,10 +190,18 @@ void FindPage::SaveCriteria() const
 
 void FindPage::SaveValue() const
 {
-    // A number too large for a double is no value to keep: the last one that was stays saved.
-    const VbFormat::LeadingNumber value = VbFormat::ReadTypedNumber(fValue_->currentText());
-    if (value.inRange)
-        MainSettings::Save(Key(kValueKey, CategoryIndex()), VbFormat::NumberText(value.value));
+    // A number too large for a double is no value to keep, nor is any part of it typed on the way:
+    // the value before the edit began is saved instead.
+    VbFormat::LeadingNumber value = VbFormat::ReadTypedNumber(fValue_->currentText());
+    if (!value.inRange)
+        value = VbFormat::ReadTypedNumber(valueBeforeEdit_);
+    MainSettings::Save(Key(kValueKey, CategoryIndex()), VbFormat::NumberText(value.value));
+}
+
+void FindPage::KeepValueBeforeEdit()
+{
+    if (VbFormat::ReadTypedNumber(fValue_->currentText()).inRange)
+        valueBeforeEdit_ = fValue_->currentText();
 }
 
 int FindPage::CategoryIndex() const { return fShapeType_->currentIndex(); }
@@ -211,6 +228,7 @@ void FindPage::ShowSavedValue()
 {
     const double saved = VbFormat::LeadingValue(MainSettings::Get(Key(kValueKey, CategoryIndex()), QString()));
     fValue_->setEditText(saved == 0 ? QString() : VbFormat::NumberText(saved));
+    KeepValueBeforeEdit();
 }
 
 void FindPage::fShapeType_Change()
@@ -278,13 +296,14 @@ void FindPage::FindButton_Click()
 bool FindPage::Find_Sections()
 {
     // A number too large for a double is refused as an incomplete search, never searched as 0: the
-    // box takes back the category's saved value.
+    // box takes back the value it held before the edit began (never a part of the number typed).
     const VbFormat::LeadingNumber value = VbFormat::ReadTypedNumber(fValue_->currentText());
     if (!value.inRange) {
         MsgBox(this, kIncompleteText, MsgIcon::Critical, kWarningTitle);
-        ShowSavedValue();
+        fValue_->setEditText(valueBeforeEdit_);
         return false;
     }
+    KeepValueBeforeEdit();
     findDone_ = true;
     const int i = CategoryIndex();
     if (i < 0 || i >= ShapeCategory::kCount)
@@ -314,6 +333,7 @@ void FindPage::Populate_ValueList()
     const QSignalBlocker quiet(fValue_);
     ReplaceListItems(*fValue_, items);
     fValue_->setEditText(QString());
+    KeepValueBeforeEdit();
 }
 
 void FindPage::fDimOption_Click(int mode)

@@ -46,6 +46,9 @@ public:
     QPushButton *ProfileOption(int i) const { return i == 0 ? fProfileOption1_ : fProfileOption2_; }
     QPushButton *DimOption(int i) const { return i == 0 ? fDimOption1_ : fDimOption2_; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void fShapeType_Change();
     void fPoperty_Change();
@@ -64,8 +67,12 @@ private:
     void Refresh_FindValues();
     void Populate_ValueList();
     void ShowSavedValue();
-    // Saves the value box's number under the category's key, when it is one.
+    // Saves the value box's number under the category's key; while the box holds a number too large
+    // for a double, the value it held before the edit began.
     void SaveValue() const;
+    // The value box's text becomes the one a refused number goes back to: the value before the edit
+    // began (set by the program, searched for, or there when the box took the focus).
+    void KeepValueBeforeEdit();
     void SetUnitCaption();
     void SetStatus(const QString &text);
     void ReadOut(const QString &text);
@@ -74,6 +81,7 @@ private:
     int fProfileMode_ = 0;
     int fDimMode_ = 0;
     bool findDone_ = false;
+    QString valueBeforeEdit_;
 
     QComboBox *fShapeType_;
     QComboBox *fPoperty_;

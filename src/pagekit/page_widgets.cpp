@@ -1,6 +1,7 @@
 #include "page_widgets.h"
 
 #include "platform/list_items.h"
+#include "platform/message_box.h"
 #include "platform/twips.h"
 #include "shapedata/shape_category.h"
 
@@ -96,4 +97,9 @@ void Init_ShapeTypeList(QComboBox &list)
 {
     ReplaceListItems(list, ShapeCategory::Captions());
     FitToWidth(&list);
+}
+
+void WarnNumberRefused(QWidget *parent, const QString &title)
+{
+    MsgBox(parent, kInvalidNumberText, MsgIcon::Critical, title);
 }

@@ -12,6 +12,11 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+// The warning of a number box or cell that has refused a number too large for a double (critical
+// icon, OK, the page's warning title); the box has taken back the value it held before the edit.
+inline const QString kInvalidNumberText = QStringLiteral("Invalid Number Input! ");
+void WarnNumberRefused(QWidget *parent, const QString &title);
+
 // A strip of `back` colour with white text, placed at `rect` (pixels) on `parent`.
 QLabel *ColorStrip(QWidget *parent, const QRect &rect, const QColor &back, const QString &text,
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);

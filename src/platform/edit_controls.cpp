@@ -11,16 +11,20 @@
 #include <QMenu>
 #include <QMimeData>
 
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!inserting_)
+            Q_EMIT Change();
+    });
+}
+
 bool TextBox::event(QEvent *event)
 {
     // Qt moves the focus on Tab before the key reaches keyPressEvent.
-    if (tabToHandlers_ && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            keyPressEvent(key);
-            return true;
-        }
+    if (tabToHandlers_ && event->type() == QEvent::KeyPress && VbKey::IsFocusTab(*static_cast<QKeyEvent *>(event))) {
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
     }
     return QLineEdit::event(event);
 }
@@ -54,13 +58,15 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     // so does a Tab kept for the handlers.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
         return;
-    if (tabToHandlers_ && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
+    if (tabToHandlers_ && VbKey::IsFocusTab(*event))
         return;
     QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::InsertAsTyped(const QString &text)
 {
+    const QString before = this->text();
+    inserting_ = true;
     for (const QChar c : text) {
         if (c.unicode() < VbKey::kSpace || c.unicode() == 127)
             continue;
@@ -69,6 +75,9 @@ void TextBox::InsertAsTyped(const QString &text)
         if (ascii != 0)
             insert(QString(QChar(static_cast<char16_t>(ascii))));
     }
+    inserting_ = false;
+    if (this->text() != before)
+        Q_EMIT Change();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
@@ -118,13 +127,48 @@ void TextBox::focusOutEvent(QFocusEvent *event)
         Q_EMIT LostFocus();
 }
 
+bool DropList::event(QEvent *event)
+{
+    if (tabToHandlers_ && event->type() == QEvent::KeyPress && VbKey::IsFocusTab(*static_cast<QKeyEvent *>(event))) {
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
+    }
+    return QComboBox::event(event);
+}
+
 void DropList::keyPressEvent(QKeyEvent *event)
 {
     if (VbKey::KeyDownSwallowed(*event, [this](int &code, int shift) { Q_EMIT KeyDown(code, shift); }))
         return;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
         return;
+    if (tabToHandlers_ && VbKey::IsFocusTab(*event))
+        return;
     QComboBox::keyPressEvent(event);
+}
+
+namespace {
+
+// Qt moves the focus of a control being hidden with the control's focusNextPrevChild; a control
+// with a place to hand the focus to (its grid) hands it there. True when it did.
+bool HandFocusOnHide(const QWidget &control, QWidget *home)
+{
+    if (!home || control.isVisible() || !home->isVisible())
+        return false;
+    home->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+} // namespace
+
+bool TextBox::focusNextPrevChild(bool next)
+{
+    return HandFocusOnHide(*this, focusOnHide_) || QLineEdit::focusNextPrevChild(next);
+}
+
+bool DropList::focusNextPrevChild(bool next)
+{
+    return HandFocusOnHide(*this, focusOnHide_) || QComboBox::focusNextPrevChild(next);
 }
 
 void DropList::focusOutEvent(QFocusEvent *event)

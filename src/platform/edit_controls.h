@@ -4,19 +4,24 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 
 class TextBox : public QLineEdit {
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    explicit TextBox(QWidget *parent = nullptr);
 
     // A cell editor keeps Tab and Shift+Tab for its handlers (which commit and move to another cell)
     // instead of letting them move the focus to the next control.
     void SetTabKeyToHandlers(bool on) { tabToHandlers_ = on; }
+    // A cell editor hidden while it has the focus hands it to its grid, never to the next control of
+    // the window (a button a following key would press).
+    void SetFocusOnHide(QWidget *grid) { focusOnHide_ = grid; }
 
     // Inserts `text` at the caret as if it were typed: each character goes through the KeyPress
     // handlers, which drop or replace it. Line breaks and other control characters are left out.
+    // The whole insertion is one Change.
     void InsertAsTyped(const QString &text);
 
 Q_SIGNALS:
@@ -25,11 +30,15 @@ Q_SIGNALS:
     // Typed character code; a handler that sets it to 0 drops it, another code replaces it.
     void KeyPress(int &keyAscii);
     void LostFocus();
+    // The text changed, by the user or by the program. A paste raises it once, for the text it
+    // leaves: the texts on the way were never typed, so no handler may take one of them as an entry.
+    void Change();
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     // Every way of pasting (the keys, the context menu, the middle button, a drop) goes through the
     // key filters as typing does: a paste never brings in what could not be typed.
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -38,6 +47,8 @@ protected:
 
 private:
     bool tabToHandlers_ = false;
+    bool inserting_ = false;
+    QPointer<QWidget> focusOnHide_;
 };
 
 class DropList : public QComboBox {
@@ -46,12 +57,23 @@ class DropList : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
+    // A list floated over a grid cell keeps Tab and Shift+Tab for its handlers, and hands the focus
+    // to its grid when it is hidden, as the cell editor does.
+    void SetTabKeyToHandlers(bool on) { tabToHandlers_ = on; }
+    void SetFocusOnHide(QWidget *grid) { focusOnHide_ = grid; }
+
 Q_SIGNALS:
     // Key-down code (see VbKey); a handler that sets it to 0 swallows the key.
     void KeyDown(int &keyCode, int shift);
     void LostFocus();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    bool tabToHandlers_ = false;
+    QPointer<QWidget> focusOnHide_;
 };

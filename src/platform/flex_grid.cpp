@@ -620,6 +620,16 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
     Q_EMIT DblClick();
 }
 
+bool FlexGrid::event(QEvent *event)
+{
+    // Qt would move the focus on Tab before the key reaches keyPressEvent.
+    if (event->type() == QEvent::KeyPress && VbKey::IsFocusTab(*static_cast<QKeyEvent *>(event))) {
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
+    }
+    return QTableWidget::event(event);
+}
+
 void FlexGrid::keyPressEvent(QKeyEvent *event)
 {
     if (VbKey::KeyDownSwallowed(*event, [this](int &code, int shift) { Q_EMIT KeyDown(code, shift); })) {

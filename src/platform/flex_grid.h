@@ -10,6 +10,10 @@
 // The current cell (Row, Col) is where a selection starts; RowSel / ColSel is its far corner.
 // Setting the current cell or the selection from code raises LeaveCell when the current cell moves,
 // but never SelChange: that is raised only for a change the user makes.
+//
+// Tab and Shift+Tab never move the focus out of the grid: they go to the key handlers as other keys
+// do (KeyDown 9, then KeyPress 9), so that a Tab pressed after an edit cannot land the next keys on
+// a button or a list.
 
 #include <QTableWidget>
 
@@ -115,6 +119,7 @@ Q_SIGNALS:
     void Scroll();
 
 protected:
+    bool event(QEvent *event) override;
     void updateGeometries() override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent *event) override;

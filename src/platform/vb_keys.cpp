@@ -45,6 +45,7 @@ int KeyAscii(const QKeyEvent &event)
     case Qt::Key_Backspace:
         return kBack;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab: // Shift+Tab types the Tab character too
         return kTab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -97,6 +98,12 @@ int Buttons(Qt::MouseButtons buttons)
     if (buttons & Qt::MiddleButton)
         b |= kMiddleButton;
     return b;
+}
+
+bool IsFocusTab(const QKeyEvent &event)
+{
+    return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab)
+           && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 bool KeyDownSwallowed(const QKeyEvent &event, const std::function<void(int &, int)> &raise)

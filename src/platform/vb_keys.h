@@ -46,6 +46,10 @@ int Shift(Qt::KeyboardModifiers modifiers);
 int Button(Qt::MouseButton button);
 int Buttons(Qt::MouseButtons buttons);
 
+// Tab or Shift+Tab without Ctrl or Alt: the keys with which Qt moves the focus before the control
+// that has it sees them.
+bool IsFocusTab(const QKeyEvent &event);
+
 // Raises a control's key-down event for a key event that has a key-down code; true when the handler
 // swallowed the key by setting the code to 0.
 bool KeyDownSwallowed(const QKeyEvent &event, const std::function<void(int &keyCode, int shift)> &raise);

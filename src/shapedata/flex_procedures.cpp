@@ -153,11 +153,16 @@ void Flex_KeyNavigate(FlexGrid &grid, QLineEdit &editor, int keyCode, int)
     }
 }
 
-void Flex_TabKey(FlexGrid &grid, const InputCells &cells, int shift, const std::function<void()> &commit)
+void Flex_CommitInPlace(FlexGrid &grid, const std::function<void()> &commit)
 {
     grid.setFocus();
     if (commit)
         commit();
+}
+
+void Flex_TabKey(FlexGrid &grid, const InputCells &cells, int shift, const std::function<void()> &commit)
+{
+    Flex_CommitInPlace(grid, commit);
     const int step = (shift & VbKey::kShiftMask) != 0 ? -1 : 1;
     int row = grid.Row(), col = grid.Col() + step;
     if (col > cells.lastCol) {

@@ -47,10 +47,13 @@ struct InputCells {
     int lastCol = 0;
 };
 
-// Tab typed into the cell editor (with Shift: backwards). The grid takes the focus first, so that
-// the focus stays in the grid when the editor hides; `commit` writes the edit into the current
-// cell; then the current cell moves to the next input cell in reading order, never past the first
-// or the last.
+// Commits the floating control's edit into the current cell, which stays current. The grid takes
+// the focus first, so that the focus stays in the grid when the control hides (it would otherwise
+// pass to the next control of the window, a button); `commit` writes the edit.
+void Flex_CommitInPlace(FlexGrid &grid, const std::function<void()> &commit);
+
+// Tab typed into the cell editor (with Shift: backwards): Flex_CommitInPlace, then the current
+// cell moves to the next input cell in reading order, never past the first or the last.
 void Flex_TabKey(FlexGrid &grid, const InputCells &cells, int shift, const std::function<void()> &commit);
 
 } // namespace Launcher

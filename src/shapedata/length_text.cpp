@@ -351,4 +351,53 @@ namespace InputFunction {
 
 bool IsValidDistance(const QString &text) { return !DataProc::ParseDistance(text, QStringLiteral("FT")).isError(); }
 
+namespace {
+
+// True when a run of digits and points in the text reads as a number too large for a double.
+bool HoldsNumberTooLarge(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        if (!text[i].isDigit() && text[i] != u'.') {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < text.size() && (text[i].isDigit() || text[i] == u'.'))
+            ++i;
+        if (!VbFormat::ReadLeadingNumber(text.sliced(start, i - start)).inRange)
+            return true;
+    }
+    return false;
+}
+
+LengthEntry Checked(double value)
+{
+    if (!(value > 0))
+        return {};
+    if (!(value < kLengthLimit))
+        return {LengthEntry::Kind::TooLarge};
+    return {LengthEntry::Kind::Valid, value};
+}
+
+} // namespace
+
+LengthEntry CheckFeetInchLength(const QString &text)
+{
+    const QString t = VbFormat::Trimmed(text);
+    const DataProc::Distance d = DataProc::ParseDistance(t, QStringLiteral("FT"));
+    if (d.isNumber())
+        return Checked(d.value);
+    return {HoldsNumberTooLarge(t) ? LengthEntry::Kind::TooLarge : LengthEntry::Kind::Malformed};
+}
+
+LengthEntry CheckDecimalLength(const QString &text)
+{
+    const VbFormat::LeadingNumber n = VbFormat::ReadTypedNumber(text);
+    if (!n.inRange)
+        return {LengthEntry::Kind::TooLarge};
+    if (!n.found)
+        return {};
+    return Checked(n.value);
+}
+
 } // namespace InputFunction

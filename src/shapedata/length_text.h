@@ -78,4 +78,26 @@ namespace InputFunction {
 // True when the text reads as a length in feet.
 bool IsValidDistance(const QString &text);
 
+// A length typed into a box or a grid cell that takes one (a member length, a span): above zero and
+// below kLengthLimit of its unit. The narrowest length cell (the type 2 weight grid's, 1700 twips)
+// shows 99999'-11 15/16" whole, and the weight cells the weight of such a length of the heaviest
+// section (925 lb/ft, 1380 kg/m); a longer length is none a user means, and it is refused as a
+// malformed one is.
+inline constexpr double kLengthLimit = 100000;
+
+struct LengthEntry {
+    enum class Kind {
+        Valid,
+        Malformed, // no length, or none above zero
+        TooLarge,  // kLengthLimit or more, or a number too large for a double
+    };
+    Kind kind = Kind::Malformed;
+    double value = 0; // the length when Valid
+    bool isValid() const { return kind == Kind::Valid; }
+};
+// A feet-inch text (as ParseDistance reads it), in feet.
+LengthEntry CheckFeetInchLength(const QString &text);
+// A decimal number typed in the length's unit (blanks ignored, as ReadTypedNumber reads it).
+LengthEntry CheckDecimalLength(const QString &text);
+
 } // namespace InputFunction

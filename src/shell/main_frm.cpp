@@ -9,6 +9,7 @@
 #include "pagekit/main_settings.h"
 #include "pagekit/version_info.h"
 #include "platform/flex_grid.h"
+#include "platform/status_panel.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 #include "platform/window_functions.h"
@@ -230,13 +231,13 @@ void MainFrm::CreateStatusBar()
     bar->setObjectName(QStringLiteral("StatBar"));
     bar->setSizeGripEnabled(false);
     bar->setMouseTracking(true);
-    statPanel1_ = new QLabel(bar);
+    statPanel1_ = new StatusPanel(bar);
     statPanel1_->setObjectName(QStringLiteral("StatBarPanel1"));
     statDate_ = new QLabel(bar);
     statDate_->setObjectName(QStringLiteral("StatBarDate"));
     statTime_ = new QLabel(bar);
     statTime_->setObjectName(QStringLiteral("StatBarTime"));
-    for (QLabel *panel : {statPanel1_, statDate_, statTime_}) {
+    for (QLabel *panel : std::initializer_list<QLabel *>{statPanel1_, statDate_, statTime_}) {
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setMouseTracking(true);
@@ -406,7 +407,15 @@ void MainFrm::SetSelectionText(const QString &text)
     // While the shape database cannot be read, a reset of the panel keeps saying so: the pages it
     // left blank would otherwise look merely empty.
     const bool unreadable = text == StatusText::kNone && DataProc::ShapeDatabaseUnreadable();
-    statPanel1_->setText(unreadable ? StatusText::DatabaseUnreadable(DataProc::ShapeDatabaseFile()) : text);
+    if (!unreadable) {
+        statPanel1_->SetText(text);
+        return;
+    }
+    // The database's path is what the user needs to mend it: where the panel is too narrow, the path
+    // is shortened in its middle, and the whole message is the panel's tool tip.
+    const QString file = DataProc::ShapeDatabaseFile();
+    const QString message = StatusText::DatabaseUnreadable(file);
+    statPanel1_->SetText(message, message.size() - file.size());
 }
 
 QString MainFrm::SelectionText() const { return statPanel1_->text(); }

@@ -18,6 +18,7 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class StatusPanel;
 
 class MainFrm : public QMainWindow, public ShellContext {
     Q_OBJECT
@@ -99,7 +100,7 @@ private:
     std::array<QPushButton *, TabCount> optButtons_{};
     QButtonGroup *optGroup_ = nullptr;
     QTabWidget *selectionTab_ = nullptr;
-    QLabel *statPanel1_ = nullptr;
+    StatusPanel *statPanel1_ = nullptr;
     QLabel *statDate_ = nullptr;
     QLabel *statTime_ = nullptr;
     CopyMenu *copyMenu_ = nullptr;

@@ -1,7 +1,6 @@
 #include "weight_calc.h"
 
 #include "shapedata/data_proc.h"
-#include "shapedata/length_text.h"
 #include "shapedata/vb_format.h"
 
 #include <cmath>
@@ -27,33 +26,28 @@ std::optional<double> LengthFeet(const QString &text)
 
 double LengthMetres(const QString &text) { return VbFormat::ReadTypedNumber(text).value; }
 
+InputFunction::LengthEntry CheckLength(const QString &text, bool metric)
+{
+    return metric ? InputFunction::CheckDecimalLength(text) : InputFunction::CheckFeetInchLength(text);
+}
+
+QString StandardLength(double length, bool metric)
+{
+    return metric ? VbFormat::Format(length, VbFormat::kFixed2Wide) : FeetInchOf(length) + kMargin;
+}
+
 std::optional<QString> StandardFeetInch(const QString &text)
 {
-    const QString trimmed = VbFormat::Trimmed(text);
-    if (!InputFunction::IsValidDistance(trimmed))
-        return std::nullopt;
-    const std::optional<double> feet = LengthFeet(trimmed);
-    if (!feet || !(*feet > 0) || !std::isfinite(*feet))
-        return std::nullopt;
-    return FeetInchOf(*feet) + kMargin;
+    const InputFunction::LengthEntry length = CheckLength(text, false);
+    return length.isValid() ? std::optional(StandardLength(length.value, false)) : std::nullopt;
 }
 
 QString FeetInchOf(double length_ft) { return length_ft > 0 ? DataProc::FeetInchText(length_ft, 16, 0, 0) : QString(); }
 
-std::optional<double> PositiveMetres(const QString &text)
-{
-    const VbFormat::LeadingNumber n = VbFormat::ReadTypedNumber(text);
-    if (!n.found || !n.inRange || !(n.value > 0))
-        return std::nullopt;
-    return n.value;
-}
-
 std::optional<QString> StandardMetres(const QString &text)
 {
-    const std::optional<double> metres = PositiveMetres(text);
-    if (!metres)
-        return std::nullopt;
-    return VbFormat::Format(*metres, VbFormat::kFixed2Wide);
+    const InputFunction::LengthEntry length = CheckLength(text, true);
+    return length.isValid() ? std::optional(StandardLength(length.value, true)) : std::nullopt;
 }
 
 QString ImperialWeightText(const QString &lengthText, std::optional<double> unitWt_lb_ft)

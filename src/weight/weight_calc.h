@@ -3,6 +3,8 @@
 // feet-inch text or metres, weight texts, the pipe label index, and the entries the windows keep
 // in memory from one opening to the next during one run. No widgets.
 
+#include "shapedata/length_text.h"
+
 #include <QString>
 
 #include <optional>
@@ -31,16 +33,19 @@ std::optional<double> LengthFeet(const QString &text);
 // it are ignored); 0 as well for a number too large for a double.
 double LengthMetres(const QString &text);
 
-// A member length must be above zero: a feet-inch text that is a length above zero, in its standard
-// form followed by the margin; nothing for any other text (no length, zero, a leading dash).
+// A member length must be above zero and below InputFunction::kLengthLimit. What a typed length
+// text is: feet-inch text (the length in feet) or, with `metric`, metres.
+InputFunction::LengthEntry CheckLength(const QString &text, bool metric);
+// The standard form of a valid length, followed by the margin.
+QString StandardLength(double length, bool metric);
+// A feet-inch text that is a member length, in its standard form followed by the margin; nothing
+// for any other text (no length, zero, a leading dash, a length too large).
 std::optional<QString> StandardFeetInch(const QString &text);
 // A feet-inch text of a length, without the margin (what an invalid entry is put back to); empty
 // for a length that is not above zero.
 QString FeetInchOf(double length_ft);
-// The metres of a metre text that is a number above zero and within the range of a double.
-std::optional<double> PositiveMetres(const QString &text);
-// A metre text above zero in its standard form (two decimals), followed by the margin; nothing for
-// any other text.
+// A metre text of such a length in its standard form (two decimals), followed by the margin;
+// nothing for any other text.
 std::optional<QString> StandardMetres(const QString &text);
 
 // The weight text of a row: empty when the length is blank or the unit weight unknown; otherwise

@@ -38,6 +38,9 @@ WeightGrid::WeightGrid(FlexGrid &grid, TextBox &editor, DropList *sizeList, Unit
     editor_.hide();
     editor_.setAlignment(Qt::AlignCenter);
     editor_.setFrame(false);
+    // Tab commits and keeps the cell; neither it nor a hidden editor takes the focus to a button.
+    editor_.SetTabKeyToHandlers(true);
+    editor_.SetFocusOnHide(&grid_);
     connect(&grid_, &FlexGrid::LeaveCell, this, &WeightGrid::LeaveCell);
     connect(&grid_, &FlexGrid::KeyDown, this, &WeightGrid::Grid_KeyDown);
     connect(&grid_, &FlexGrid::KeyPress, this, &WeightGrid::Grid_KeyPress);
@@ -48,12 +51,14 @@ WeightGrid::WeightGrid(FlexGrid &grid, TextBox &editor, DropList *sizeList, Unit
             Grid_Click();
     });
     grid_.installEventFilter(this);
-    connect(&editor_, &QLineEdit::textChanged, this, &WeightGrid::EdiTxt_Change);
+    connect(&editor_, &TextBox::Change, this, &WeightGrid::EdiTxt_Change);
     connect(&editor_, &TextBox::LostFocus, this, &WeightGrid::LeaveCell);
     connect(&editor_, &TextBox::KeyDown, this, &WeightGrid::EdiTxt_KeyDown);
     connect(&editor_, &TextBox::KeyPress, this, &WeightGrid::EdiTxt_KeyPress);
     if (sizeList_) {
         sizeList_->hide();
+        sizeList_->SetTabKeyToHandlers(true);
+        sizeList_->SetFocusOnHide(&grid_);
         connect(sizeList_, &QComboBox::currentIndexChanged, this, &WeightGrid::SizeList_Change);
         connect(sizeList_, &DropList::KeyDown, this, &WeightGrid::SizeList_KeyDown);
     }
@@ -164,20 +169,22 @@ void WeightGrid::ModifyText()
     if (text.isEmpty())
         return;
     const bool metric = units_ == Units::Metric;
-    if (const std::optional<QString> standard = metric ? WeightCalc::StandardMetres(text)
-                                                       : WeightCalc::StandardFeetInch(text)) {
-        editor_.setText(*standard);
+    const InputFunction::LengthEntry length = WeightCalc::CheckLength(text, metric);
+    if (length.isValid()) {
+        editor_.setText(WeightCalc::StandardLength(length.value, metric));
         return;
     }
-    // A length that is no length, not above zero (a member has one) or too large for a double is
-    // refused. The feet-inch editor takes back the last valid length it held (none: empty); the metre
-    // editor the cell's own text, so that the cell keeps its length.
+    // A length that is no length, not above zero (a member has one) or too large is refused. The
+    // feet-inch editor takes back the last valid length it held (none: empty). A length too large,
+    // and any metre text, give the cell back its own text: the value it held before the edit began,
+    // never a number the user did not type (such as a part of a long paste).
     const bool wasCommitting = committing_;
     committing_ = true;
     MsgBox(editor_.window(), QStringLiteral("Invalid Distance Input! "), MsgIcon::Critical, QStringLiteral("Warning"));
     committing_ = wasCommitting;
-    editor_.setText(metric ? Trimmed(grid_.TextMatrix(grid_.Row(), cols_.length))
-                           : WeightCalc::FeetInchOf(lastValidLength_ft_));
+    editor_.setText(metric || length.kind == InputFunction::LengthEntry::Kind::TooLarge
+                        ? Trimmed(grid_.TextMatrix(grid_.Row(), cols_.length))
+                        : WeightCalc::FeetInchOf(lastValidLength_ft_));
 }
 
 void WeightGrid::OpenSizeList()
@@ -246,19 +253,23 @@ void WeightGrid::EdiTxt_Change()
 {
     if (units_ != Units::Imperial)
         return;
-    const QString text = Trimmed(editor_.text());
-    if (WeightCalc::StandardFeetInch(text))
-        lastValidLength_ft_ = *WeightCalc::LengthFeet(text);
+    if (const InputFunction::LengthEntry length = WeightCalc::CheckLength(editor_.text(), false); length.isValid())
+        lastValidLength_ft_ = length.value;
 }
 
 void WeightGrid::EdiTxt_KeyDown(int &keyCode, int shift)
 {
     switch (keyCode) {
     case VbKey::kReturn:
-    case VbKey::kTab:
         ModifyText();
         Launcher::Flex_KeyNavigate(grid_, editor_, keyCode, shift);
         LeaveCell();
+        keyCode = 0;
+        break;
+    case VbKey::kTab:
+        // Commits and the cell stays current.
+        ModifyText();
+        Launcher::Flex_CommitInPlace(grid_, [this] { LeaveCell(); });
         keyCode = 0;
         break;
     case VbKey::kLeft:
@@ -298,6 +309,12 @@ void WeightGrid::SizeList_Change()
 
 void WeightGrid::SizeList_KeyDown(int &keyCode, int shift)
 {
+    if (keyCode == VbKey::kTab) {
+        // Takes the choice into the cell, which stays current, as Tab in the length editor does.
+        Launcher::Flex_CommitInPlace(grid_, [this] { LeaveCell(); });
+        keyCode = 0;
+        return;
+    }
     const bool escape = keyCode == VbKey::kEscape;
     FlexProcedures::CellComboKeyDown(grid_, *sizeList_, keyCode, shift);
     if (escape)

@@ -11,6 +11,7 @@
 #include "shapedata/vb_format.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -119,6 +120,21 @@ private:
     {
         Activate();
         page_->ZShapeFlex()->setFocus();
+    }
+
+    // All of a box's text replaced by a paste of `text`.
+    void PasteInto(TextBox *box, const QString &text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // The three results as the page shows them.
+    QString ShownResults() const
+    {
+        return page_->UniWTLab()->text() + page_->LimSpanLab()->text() + page_->BeamReactionLab()->text();
     }
 
     // Answers the next message box and keeps its title and text.
@@ -416,12 +432,66 @@ private Q_SLOTS:
         Leave();
         QCOMPARE(page_->CFactor()->text(), QStringLiteral("12.50"));
         QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("12.5"));
-        // 1 followed by 310 zeros became 0.00: it is refused, and the box takes back the saved factor,
-        // the last number it held.
-        TypeFactor(u'1' + QString(310, u'0'));
+        // 1 followed by 310 zeros became 0.00; then the box took back 1E+308, a part of it typed on
+        // the way, with no warning and no results. It is refused with the page's warning, and the box
+        // takes back the factor it held before the edit began, for the results and the settings.
+        const QString results = ShownResults();
+        for (const bool enter : {false, true}) {
+            TypeFactor(u'1' + QString(310, u'0'));
+            QCOMPARE(page_->BeamReactionLab()->text(), QString()); // no result for a refused factor
+            QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("12.5"));
+            AnswerMessage();
+            if (enter)
+                QTest::keyClick(page_->CFactor(), Qt::Key_Return);
+            else
+                Leave();
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_.takeFirst(), QStringLiteral("Warning|Invalid Number Input! "));
+            QCOMPARE(page_->CFactor()->text(), QStringLiteral("12.50"));
+            QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("12.5"));
+            QCOMPARE(ShownResults(), results);
+        }
+        // A paste of it the same.
+        PasteInto(page_->CFactor(), QString(400, u'9'));
+        AnswerMessage();
         Leave();
-        QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("1E+308"));
-        QCOMPARE(page_->CFactor()->text(), VbFormat::Format(1e308, VbFormat::kFixed2));
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(page_->CFactor()->text(), QStringLiteral("12.50"));
+        QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("12.5"));
+    }
+
+    // A span too large (typed or pasted) went back to 8333...'-0", a part of it typed on the way,
+    // and blanked the results. It goes back to the span before the edit began; a span of 100,000 ft
+    // or more is no span a user means and is refused as well.
+    void aSpanTooLargeGoesBackToTheSpanBeforeTheEdit()
+    {
+        Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
+        TypeSpan(QStringLiteral("20'"));
+        Leave();
+        const QString results = ShownResults();
+        const QString tooLarge[] = {QString(400, u'9'), QStringLiteral("100000'"), QStringLiteral("99999'-12\"")};
+        for (const QString &text : tooLarge) {
+            TypeSpan(text);
+            QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("20"));
+            AnswerMessage();
+            Leave();
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_.takeFirst(), QStringLiteral("Warning|Invalid Distance Input! "));
+            QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("20'-0\""));
+            QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("20"));
+            QCOMPARE(ShownResults(), results);
+        }
+        // Pasted whole, with Enter.
+        PasteInto(page_->BeamSpanBox(), QString(400, u'9'));
+        AnswerMessage();
+        QTest::keyClick(page_->BeamSpanBox(), Qt::Key_Return);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("20'-0\""));
+        // The longest span taken.
+        TypeSpan(QStringLiteral("99999'-11 15/16\""));
+        Leave();
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("99999'-11 15/16\""));
+        QVERIFY(messages_.size() == 1);
     }
 
     void editionAndMethodKeepTheirInputs()

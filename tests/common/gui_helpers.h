@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
+#include <QPointer>
 
 #include <functional>
 
@@ -62,5 +65,68 @@ inline void WhenModal(std::function<void(QWidget *)> check)
     });
     timer->start();
 }
+
+// The widget that has the focus. When a message box closes, a desktop gives the focus back to the
+// window the box belonged to; the offscreen platform gives it to no window, so that window takes it
+// back here, as before the user's next key.
+inline QWidget *FocusWidget()
+{
+    if (QApplication::focusWidget())
+        return QApplication::focusWidget();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !qobject_cast<QMessageBox *>(window) && window->focusWidget()) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                qWarning("window not active");
+            break;
+        }
+    }
+    return QApplication::focusWidget();
+}
+
+// Keys as the keyboard sends them: each to whichever widget has the focus at that moment.
+inline void KeysToFocus(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(FocusWidget(), c.toLatin1());
+}
+inline void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(FocusWidget(), key, modifiers);
+}
+
+// While it lives, keeps every widget that takes the focus.
+class FocusLog {
+public:
+    FocusLog()
+    {
+        connection_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget *, QWidget *now) {
+            if (now)
+                taken << now;
+        });
+    }
+    ~FocusLog() { QObject::disconnect(connection_); }
+    FocusLog(const FocusLog &) = delete;
+    FocusLog &operator=(const FocusLog &) = delete;
+
+    // The first widget that took the focus and is not one of `allowed` nor inside one; null if none.
+    QWidget *Stray(std::initializer_list<const QWidget *> allowed) const
+    {
+        for (const QPointer<QWidget> &w : taken) {
+            if (!w)
+                continue;
+            bool inside = false;
+            for (const QWidget *a : allowed)
+                inside = inside || w == a || a->isAncestorOf(w);
+            if (!inside)
+                return w;
+        }
+        return nullptr;
+    }
+    QList<QPointer<QWidget>> taken;
+
+private:
+    QMetaObject::Connection connection_;
+};
 
 } // namespace GuiTest

@@ -1,5 +1,6 @@
 // The bolt grid of the Connection Design page when the user does not wait: keys typed on while a
-// group iterates, rows that cannot be computed, Tab in the cell editor, a window closed mid-run.
+// group iterates, rows that cannot be computed, Tab in the cell editor and on the grid, a window
+// closed mid-run.
 #include "../common/gui_helpers.h"
 #include "../common/main_window_helpers.h"
 #include "connection/bolt_icr.h"
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void rowWithoutCoefficientsShowsNone();
     void saveStoresNoResultsOfARowWithoutCoefficients();
     void tabCommitsAndMovesToTheNextCell();
+    void tabWithoutAnEditorKeepsEveryKey();
+    void tabOnACellNeverReachesClearEntries();
     void closingTheWindowEndsACalculation();
     void largeGroupShowsItsCoefficients();
 
@@ -191,6 +194,72 @@ void BoltGridTest::tabCommitsAndMovesToTheNextCell()
     QCOMPARE(p.Grid().TextMatrix(2, 1), QStringLiteral("7"));
     QCOMPARE(p.Grid().Row(), 1);
     QCOMPARE(p.Grid().Col(), 6);
+}
+
+// 6 Tab 1 Tab 3 Tab 3 Tab 7.5 Tab 45 Shift+Tab Shift+Tab 9.25 Enter: the second Shift+Tab, with no
+// editor open, left the grid, and 9.25 was lost. It opens the editor on the cell's text (7.500, the
+// caret at its end), as Backspace and Enter do; what is typed goes on from there, a second point
+// refused by the cell's one-point filter.
+void BoltGridTest::tabWithoutAnEditorKeepsEveryKey()
+{
+    Page p;
+    FlexGrid &grid = p.Grid();
+    GuiTest::FocusLog focus;
+    GuiTest::ClickCell(grid, 1, 1);
+    for (const char *value : {"6", "1", "3", "3", "7.5"}) {
+        KeysToFocus(QString::fromLatin1(value));
+        KeyToFocus(Qt::Key_Tab);
+    }
+    KeysToFocus(QStringLiteral("45"));
+    KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(grid.Col(), 5);
+    QCOMPARE(QApplication::focusWidget(), &grid);
+    KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+    TextBox &editor = *p.Bolt().EdiTxt();
+    QCOMPARE(QApplication::focusWidget(), &editor);
+    QCOMPARE(editor.text(), QStringLiteral("7.500"));
+    QCOMPARE(editor.cursorPosition(), 5);
+    KeysToFocus(QStringLiteral("9.25"));
+    QCOMPARE(editor.text(), QStringLiteral("7.500925"));
+    KeyToFocus(Qt::Key_Return);
+    const QStringList row1 = {"6", "1", "3.000  ", "3.000  ", "7.50093  ", "45.000  "};
+    for (int c = 1; c <= 6; ++c)
+        QCOMPARE(grid.TextMatrix(1, c), row1[c - 1]);
+    QCOMPARE(grid.TextMatrix(1, 7), CText({6, 1, 3, 3, 7.50093, 45}));
+    QCOMPARE(grid.Row(), 2);
+    QCOMPARE(grid.Col(), 5);
+    QWidget *stray = focus.Stray({&grid, &editor});
+    QVERIFY2(!stray, stray ? qPrintable(stray->objectName()) : "");
+}
+
+// Tab on a bolt cell put the focus on "Clear Entries", and Space then asked to clear every row.
+void BoltGridTest::tabOnACellNeverReachesClearEntries()
+{
+    Page p;
+    p.TypeRow(3, {"3", "2", "3", "3", "6", "0"});
+    FlexGrid &grid = p.Grid();
+    const QString c = grid.TextMatrix(3, 7);
+    GuiTest::FocusLog focus;
+    for (const int col : {2, 4, 7, 8}) {
+        const bool input = col >= 1 && col <= 6;
+        grid.ShowCell(3, col);
+        GuiTest::ClickCell(grid, 3, col);
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            KeyToFocus(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            KeysToFocus(QStringLiteral(" ")); // a blank is no digit: dropped
+            QCOMPARE(p.Bolt().EdiTxt()->isVisible(), input);
+            if (input) {
+                QCOMPARE(QApplication::focusWidget(), p.Bolt().EdiTxt());
+                QCOMPARE(p.Bolt().EdiTxt()->text(), grid.TextMatrix(3, col).trimmed());
+                KeyToFocus(Qt::Key_Escape);
+            }
+            QCOMPARE(QApplication::focusWidget(), &grid);
+        }
+    }
+    QCOMPARE(grid.TextMatrix(3, 7), c);
+    QCOMPARE(grid.TextMatrix(3, 1), QStringLiteral("3"));
+    QWidget *stray = focus.Stray({&grid, p.Bolt().EdiTxt()});
+    QVERIFY2(!stray, stray ? qPrintable(stray->objectName()) : "");
 }
 
 // Once the window closed, a group of a million bolts went on iterating for minutes in a process

@@ -2,6 +2,7 @@
 // The Connection Design page in a window of its own, driven as a user drives it.
 
 #include "../common/fake_shell.h"
+#include "../common/gui_helpers.h"
 #include "../common/message_box_answer.h"
 #include "../platform/private_settings.h"
 #include "connection/bolt_entries.h"
@@ -104,16 +105,8 @@ void AtFirstYield(RunningPage &page, std::function<void()> meanwhile)
     QObject::connect(&page, &RunningPage::Yielded, &page, std::move(meanwhile), Qt::SingleShotConnection);
 }
 
-// Keys as the keyboard sends them: each to whichever widget has the focus at that moment.
-inline void KeysToFocus(const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-}
-inline void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
+using GuiTest::KeysToFocus;
+using GuiTest::KeyToFocus;
 
 // The saved entries' file and its damaged copies of an earlier test are gone.
 inline void RemoveBoltFiles()

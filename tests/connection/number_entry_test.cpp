@@ -1,6 +1,6 @@
 // Numbers typed or pasted into the bolt and weld grids of the Connection Design page: a paste goes
 // through the cell's key filter as typing does, and a number too large for a double is refused (the
-// cell keeps its value) instead of being read as 0.
+// cell keeps its value, and the page warns) instead of being read as 0.
 #include "connection_page_helpers.h"
 
 #include <QClipboard>
@@ -42,18 +42,26 @@ private Q_SLOTS:
         QCOMPARE(grid.TextMatrix(1, 3), QStringLiteral("3.251  "));
     }
 
-    // 1 followed by 310 zeros became 0.000 in a spacing cell.
+    // 1 followed by 310 zeros became 0.000 in a spacing cell; then it was refused without a word.
     void aNumberTooLargeForADoubleKeepsTheCell()
     {
         Page p;
         const QString huge = u'1' + QString(310, u'0');
+        const auto typeRefused = [&](int row, int col, const QString &text) {
+            GuiTest::BoxAnswer answer;
+            answer.Expect();
+            p.Type(row, col, text);
+            QCOMPARE(answer.shown, 1);
+            QCOMPARE(answer.title + u'|' + answer.text, QStringLiteral("Warning:|Invalid Number Input! "));
+            QCOMPARE(answer.icon, QMessageBox::Critical);
+        };
         p.Type(2, 3, QStringLiteral("2.5"));
-        p.Type(2, 3, huge);
+        typeRefused(2, 3, huge);
         QCOMPARE(p.Grid().TextMatrix(2, 3), QStringLiteral("2.500  "));
-        p.Type(2, 4, huge);
+        typeRefused(2, 4, huge);
         QCOMPARE(p.Grid().TextMatrix(2, 4), QString());
         p.Type(2, 1, QStringLiteral("3"));
-        p.Type(2, 1, huge);
+        typeRefused(2, 1, huge);
         QCOMPARE(p.Grid().TextMatrix(2, 1), QStringLiteral("3"));
         // A paste of it is refused the same way.
         FlexGrid &grid = p.Grid();
@@ -62,7 +70,10 @@ private Q_SLOTS:
         QTest::keyClick(&grid, Qt::Key_F2);
         QApplication::clipboard()->setText(huge);
         QTest::keyClick(p.Bolt().EdiTxt(), Qt::Key_V, Qt::ControlModifier);
+        GuiTest::BoxAnswer answer;
+        answer.Expect();
         QTest::keyClick(p.Bolt().EdiTxt(), Qt::Key_Return);
+        QCOMPARE(answer.shown, 1);
         QCOMPARE(grid.TextMatrix(2, 5), QString());
     }
 

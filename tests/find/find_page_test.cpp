@@ -8,6 +8,7 @@
 #include "shapedata/data_proc.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -294,8 +295,9 @@ private Q_SLOTS:
     }
 
     // 1 followed by 310 zeros searched as 0 (every section is "At least" 0); it is refused as an
-    // incomplete search, by Go and by Enter, and the box takes back the saved value: the last number
-    // the box held while it was typed.
+    // incomplete search, by Go and by Enter. The box then took back 1E+308, a part of the number
+    // typed on the way, and saved it for the next start: it takes back the value it held before the
+    // edit began, which stays saved.
     void aValueTooLargeForADoubleIsRefused()
     {
         Search(QStringLiteral("W-Shape"), QStringLiteral("Wt"), QStringLiteral("="), QStringLiteral("100"));
@@ -304,6 +306,7 @@ private Q_SLOTS:
         for (const bool enter : {false, true}) {
             TypeValue(huge);
             QCOMPARE(page_->Value()->currentText(), huge);
+            QCOMPARE(MainSettings::Get(QStringLiteral("fValue0"), QString()), QStringLiteral("100"));
             QString shown;
             QTimer::singleShot(0, this, [&shown] {
                 if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -317,9 +320,18 @@ private Q_SLOTS:
                 QTest::mouseClick(page_->FindButton(), Qt::LeftButton);
             QCOMPARE(shown, QStringLiteral("Warning:|Incomplete search parameter!  \n\n"));
             QVERIFY(!page_->FindDone());
-            QCOMPARE(page_->Value()->currentText(), QStringLiteral("1E+308"));
+            QCOMPARE(page_->Value()->currentText(), QStringLiteral("100"));
+            QCOMPARE(MainSettings::Get(QStringLiteral("fValue0"), QString()), QStringLiteral("100"));
             QCOMPARE(ListedSections(), (QStringList{"W16X100", "W10X100"})); // the table is untouched
         }
+        // Closing while the box holds it saves the value before the edit too; a paste of it the same.
+        TypeValue(huge);
+        page_->SaveCriteria();
+        QCOMPARE(MainSettings::Get(QStringLiteral("fValue0"), QString()), QStringLiteral("100"));
+        page_->Value()->lineEdit()->selectAll();
+        QApplication::clipboard()->setText(QString(400, u'9'));
+        QTest::keyClick(page_->Value()->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(MainSettings::Get(QStringLiteral("fValue0"), QString()), QStringLiteral("100"));
         // Blanks inside a number are ignored: a saved "1 00" searches as 100.
         page_->Value()->setEditText(QStringLiteral("1 00"));
         QTest::mouseClick(page_->FindButton(), Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -95,6 +96,65 @@ private Q_SLOTS:
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(n.box, &drop);
         QCOMPARE(n.box->text(), kFiltered);
+    }
+
+    // A paste fed its characters one at a time to the box's change handlers too: a handler that
+    // keeps the last valid entry took a part of the paste the user never typed.
+    void pasteIsOneChange()
+    {
+        NumberBox n;
+        QTest::keyClicks(n.box, QStringLiteral("7"));
+        QStringList changes;
+        QObject::connect(n.box, &TextBox::Change, n.box, [&] { changes << n.box->text(); });
+        QApplication::clipboard()->setText(kPasted);
+        QTest::keyClick(n.box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(changes, QStringList{u'7' + kFiltered});
+        QTest::keyClick(n.box, Qt::Key_Backspace); // typing: a change a key
+        QCOMPARE(changes.size(), 2);
+        QApplication::clipboard()->setText(QStringLiteral("x")); // a paste that brings nothing in
+        QTest::keyClick(n.box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(changes.size(), 2);
+    }
+
+    // A cell editor or list keeps Tab and Shift+Tab for its handlers, and hidden while it has the
+    // focus hands it to its grid: hiding it once passed the focus to the next button of the window.
+    void cellControlsKeepTabAndHandTheFocusToTheirGrid()
+    {
+        QWidget window;
+        auto *grid = new QWidget(&window);
+        grid->setFocusPolicy(Qt::StrongFocus);
+        auto *editor = new TextBox(&window);
+        auto *list = new DropList(&window);
+        auto *button = new QPushButton(QStringLiteral("Clear Entries"), &window);
+        Q_UNUSED(button);
+        list->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        window.resize(300, 100);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QList<int> keys;
+        const auto keep = [&](int &code, int shift) {
+            if (code != 16) // the Shift key itself
+                keys << code * 10 + shift;
+        };
+        QObject::connect(editor, &TextBox::KeyDown, editor, keep);
+        QObject::connect(list, &DropList::KeyDown, list, keep);
+        for (QWidget *control : {static_cast<QWidget *>(editor), static_cast<QWidget *>(list)}) {
+            if (auto *e = qobject_cast<TextBox *>(control)) {
+                e->SetTabKeyToHandlers(true);
+                e->SetFocusOnHide(grid);
+            } else {
+                list->SetTabKeyToHandlers(true);
+                list->SetFocusOnHide(grid);
+            }
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Tab);
+            QTest::keyClick(control, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), control);
+            control->hide();
+            QCOMPARE(QApplication::focusWidget(), grid);
+        }
+        QCOMPARE(keys, (QList<int>{90, 91, 90, 91}));
     }
 
     void middleButtonPasteGoesThroughTheKeyFilter()

@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void clickOnAFixedColumnSelectsTheRow();
     void keysMoveWithinTheScrollableCells();
     void keyHandlersCanSwallowKeys();
+    void tabGoesToTheHandlersAndKeepsTheFocus();
     void selectionTextJoinsCellsWithTabsAndRowsWithLineFeeds();
     void clearEmptiesEveryCellAndKeepsSizes();
     void rowsAddedLaterGetTheFixedLayout();
@@ -322,6 +324,33 @@ void FlexGridTest::keyHandlersCanSwallowKeys()
     QCOMPARE(downs, (QList<int>{400, 550, 1130, 650, 130}));
     QCOMPARE(presses, (QList<int>{'7', 'A', 13}));
     QCOMPARE(g.Row(), 2); // typing moves nothing
+}
+
+// Tab and Shift+Tab moved the focus to the next control of the window, past the page's handlers:
+// the keys typed after them reached a button or a list.
+void FlexGridTest::tabGoesToTheHandlersAndKeepsTheFocus()
+{
+    Fixture f;
+    auto *button = new QPushButton(QStringLiteral("next"), &f.window);
+    button->show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    FlexGrid &g = *f.grid;
+    g.setFocus();
+    g.SetCurrentCell(2, 2);
+    QList<int> downs, presses;
+    connect(&g, &FlexGrid::KeyDown, &g, [&](int &code, int shift) {
+        if (code != 16) // the Shift key itself
+            downs << code * 10 + shift;
+    });
+    connect(&g, &FlexGrid::KeyPress, &g, [&](int &ascii) { presses << ascii; });
+    QTest::keyClick(&g, Qt::Key_Tab);
+    QTest::keyClick(&g, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &g);
+    QCOMPARE(downs, (QList<int>{90, 91}));
+    QCOMPARE(presses, (QList<int>{9, 9}));
+    QCOMPARE(g.Row(), 2);
+    QCOMPARE(g.Col(), 2);
 }
 
 void FlexGridTest::selectionTextJoinsCellsWithTabsAndRowsWithLineFeeds()

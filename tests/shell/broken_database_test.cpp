@@ -14,6 +14,7 @@
 #include "find/find_tab.h"
 #include "pagekit/page_host.h"
 #include "platform/flex_grid.h"
+#include "platform/status_panel.h"
 #include "shapedata/data_proc.h"
 #include "shapedata/shape_category.h"
 #include "shell/main_frm.h"
@@ -23,8 +24,11 @@
 #include "weight/wt_calcs_frm_a.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -78,6 +82,7 @@ private Q_SLOTS:
     void damagedCategoryBlanksEachPageThatReadsIt();
     void damagedCategoryRestoredAtStartUp();
     void weightCalculatorsOfferNoSizeOfAnotherCategory();
+    void messageShowsThePathShortenedInItsMiddle();
 
 private:
     MainFrm &Start(const QString &database, const QMap<QString, QString> &stored = {});
@@ -250,6 +255,40 @@ void BrokenDatabaseTest::weightCalculatorsOfferNoSizeOfAnotherCategory()
     Pick(type2.ShapeType(), caption);
     QCOMPARE(type2.findChild<QComboBox *>(QStringLiteral("ShapeSizeUS"))->count(), 0);
     type2.close();
+}
+
+// The message was cut at the panel's edge, and with it the database's path (".../db_zero/ShapeDat"):
+// it shows whole, the path shortened in its middle where the panel is too narrow, and the whole
+// message is the panel's tool tip.
+void BrokenDatabaseTest::messageShowsThePathShortenedInItsMiddle()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("steel_projects/girderix_installation_folder/db_zero"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("ShapeDataBase.db"));
+    QVERIFY(
+        QFile::copy(DataProc::ShapeDatabaseConfigFile(TestDatabase::kBuilt), DataProc::ShapeDatabaseConfigFile(file)));
+    QFile zero(file);
+    QVERIFY(zero.open(QIODevice::WriteOnly));
+    zero.close();
+    MainFrm &w = Start(file);
+    auto *panel = w.findChild<StatusPanel *>(QStringLiteral("StatBarPanel1"));
+    QVERIFY(panel);
+    const QString message = StatusText::DatabaseUnreadable(file);
+    const QString lead = StatusText::DatabaseUnreadable(QString());
+    QCOMPARE(panel->text(), message);
+    const QFontMetrics fm(panel->font());
+    QVERIFY2(fm.horizontalAdvance(message) > panel->contentsRect().width(), "the window is wide enough for the path");
+    const QString shown = panel->ShownText();
+    QVERIFY2(shown.startsWith(lead + dir.path().left(4)), qPrintable(shown));
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("Base.db")), qPrintable(shown));
+    QVERIFY(fm.horizontalAdvance(shown) <= panel->contentsRect().width());
+    QCOMPARE(panel->toolTip(), message);
+    // Every page keeps saying so, in the same way.
+    QTest::mouseClick(TabButton(w, MainFrm::TabFind), Qt::LeftButton);
+    QCOMPARE(panel->ShownText(), shown);
+    QCOMPARE(panel->toolTip(), message);
 }
 
 QTEST_MAIN(BrokenDatabaseTest)

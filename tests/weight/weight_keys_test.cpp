@@ -1,0 +1,348 @@
+// Both weight calculators typed into as on a keyboard, each key to whichever control has the focus:
+// no key lands on a button, no row is lost, and a length that is refused goes back to the value
+// the cell held before the edit, never to a part of what was typed or pasted.
+#include "../common/gui_helpers.h"
+#include "../platform/private_settings.h"
+#include "weight_driver.h"
+
+#include "platform/edit_controls.h"
+#include "platform/flex_grid.h"
+#include "shapedata/data_proc.h"
+#include "weight/weight_calc.h"
+#include "weight/wt_calcs_frm.h"
+#include "weight/wt_calcs_frm_a.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using GuiTest::KeysToFocus;
+using GuiTest::KeyToFocus;
+using WeightTest::kBlanks;
+
+namespace {
+
+const QString kInvalid = QStringLiteral("Warning|Invalid Distance Input! ");
+const QString kHuge = QString(400, u'9');
+
+// What a grid shows in its entry rows, a line per row.
+QStringList Rows(const FlexGrid &grid)
+{
+    QStringList rows;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < grid.Cols(); ++c)
+            cells << grid.TextMatrix(r, c);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+QPushButton *Button(QWidget &window, const char *name)
+{
+    return window.findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+// F2 on a cell, all of the editor's text selected, and `text` pasted over it.
+void PasteOver(FlexGrid &grid, TextBox &editor, int row, int col, const QString &text)
+{
+    GuiTest::ClickCell(grid, row, col);
+    KeyToFocus(Qt::Key_F2);
+    QVERIFY(editor.isVisible());
+    editor.selectAll();
+    QApplication::clipboard()->setText(text);
+    KeyToFocus(Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+class WeightKeysTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void type1TabAfterALengthKeepsTheRows();
+    void type1TabOnACellOpensItsEditor();
+    void type2TabAfterALengthKeepsTheNextLength();
+    void type2TabInTheSizeListTakesTheSize();
+    void refusedLengthGoesBackToTheCell_data();
+    void refusedLengthGoesBackToTheCell();
+    void lengthsBeyondWhatTheCellsShowAreRefused();
+    void malformedPasteGoesBackToTheLengthBeforeIt();
+
+private:
+    std::unique_ptr<PrivateSettings> settings_;
+};
+
+void WeightKeysTest::initTestCase()
+{
+    settings_ = std::make_unique<PrivateSettings>();
+    DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
+}
+
+// 10' Enter 12' Enter 7' Tab Space: Tab put the focus on "Clear Entries" and Space blanked every row.
+void WeightKeysTest::type1TabAfterALengthKeepsTheRows()
+{
+    auto w = WeightTest::Open<WtCalcsFrm>();
+    QCOMPARE(w->ShapeSizeUS()->currentText(), QStringLiteral("W44X408"));
+    FlexGrid &grid = *w->ImperialFlex();
+    GuiTest::FocusLog focus;
+    GuiTest::ClickCell(grid, 1, 1);
+    KeysToFocus(QStringLiteral("10'"));
+    KeyToFocus(Qt::Key_Return);
+    KeysToFocus(QStringLiteral("12'"));
+    KeyToFocus(Qt::Key_Return);
+    KeysToFocus(QStringLiteral("7'"));
+    KeyToFocus(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &grid);
+    QVERIFY(!w->EdiTxt()->isVisible());
+    QCOMPARE(grid.Row(), 3); // the cell stays current
+    QCOMPARE(grid.Col(), 1);
+    KeysToFocus(QStringLiteral(" "));
+    const QStringList expected = {"10'-0\"" + kBlanks + "|4,080.00" + kBlanks,
+                                  "12'-0\"" + kBlanks + "|4,896.00" + kBlanks,
+                                  "7'-0\"" + kBlanks + "|2,856.00" + kBlanks};
+    QCOMPARE(Rows(grid).mid(0, 3), expected);
+    QCOMPARE(Rows(grid)[3], kBlanks + u'|');
+    QWidget *stray = focus.Stray({&grid, w->EdiTxt()});
+    QVERIFY2(!stray, stray ? qPrintable(stray->objectName()) : "");
+    w->ClearButton_Click();
+    w->close();
+}
+
+// Tab with no editor open moved the focus to "Clear Entries" too. It opens the editor on the cell's
+// trimmed text, as F2 does, with the caret at its end.
+void WeightKeysTest::type1TabOnACellOpensItsEditor()
+{
+    auto w = WeightTest::Open<WtCalcsFrm>();
+    for (const bool metric : {false, true}) {
+        w->SSTab1()->setCurrentIndex(metric ? 1 : 0);
+        FlexGrid &grid = metric ? *w->MetricFlex() : *w->ImperialFlex();
+        TextBox &editor = metric ? *w->EdiTxtA() : *w->EdiTxt();
+        GuiTest::FocusLog focus;
+        GuiTest::ClickCell(grid, 2, 1);
+        KeysToFocus(QStringLiteral("25"));
+        KeyToFocus(Qt::Key_Return);
+        GuiTest::ClickCell(grid, 2, 1);
+        const QString cell = grid.TextMatrix(2, 1);
+        for (const Qt::KeyboardModifiers shift : {Qt::NoModifier, Qt::ShiftModifier}) {
+            KeyToFocus(shift ? Qt::Key_Backtab : Qt::Key_Tab, shift);
+            QVERIFY(editor.isVisible());
+            QCOMPARE(QApplication::focusWidget(), &editor);
+            QCOMPARE(editor.text(), cell.trimmed());
+            QCOMPARE(editor.cursorPosition(), editor.text().size());
+            KeysToFocus(QStringLiteral(" ")); // typed into the editor (or dropped by its filter)
+            KeyToFocus(Qt::Key_Escape);
+            QCOMPARE(grid.TextMatrix(2, 1), cell);
+        }
+        QWidget *stray = focus.Stray({&grid, &editor});
+        QVERIFY2(!stray, stray ? qPrintable(stray->objectName()) : "");
+        w->ClearButton_Click();
+    }
+    w->close();
+}
+
+// 7' Tab 8' Space: the 8' was lost and Space cleared the sizes, lengths and weights of every row.
+void WeightKeysTest::type2TabAfterALengthKeepsTheNextLength()
+{
+    auto w = WeightTest::Open<WtCalcsFrmA>();
+    FlexGrid &grid = *w->ImperialFlex();
+    GuiTest::FocusLog focus;
+    for (int row = 1; row <= 2; ++row) {
+        GuiTest::ClickCell(grid, row, 1);
+        QVERIFY(w->ShapeSizeUS()->isVisible());
+        KeyToFocus(Qt::Key_Down);
+        KeyToFocus(Qt::Key_Right);
+        QCOMPARE(grid.Col(), 2);
+        KeysToFocus(row == 1 ? QStringLiteral("10'") : QStringLiteral("7'"));
+        KeyToFocus(row == 1 ? Qt::Key_Return : Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), &grid);
+    QCOMPARE(grid.Row(), 2);
+    QCOMPARE(grid.Col(), 2);
+    KeysToFocus(QStringLiteral("8' "));
+    QVERIFY(w->EdiTxt()->isVisible());
+    QCOMPARE(w->EdiTxt()->text(), QStringLiteral("8' "));
+    KeyToFocus(Qt::Key_Return);
+    const QString size = w->ShapeSizeUS()->itemText(0);
+    QCOMPARE(Rows(grid).mid(0, 2), (QStringList{size + "|10'-0\"" + kBlanks + "|4,080.00" + kBlanks,
+                                                size + "|8'-0\"" + kBlanks + "|3,264.00" + kBlanks}));
+    QWidget *stray = focus.Stray({&grid, w->EdiTxt(), w->ShapeSizeUS()});
+    QVERIFY2(!stray, stray ? qPrintable(stray->objectName()) : "");
+    w->ClearButton_Click();
+    w->close();
+}
+
+// Tab in the open size list moved the focus on to the window's controls and left the list open.
+void WeightKeysTest::type2TabInTheSizeListTakesTheSize()
+{
+    auto w = WeightTest::Open<WtCalcsFrmA>();
+    w->SSTab1()->setCurrentIndex(1);
+    FlexGrid &grid = *w->MetricFlex();
+    DropList &list = *w->ShapeSizeSI();
+    GuiTest::FocusLog focus;
+    GuiTest::ClickCell(grid, 3, 1);
+    QVERIFY(list.isVisible());
+    KeyToFocus(Qt::Key_Down);
+    KeyToFocus(Qt::Key_Tab);
+    QVERIFY(!list.isVisible());
+    QCOMPARE(QApplication::focusWidget(), &grid);
+    QCOMPARE(grid.TextMatrix(3, 1), list.itemText(0));
+    QCOMPARE(grid.Row(), 3);
+    QCOMPARE(grid.Col(), 1);
+    // With the list closed, Tab on the size cell opens it again, as any key does.
+    KeyToFocus(Qt::Key_Tab);
+    QVERIFY(list.isVisible());
+    KeyToFocus(Qt::Key_Escape);
+    QWidget *stray = focus.Stray({&grid, &list});
+    QVERIFY2(!stray, stray ? qPrintable(stray->objectName()) : "");
+    w->ClearButton_Click();
+    w->close();
+}
+
+void WeightKeysTest::refusedLengthGoesBackToTheCell_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<bool>("paste");
+    for (const int window : {1, 2})
+        for (const bool metric : {false, true})
+            for (const bool paste : {false, true})
+                QTest::addRow("type %d %s %s", window, metric ? "metric" : "imperial", paste ? "pasted" : "typed")
+                    << window << metric << paste;
+}
+
+// A 400-digit paste restored 8333...'-0" and a weight of 1.03E308 lb: it was fed through the
+// editor a character at a time, and the last of its parts that read as a length was kept as the
+// last valid length. Typed, the same.
+void WeightKeysTest::refusedLengthGoesBackToTheCell()
+{
+    QFETCH(int, window);
+    QFETCH(bool, metric);
+    QFETCH(bool, paste);
+    std::unique_ptr<QDialog> w;
+    FlexGrid *grid = nullptr;
+    TextBox *editor = nullptr;
+    int col = 1;
+    if (window == 1) {
+        auto w1 = WeightTest::Open<WtCalcsFrm>();
+        grid = metric ? w1->MetricFlex() : w1->ImperialFlex();
+        editor = metric ? w1->EdiTxtA() : w1->EdiTxt();
+        w1->SSTab1()->setCurrentIndex(metric ? 1 : 0);
+        w = std::move(w1);
+    } else {
+        auto w2 = WeightTest::Open<WtCalcsFrmA>();
+        w2->SSTab1()->setCurrentIndex(metric ? 1 : 0);
+        grid = metric ? w2->MetricFlex() : w2->ImperialFlex();
+        editor = metric ? w2->EdiTxtA() : w2->EdiTxt();
+        DropList &list = metric ? *w2->ShapeSizeSI() : *w2->ShapeSizeUS();
+        GuiTest::ClickCell(*grid, 4, 1);
+        list.setCurrentIndex(list.findText(metric ? QStringLiteral("W1100X607") : QStringLiteral("W44X408")));
+        KeyToFocus(Qt::Key_Right);
+        col = 2;
+        w = std::move(w2);
+    }
+    WeightTest::BoxCloser closer;
+    GuiTest::ClickCell(*grid, 4, col);
+    KeysToFocus(QStringLiteral("12"));
+    KeyToFocus(Qt::Key_Return);
+    const QString before = Rows(*grid)[3];
+    const QString length = metric ? QStringLiteral("12.00") + kBlanks : QStringLiteral("1'-0\"") + kBlanks;
+    QVERIFY2(before.contains(length), qPrintable(before));
+    if (paste) {
+        PasteOver(*grid, *editor, 4, col, kHuge);
+    } else {
+        GuiTest::ClickCell(*grid, 4, col);
+        KeysToFocus(kHuge);
+    }
+    QCOMPARE(editor->text(), kHuge);
+    KeyToFocus(Qt::Key_Return);
+    QCOMPARE(closer.shown, QStringList{kInvalid});
+    QCOMPARE(Rows(*grid)[3], before);
+    if (!metric)
+        QCOMPARE((window == 1 ? WtCalcsFrm::State().LastValidLength : WtCalcsFrmA::State().LastValidLength), 1.0);
+    QCOMPARE(grid->Row(), 5); // Enter still moved on
+    Button(*w, "ClearButton")->click();
+    w->close();
+}
+
+// Lengths of 100,000 ft (or m) or more are refused as malformed lengths are; the longest taken
+// shows whole in the narrowest length cell, the type 2 grid's.
+void WeightKeysTest::lengthsBeyondWhatTheCellsShowAreRefused()
+{
+    auto w = WeightTest::Open<WtCalcsFrmA>();
+    FlexGrid &grid = *w->ImperialFlex();
+    GuiTest::ClickCell(grid, 1, 1);
+    w->ShapeSizeUS()->setCurrentIndex(w->ShapeSizeUS()->findText(QStringLiteral("W36X925")));
+    KeyToFocus(Qt::Key_Right);
+    WeightTest::BoxCloser closer;
+    const QString longest = QStringLiteral("99999'-11 15/16\"");
+    KeysToFocus(longest);
+    KeyToFocus(Qt::Key_Tab);
+    QCOMPARE(grid.TextMatrix(1, 2), longest + kBlanks);
+    QCOMPARE(grid.TextMatrix(1, 3), QStringLiteral("92,499,995.18") + kBlanks); // W 925 lb/ft
+    // Shown whole, the cell's inner margins left free (the trailing blanks are a margin too).
+    const QFontMetrics metrics(grid.font());
+    const auto fits = [&](const FlexGrid &g, int col) {
+        return metrics.horizontalAdvance(g.TextMatrix(1, col).trimmed()) < g.CellRect(1, col).width() - 8;
+    };
+    QVERIFY(fits(grid, 2));
+    QVERIFY(fits(grid, 3));
+    QVERIFY(closer.shown.isEmpty());
+    for (const QString &tooLong : {QStringLiteral("100000'"), QStringLiteral("99999'-12"), QStringLiteral("1200000")}) {
+        KeyToFocus(Qt::Key_F2);
+        w->EdiTxt()->selectAll();
+        KeysToFocus(tooLong);
+        KeyToFocus(Qt::Key_Tab);
+        QCOMPARE(closer.shown, QStringList{kInvalid});
+        closer.shown.clear();
+        QCOMPARE(grid.TextMatrix(1, 2), longest + kBlanks);
+    }
+    w->SSTab1()->setCurrentIndex(1);
+    FlexGrid &metric = *w->MetricFlex();
+    GuiTest::ClickCell(metric, 1, 1);
+    w->ShapeSizeSI()->setCurrentIndex(w->ShapeSizeSI()->findText(QStringLiteral("W920X1377")));
+    KeyToFocus(Qt::Key_Right);
+    KeysToFocus(QStringLiteral("99999.99"));
+    KeyToFocus(Qt::Key_Tab);
+    QCOMPARE(metric.TextMatrix(1, 2), QStringLiteral("99999.99") + kBlanks);
+    QCOMPARE(metric.TextMatrix(1, 3), QStringLiteral("137,999,986.20") + kBlanks); // xW 1380 kg/m
+    QVERIFY(fits(metric, 3));
+    KeyToFocus(Qt::Key_F2);
+    w->EdiTxtA()->selectAll();
+    KeysToFocus(QStringLiteral("100000"));
+    KeyToFocus(Qt::Key_Tab);
+    QCOMPARE(closer.shown, QStringList{kInvalid});
+    QCOMPARE(metric.TextMatrix(1, 2), QStringLiteral("99999.99") + kBlanks);
+    w->ClearButton_Click();
+    w->SSTab1()->setCurrentIndex(0);
+    w->ClearButton_Click();
+    w->close();
+}
+
+// A malformed paste went back to the last of its parts that read as a length (5'-6" of 5'-6'-),
+// which the user never typed: the paste is one change, and the restore is the length before it.
+void WeightKeysTest::malformedPasteGoesBackToTheLengthBeforeIt()
+{
+    auto w = WeightTest::Open<WtCalcsFrm>();
+    FlexGrid &grid = *w->ImperialFlex();
+    WeightTest::BoxCloser closer;
+    GuiTest::ClickCell(grid, 1, 1);
+    KeysToFocus(QStringLiteral("3'"));
+    KeyToFocus(Qt::Key_Return);
+    PasteOver(grid, *w->EdiTxt(), 1, 1, QStringLiteral("5'-6'-"));
+    QCOMPARE(w->EdiTxt()->text(), QStringLiteral("5'-6'-"));
+    KeyToFocus(Qt::Key_Return);
+    QCOMPARE(closer.shown, QStringList{kInvalid});
+    QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("3'-0\"") + kBlanks);
+    w->ClearButton_Click();
+    w->close();
+}
+
+QTEST_MAIN(WeightKeysTest)
+#include "weight_keys_test.moc"
