@@ -328,6 +328,10 @@ void BoltPage::cFlex_KeyPress(int &keyAscii)
     if (key == 0)
         return;
     FlexProcedures::ShowCellEditor(*cFlex_, *ediTxt_, key, true);
+    // Tab moves from cell to cell here: a cell opened by Tab is taken whole, so that a number typed
+    // next replaces its value instead of running on from it.
+    if (key == VbKey::kTab)
+        ediTxt_->selectAll();
 }
 
 void BoltPage::cFlex_KeyDown(int &keyCode, int)

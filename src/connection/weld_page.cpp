@@ -298,8 +298,11 @@ void WeldPage::WeldFlex_KeyPress(int &keyAscii)
     if (!Editable() || keyAscii == VbKey::kEscape || !InputCell())
         return;
     const int key = InputFunction::NumericKeyFilter(keyAscii);
-    if (key != 0)
-        FlexProcedures::ShowCellEditor(*weldFlex_, *ediTxtA_, key, true);
+    if (key == 0)
+        return;
+    FlexProcedures::ShowCellEditor(*weldFlex_, *ediTxtA_, key, true);
+    if (key == VbKey::kTab) // as on the bolt grid: a cell opened by Tab is taken whole
+        ediTxtA_->selectAll();
 }
 
 void WeldPage::WeldFlex_KeyDown(int &keyCode, int)

@@ -197,9 +197,8 @@ void BoltGridTest::tabCommitsAndMovesToTheNextCell()
 }
 
 // 6 Tab 1 Tab 3 Tab 3 Tab 7.5 Tab 45 Shift+Tab Shift+Tab 9.25 Enter: the second Shift+Tab, with no
-// editor open, left the grid, and 9.25 was lost. It opens the editor on the cell's text (7.500, the
-// caret at its end), as Backspace and Enter do; what is typed goes on from there, a second point
-// refused by the cell's one-point filter.
+// editor open, left the grid, and 9.25 was lost. It opens the editor on the cell's text, taken whole
+// as a cell reached by Tab is, so that 9.25 replaces 7.500.
 void BoltGridTest::tabWithoutAnEditorKeepsEveryKey()
 {
     Page p;
@@ -218,14 +217,15 @@ void BoltGridTest::tabWithoutAnEditorKeepsEveryKey()
     TextBox &editor = *p.Bolt().EdiTxt();
     QCOMPARE(QApplication::focusWidget(), &editor);
     QCOMPARE(editor.text(), QStringLiteral("7.500"));
+    QCOMPARE(editor.selectedText(), QStringLiteral("7.500"));
     QCOMPARE(editor.cursorPosition(), 5);
     KeysToFocus(QStringLiteral("9.25"));
-    QCOMPARE(editor.text(), QStringLiteral("7.500925"));
+    QCOMPARE(editor.text(), QStringLiteral("9.25"));
     KeyToFocus(Qt::Key_Return);
-    const QStringList row1 = {"6", "1", "3.000  ", "3.000  ", "7.50093  ", "45.000  "};
+    const QStringList row1 = {"6", "1", "3.000  ", "3.000  ", "9.250  ", "45.000  "};
     for (int c = 1; c <= 6; ++c)
         QCOMPARE(grid.TextMatrix(1, c), row1[c - 1]);
-    QCOMPARE(grid.TextMatrix(1, 7), CText({6, 1, 3, 3, 7.50093, 45}));
+    QCOMPARE(grid.TextMatrix(1, 7), CText({6, 1, 3, 3, 9.25, 45}));
     QCOMPARE(grid.Row(), 2);
     QCOMPARE(grid.Col(), 5);
     QWidget *stray = focus.Stray({&grid, &editor});

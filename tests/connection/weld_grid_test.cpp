@@ -47,8 +47,8 @@ void WeldGridTest::tabTwiceOpensTheNextCell()
     QVERIFY2(!stray, stray ? qPrintable(stray->objectName()) : "");
 }
 
-// Part of the same rule: Shift+Tab with no editor open opens the editor on the cell's text; on a
-// cell that takes no input it does nothing, and the focus stays in the grid.
+// The same rule: Shift+Tab with no editor open opens the editor on the cell's text, taken whole; on
+// a cell that takes no input it does nothing, and the focus stays in the grid.
 void WeldGridTest::shiftTabOnACellOpensItsEditor()
 {
     Page p;
@@ -61,6 +61,7 @@ void WeldGridTest::shiftTabOnACellOpensItsEditor()
     KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), p.Weld().EdiTxtA());
     QCOMPARE(p.Weld().EdiTxtA()->text(), QStringLiteral("2.500"));
+    QCOMPARE(p.Weld().EdiTxtA()->selectedText(), QStringLiteral("2.500"));
     QCOMPARE(p.Weld().EdiTxtA()->cursorPosition(), 5);
     KeyToFocus(Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), &grid);
