@@ -50,6 +50,9 @@ struct WeldIcrOptions {
     int segmentsPerUnit = 8;  // 4, 8, 16 or 32 from the segment-length list
     bool resume = false;      // start from the centre (resumeCentreX, 0)
     double resumeCentreX = 0; // across the load, scaled units
+    // For a configuration that takes the load in both senses: the stopped run was taking it at the
+    // negated angle, so that is the search that resumes.
+    bool resumeMirrored = false;
 };
 
 struct WeldHooks {

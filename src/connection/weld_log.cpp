@@ -92,6 +92,20 @@ QString ClosingText(RunEnd end, const QString &noGroupReason)
     return twice + QStringLiteral(" ** ") + noGroupReason + QStringLiteral(" !");
 }
 
+QString GoverningSenseText(LoadSense sense)
+{
+    const QString twice(2, kLogLineEnd);
+    switch (sense) {
+    case LoadSense::Toward:
+        return twice + QStringLiteral(" ** Governing: P inclined toward the weld group");
+    case LoadSense::Away:
+        return twice + QStringLiteral(" ** Governing: P inclined away from the weld group");
+    case LoadSense::One:
+        break;
+    }
+    return {};
+}
+
 QString NoGroupReason(int config, double L, double kL, double aL, double angle_deg)
 {
     const double scale = Weld_ScaleFactor(L, config == 1 ? 0 : kL);

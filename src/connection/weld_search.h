@@ -2,7 +2,10 @@
 // The search for the instantaneous centre of an eccentrically loaded weld group: a Newton solve of
 // the two equilibrium equations that remain once the load is taken as the segments' resultant along
 // it (no force across the load; the resultant on the load's line), first on coarse models of the
-// group and then on the group itself.
+// group and then on the group itself. A group may have several equilibria; the result is the one
+// reached continuously from a translation, found by following the centres from infinitely far away
+// on a coarse model, the lowest where there are two such (a higher one overstates what the weld
+// carries).
 
 #include "connection/icr_solver.h"
 #include "connection/weld_icr.h"
