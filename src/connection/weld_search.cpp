@@ -41,44 +41,33 @@ constexpr int kNarrowings = 3;
 constexpr double kTraceMargin = 1;
 constexpr int kTraceStarts = 4;
 constexpr double kTraceStep = 0.5;
-constexpr int kTraceHalvings = 5;
+constexpr int kTraceHalvings = 3;
 constexpr int kTraceSteps = 80;
 constexpr double kTraceBeyond = 2;
 constexpr double kAcrossTolerance = 1e-4;
 constexpr int kAcrossEvaluations = 8;
-// Where the arm turns back between two steps, its peak is sought in at most this many centres.
+// Where the moment equation's residual turns back towards 0 between two steps, its peak is sought
+// in at most this many centres.
 constexpr int kPeakEvaluations = 8;
+// The curves are followed on a model with this many segments on the line cut into the fewest.
+constexpr long long kTraceSegmentsPerLine = 32;
+// Newton's method settles a change of sign on a curve in at most this many attempts, the change
+// narrowed by this many bisections between two.
+constexpr int kSettleAttempts = 3;
+constexpr int kBisections = 4;
+// Settled on the group itself (where a curve barely reaches the load's arm, whose equilibria are
+// nearly one and slow to settle), an attempt takes at most this many trials.
+constexpr int kSettleEvaluations = 30;
+// A coarse model's curve that turns back this near 0 (in the moment equation's residual) may not
+// on the group itself, or the other way round.
+constexpr double kFoldBand = 2e-3;
+// The equilibria of the first model that the finer models refine: the lowest, and those that carry
+// at most this fraction more (the models differ by less).
+constexpr double kCandidateMargin = 0.02;
 // The fallback's grid of the chart: 17 x 17 centres up to about 27 group radii away.
 constexpr int kGridHalfWidth = 8;
 constexpr double kGridStep = 0.5;
 constexpr size_t kGridStarts = 4;
-
-// Regula falsi, the Illinois way, between `lo` and `hi`, where `value` has opposite signs:
-// `probe(lo, hi, f, p)` makes the point the fraction f of the way from lo to hi (false where it
-// cannot), which replaces the end of its sign; the end that stays twice has its weight halved.
-template <class Point, class Value, class Probe>
-void Illinois(Point &lo, Point &hi, Value value, Probe probe)
-{
-    double wLo = value(lo), wHi = value(hi);
-    int kept = 0;
-    for (int n = 0; n < kNarrowings; ++n) {
-        Point p;
-        if (!probe(lo, hi, wLo / (wLo - wHi), p))
-            break;
-        const double v = value(p);
-        if ((v < 0) == (value(hi) < 0)) {
-            hi = p;
-            wHi = v;
-            wLo = kept == 1 ? wLo / 2 : value(lo);
-            kept = 1;
-        } else {
-            lo = p;
-            wLo = v;
-            wHi = kept == 2 ? wHi / 2 : value(hi);
-            kept = 2;
-        }
-    }
-}
 
 // The motions of the search that turn one way (sense +1 counter-clockwise, -1 clockwise), by the
 // position of their instantaneous centre in coordinates s that grow with the logarithm of its
@@ -132,13 +121,20 @@ SegmentModel BuildModel(const Group &g, long long factor)
     return model;
 }
 
-// Coarse models in use, coarsest first, then the group itself (factor 1).
-std::vector<long long> Factors(const Group &g)
+// The segments of the line cut into the fewest (0 for none).
+long long FewestSegments(const Group &g)
 {
     long long fewest = 0;
     for (long long n : g.segments)
         if (n > 0)
             fewest = fewest == 0 ? n : std::min(fewest, n);
+    return fewest;
+}
+
+// Coarse models in use, coarsest first, then the group itself (factor 1).
+std::vector<long long> Factors(const Group &g)
+{
+    const long long fewest = FewestSegments(g);
     std::vector<long long> factors{1};
     for (long long f = kCoarseFactor; factors.size() <= kCoarseLevels && fewest / f >= kMinCoarseSegmentsPerLine;
          f *= kCoarseFactor)
@@ -203,7 +199,7 @@ public:
         if (request_.resume && (request_.e - request_.resumeCentreX >= 0 ? 1 : -1) == towards) {
             const Chart chart{towards, g_.radius};
             out = Newton(chart, Full(), chart.About(request_.resumeCentreX, 0), nullptr, kTolerance, budget_);
-            Keep(chart, out);
+            Keep(chart, out, last_.load);
         }
         if (out.status != Icr::Status::Stopped)
             out.status = FromTranslation();
@@ -224,77 +220,108 @@ private:
         double load = 0;
     };
 
-    // A centre on the curve of no force across the load, with the residuals there.
+    // A centre on a curve of no force across the load, with the residuals there.
     struct CurvePoint {
         Icr::Vec2 q;
-        double moment = 0; // the moment equation's residual
-        double load = 0;   // along the load, over the forces' sum; a load carried is above 0
+        double moment = 0;  // the moment equation's residual
+        double load = 0;    // along the load, over the forces' sum; a load carried is above 0
+        bool exact = false; // of the group itself, not of a coarse model
+    };
+
+    // Where the moment equation's residual changes sign between two centres of a curve.
+    struct Crossing {
+        CurvePoint from, to;
+    };
+
+    // Three centres of a curve at the middle one of which the residual turns back within kFoldBand
+    // of 0: whether and where it changes sign there can differ from one model to another.
+    struct Fold {
+        CurvePoint l, m, r;
     };
 
     enum class Trace { Found, None, Stopped };
 
-    // The equilibria that continue from a translation. A translation along the load is in
-    // equilibrium with the load acting on the resistance line; as the load's arm from that line
-    // grows, the group turns about a centre that comes in from infinitely far away on one side or the
-    // other. On the curve of centres at which the segment forces have no component across the load,
-    // followed from either end, the arm of their resultant grows from 0: the first centre on it at
-    // which the arm is the load's is an equilibrium reached continuously from the translation. Where
-    // that holds on both sides, the lower load is the result; where on neither (the arm turns back
-    // before it reaches the load's), the first such centre of a side whose arm starts the other way.
-    // A higher equilibrium further along a curve would overstate what the weld carries.
+    // The equilibria on the curves of centres at which the segment forces have no component across
+    // the load. A translation along the load is in equilibrium with the load acting on the
+    // resistance line; as the load's arm from that line grows, the group turns about a centre that
+    // comes in from infinitely far away on one side or the other along such a curve, and the arm of
+    // the forces' resultant grows from 0. Each curve is followed from infinitely far away towards the
+    // group and past it; every centre on it at which that arm is the load's is an equilibrium. The
+    // first on a curve is reached continuously from the translation, but a curve may turn back and
+    // reach the load's arm again, and the other curve may reach it at a lower load: the lowest of all
+    // is the result (a higher one overstates what the weld carries). The curves are followed on a
+    // coarse model, and its equilibria refined on the finer ones: the lowest, and those within
+    // kCandidateMargin of it; where the coarse model leaves it open whether the arm reaches the
+    // load's, the group itself is asked.
     Icr::Status FromTranslation()
     {
         const double arm = request_.e - resistanceLine_;
         const double distance = PolarRadiusSquared(g_) / std::fabs(arm);
-        const double sides[2] = {-1, 1}; // the centre to the left or the right of the group
-        CurvePoint starts[2];
-        bool started[2] = {false, false}, continuous[2] = {false, false};
-        for (int i = 0; i < 2; ++i) {
-            const Chart chart{-sides[i], g_.radius};
-            double a = sides[i] * (std::asinh(distance / g_.radius) + kTraceMargin);
-            // So far out that the centre lies on the curve near enough to tell the arm's way.
-            for (int k = 0; k < kTraceStarts && !started[i]; ++k, a += sides[i] * kTraceMargin) {
-                if (!At(chart, {a, 0}, starts[i]))
+        const SegmentModel &trace = TraceModel();
+        const bool exact = &trace == &Full();
+        struct Candidate {
+            Chart chart;
+            Icr::NewtonOutcome out;
+            double load;
+        };
+        std::vector<Candidate> candidates;
+        for (double side : {-1.0, 1.0}) { // the centre to the left or the right of the group
+            const Chart chart{-side, g_.radius};
+            CurvePoint start;
+            bool started = false;
+            // So far out that the centre lies near enough on the curve, and the arm short of the load's.
+            double a = side * (std::asinh(distance / g_.radius) + kTraceMargin);
+            for (int k = 0; k < kTraceStarts && !started; ++k, a += side * kTraceMargin) {
+                if (!At(chart, trace, {a, 0}, start))
                     break;
-                // Still short of the load's arm; the arm moving towards it from a translation.
-                started[i] = starts[i].moment * arm < 0;
-                continuous[i] = (arm + starts[i].moment * g_.radius / starts[i].load) * arm > 0;
+                started = start.moment * arm < 0;
             }
             if (yield_.StopRequested())
                 return Icr::Status::Stopped;
-        }
-        for (bool pass : {true, false}) {
-            for (int i = 0; i < 2; ++i) {
-                if (!started[i] || continuous[i] != pass)
-                    continue;
-                const Chart chart{-sides[i], g_.radius};
-                CurvePoint shortOf, past;
-                Trace t = Follow(chart, sides[i], arm, starts[i], shortOf, past);
-                // Newton's method from between the two centres, then, should it leave them, from the
-                // change of the arm narrowed down on the curve.
-                Icr::NewtonOutcome out;
-                for (int k = 0; k < 2 && t == Trace::Found; ++k) {
-                    out = Settle(chart, shortOf, past, k == 1);
-                    if (out.status != Icr::Status::NotConverged)
-                        break;
-                    t = Narrow(chart, shortOf, past);
-                }
-                if (t == Trace::Stopped || out.status == Icr::Status::Stopped)
+            if (!started)
+                continue;
+            std::vector<Crossing> crossings;
+            std::vector<Fold> folds;
+            if (Follow(chart, trace, side, start, crossings, exact ? nullptr : &folds) == Trace::Stopped)
+                return Icr::Status::Stopped;
+            for (const Fold &f : folds)
+                if (Unfold(chart, f, crossings) == Trace::Stopped)
                     return Icr::Status::Stopped;
-                Keep(chart, out);
+            for (const Crossing &c : crossings) {
+                const SegmentModel &model = c.from.exact ? Full() : trace;
+                Icr::NewtonOutcome out;
+                if (SettleCrossing(chart, model, c, out) == Icr::Status::Stopped)
+                    return Icr::Status::Stopped;
+                if (out.status != Icr::Status::Converged)
+                    continue;
+                if (&model == &Full())
+                    Keep(chart, out, last_.load);
+                else
+                    candidates.push_back({chart, out, last_.load});
             }
-            if (best_.load > 0)
-                return Icr::Status::Converged;
+        }
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const Candidate &x, const Candidate &y) { return x.load < y.load; });
+        for (const Candidate &c : candidates) {
+            const double lowest = best_.load > 0 ? std::min(best_.load, candidates.front().load) : c.load;
+            if (c.load > lowest * (1 + kCandidateMargin))
+                break;
+            const Icr::NewtonOutcome out = Refine(c.chart, c.out.x, &trace == &Model(0) ? 1 : 0, &c.out.jacobian);
+            if (out.status == Icr::Status::Stopped)
+                return Icr::Status::Stopped;
+            Keep(c.chart, out, last_.load);
         }
         return best_.load > 0 ? Icr::Status::Converged : Icr::Status::NotConverged;
     }
 
-    // Along the curve from `from` towards the group (and as far as kTraceBeyond past the centroid) to
-    // where the arm of the forces' resultant passes the load's.
-    Trace Follow(const Chart &chart, double side, double arm, CurvePoint from, CurvePoint &shortOf, CurvePoint &past)
+    // Along the curve from `from` towards the group, and as far as kTraceBeyond past the centroid,
+    // noting where the moment equation's residual changes sign, and (when `folds` is given) where it
+    // turns back near 0 instead.
+    Trace Follow(const Chart &chart, const SegmentModel &model, double side, CurvePoint from,
+                 std::vector<Crossing> &crossings, std::vector<Fold> *folds)
     {
         CurvePoint before = from;
-        bool haveBefore = false;
+        bool haveBefore = false, crossedLast = false;
         double step = kTraceStep, slope = 0;
         int halvings = 0;
         for (int k = 0; k < kTraceSteps; ++k) {
@@ -304,9 +331,9 @@ private:
             const double b = haveBefore ? from.q.b + (from.q.b - before.q.b) / (from.q.a - before.q.a) * (a - from.q.a)
                                         : from.q.b;
             CurvePoint p;
-            // Past the centre of a pure moment the group would pull against the load: the change of
-            // the arm lies before it.
-            if (!OnCurve(chart, a, b, slope, p) || !(p.load > 0)) {
+            // Past the centre of a pure moment the group would pull against the load: a change of
+            // sign may lie just before it.
+            if (!OnCurve(chart, model, a, b, slope, p)) {
                 if (yield_.StopRequested())
                     return Trace::Stopped;
                 if (++halvings > kTraceHalvings || cycles_ >= budget_)
@@ -314,16 +341,22 @@ private:
                 step /= 2;
                 continue;
             }
-            if (p.moment * arm >= 0) {
-                shortOf = from;
-                past = p;
-                return Trace::Found;
-            }
-            // The arm turned back: it may have reached the load's between two steps.
-            if (haveBefore && from.moment * arm > before.moment * arm && from.moment * arm > p.moment * arm) {
-                const Trace t = Peak(chart, arm, before, from, p, slope, shortOf, past);
-                if (t != Trace::None)
-                    return t;
+            const bool turned = haveBefore && (from.moment - before.moment) * (p.moment - from.moment) < 0;
+            if (folds && turned && std::fabs(from.moment) <= kFoldBand) {
+                if (crossedLast)
+                    crossings.pop_back();
+                folds->push_back({before, from, p});
+                crossedLast = false;
+            } else if ((p.moment < 0) != (from.moment < 0)) {
+                crossings.push_back({from, p});
+                crossedLast = true;
+            } else {
+                crossedLast = false;
+                // Turned back towards 0: the residual may have changed sign twice between two steps.
+                if (turned && (before.moment < 0) == (from.moment < 0)
+                    && std::fabs(from.moment) < std::fabs(before.moment)
+                    && Peak(chart, model, before, from, p, slope, crossings) == Trace::Stopped)
+                    return Trace::Stopped;
             }
             before = from;
             from = p;
@@ -333,16 +366,40 @@ private:
         return Trace::None;
     }
 
-    // The centre of the curve between `l` and `r` at which the arm comes closest to the load's, `m`
-    // the closest of the three so far: by parabolas through the three (golden sections where a
-    // parabola's vertex does not fall between them), to where the arm reaches the load's.
-    Trace Peak(const Chart &chart, double arm, CurvePoint l, CurvePoint m, CurvePoint r, double slope,
-               CurvePoint &shortOf, CurvePoint &past)
+    // A fold of the coarse model's curve, on the group itself: its changes of sign there.
+    Trace Unfold(const Chart &chart, const Fold &f, std::vector<Crossing> &crossings)
     {
-        auto shortBy = [&](const CurvePoint &c) { return c.moment * arm; }; // below 0 while short
+        CurvePoint p[3];
+        const CurvePoint *coarse[3] = {&f.l, &f.m, &f.r};
+        double slope = 0;
+        for (int i = 0; i < 3; ++i)
+            if (!OnCurve(chart, Full(), coarse[i]->q.a, coarse[i]->q.b, slope, p[i]))
+                return yield_.StopRequested() ? Trace::Stopped : Trace::None;
+        bool crossed = false;
+        for (int i = 0; i < 2; ++i)
+            if ((p[i].moment < 0) != (p[i + 1].moment < 0)) {
+                crossings.push_back({p[i], p[i + 1]});
+                crossed = true;
+            }
+        if (crossed)
+            return Trace::Found;
+        if (std::fabs(p[1].moment) >= std::fabs(p[0].moment) || std::fabs(p[1].moment) >= std::fabs(p[2].moment))
+            return Trace::None;
+        return Peak(chart, Full(), p[0], p[1], p[2], slope, crossings);
+    }
+
+    // The centre of the curve between `l` and `r` at which the residual of the moment equation comes
+    // nearest to 0, `m` the nearest of the three so far, all three of one sign: by parabolas through
+    // the three (golden sections where a parabola's vertex does not fall between them), until the
+    // residual changes sign there, which makes two changes of sign.
+    Trace Peak(const Chart &chart, const SegmentModel &model, CurvePoint l, CurvePoint m, CurvePoint r, double slope,
+               std::vector<Crossing> &crossings)
+    {
+        const double sign = m.moment < 0 ? -1 : 1;
+        auto toward = [&](const CurvePoint &c) { return -sign * c.moment; }; // below 0 while of that sign
         for (int k = 0; k < kPeakEvaluations; ++k) {
             const double la = l.q.a, ma = m.q.a, ra = r.q.a;
-            const double fl = shortBy(l), fm = shortBy(m), fr = shortBy(r);
+            const double fl = toward(l), fm = toward(m), fr = toward(r);
             const double p = (ma - la) * (fm - fr), q = (ma - ra) * (fm - fl);
             double a = ma - ((ma - la) * p - (ma - ra) * q) / (2 * (p - q));
             const double lo = std::min(la, ra), hi = std::max(la, ra);
@@ -352,21 +409,21 @@ private:
             const CurvePoint &near = towardsL ? l : m, &far = towardsL ? m : r;
             const double b = near.q.b + (far.q.b - near.q.b) * (a - near.q.a) / (far.q.a - near.q.a);
             CurvePoint c;
-            if (!OnCurve(chart, a, b, slope, c) || !(c.load > 0))
+            if (!OnCurve(chart, model, a, b, slope, c))
                 return yield_.StopRequested() ? Trace::Stopped : Trace::None;
-            if (shortBy(c) >= 0) {
-                shortOf = towardsL ? l : m; // the nearer of the two to the translation
-                past = c;
+            if (toward(c) >= 0) {
+                crossings.push_back({towardsL ? l : m, c});
+                crossings.push_back({c, towardsL ? m : r});
                 return Trace::Found;
             }
             if (towardsL) {
-                if (shortBy(c) > fm) {
+                if (toward(c) > fm) {
                     r = m;
                     m = c;
                 } else {
                     l = c;
                 }
-            } else if (shortBy(c) > fm) {
+            } else if (toward(c) > fm) {
                 l = m;
                 m = c;
             } else {
@@ -376,54 +433,61 @@ private:
         return Trace::None;
     }
 
-    // Regula falsi on the moment equation between two centres of the curve.
-    Trace Narrow(const Chart &chart, CurvePoint &shortOf, CurvePoint &past)
+    // The equilibrium of `model` at a change of sign: Newton's method from between the two centres,
+    // then, as long as it leaves them, from the change narrowed down on the curve by bisection (the
+    // last time wherever it goes).
+    Icr::Status SettleCrossing(const Chart &chart, const SegmentModel &model, Crossing c, Icr::NewtonOutcome &out)
     {
-        double slope = 0;
-        Illinois(
-            shortOf, past, [](const CurvePoint &p) { return p.moment; },
-            [&](const CurvePoint &lo, const CurvePoint &hi, double f, CurvePoint &p) {
-                return OnCurve(chart, lo.q.a + f * (hi.q.a - lo.q.a), lo.q.b + f * (hi.q.b - lo.q.b), slope, p)
-                       && p.load > 0;
-            });
-        return yield_.StopRequested() ? Trace::Stopped : Trace::Found;
+        for (int k = 0; k < kSettleAttempts; ++k) {
+            out = Settle(chart, model, c.from, c.to, k + 1 == kSettleAttempts);
+            if (out.status != Icr::Status::NotConverged || k + 1 == kSettleAttempts)
+                break;
+            double slope = 0;
+            for (int n = 0; n < kBisections; ++n) {
+                CurvePoint p;
+                if (!OnCurve(chart, model, (c.from.q.a + c.to.q.a) / 2, (c.from.q.b + c.to.q.b) / 2, slope, p))
+                    break;
+                ((p.moment < 0) == (c.from.moment < 0) ? c.from : c.to) = p;
+            }
+            if (yield_.StopRequested())
+                return Icr::Status::Stopped;
+        }
+        return out.status;
     }
 
-    // The equilibrium between two centres of the curve on either side of the load's arm: Newton's
-    // method on the first model from where the moment equation's residual, interpolated, vanishes,
-    // then on the finer ones. NotConverged when the first model's solution leaves the two centres
-    // (unless `anywhere`).
-    Icr::NewtonOutcome Settle(const Chart &chart, const CurvePoint &shortOf, const CurvePoint &past, bool anywhere)
+    // The equilibrium of `model` between two centres of a curve on either side of the load's arm, by
+    // Newton's method from where the moment equation's residual, interpolated, vanishes;
+    // NotConverged when it leaves the two centres (unless `anywhere`).
+    Icr::NewtonOutcome Settle(const Chart &chart, const SegmentModel &model, const CurvePoint &from,
+                              const CurvePoint &to, bool anywhere)
     {
-        const double t = shortOf.moment / (shortOf.moment - past.moment);
-        const Icr::Vec2 from{shortOf.q.a + t * (past.q.a - shortOf.q.a), shortOf.q.b + t * (past.q.b - shortOf.q.b)};
-        if (anywhere)
-            return Refine(chart, from);
-        const bool coarse = factors_.size() > 1;
-        Icr::NewtonOutcome out = Newton(chart, Model(0), from, nullptr, coarse ? kCoarseTolerance : kTolerance,
-                                        coarse ? kCoarseEvaluations : budget_);
-        const double width = std::fabs(past.q.a - shortOf.q.a);
-        if (out.status == Icr::Status::Converged
-            && !(std::fabs(out.x.a - (shortOf.q.a + past.q.a) / 2) <= width && std::fabs(out.x.b - from.b) <= width))
+        const double t = from.moment / (from.moment - to.moment);
+        const Icr::Vec2 start{from.q.a + t * (to.q.a - from.q.a), from.q.b + t * (to.q.b - from.q.b)};
+        const bool full = &model == &Full();
+        Icr::NewtonOutcome out = Newton(chart, model, start, nullptr, full ? kTolerance : kCoarseTolerance,
+                                        full ? kSettleEvaluations : kCoarseEvaluations);
+        // A curve near a fold has another equilibrium close by, outside the two centres.
+        const double width = std::fabs(to.q.a - from.q.a);
+        if (!anywhere && out.status == Icr::Status::Converged
+            && !(std::fabs(out.x.a - (from.q.a + to.q.a) / 2) <= 0.5 * width * (1 + 1e-6)
+                 && std::fabs(out.x.b - start.b) <= width))
             out.status = Icr::Status::NotConverged;
-        if (out.status != Icr::Status::Converged || !coarse)
-            return out;
-        return Refine(chart, out.x, 1, &out.jacobian);
+        return out;
     }
 
-    // The centre (a, b) of the chart at which the forces have no component across the load, b from
-    // the guess `b` by the secant method (regula falsi once the zero is bracketed); `slope` is the
-    // change of that component with b, carried from one call to the next.
-    bool OnCurve(const Chart &chart, double a, double b, double &slope, CurvePoint &p)
+    // The centre (a, b) of the chart at which the forces of `model` have no component across the
+    // load and carry it, b from the guess `b` by the secant method (regula falsi once the zero is
+    // bracketed); `slope` is the change of that component with b, carried from one call to the next.
+    bool OnCurve(const Chart &chart, const SegmentModel &model, double a, double b, double &slope, CurvePoint &p)
     {
-        auto at = [&](double bt, CurvePoint &c) { return At(chart, {a, bt}, c); };
+        auto at = [&](double bt, CurvePoint &c) { return At(chart, model, {a, bt}, c); };
         CurvePoint lo, hi;
-        if (!at(b, lo))
+        if (!at(b, lo) || !(lo.load > 0)) // the group pulls against the load there
             return false;
         double fLo = across_, fHi = 0;
         bool bracketed = false;
         for (int k = 1; k < kAcrossEvaluations; ++k) {
-            if (std::fabs(fLo) <= kAcrossTolerance) {
+            if (std::fabs(fLo) <= kAcrossTolerance && lo.load > 0) {
                 p = lo;
                 return true;
             }
@@ -440,57 +504,62 @@ private:
             const double f = across_;
             if (c.q.b != lo.q.b)
                 slope = (f - fLo) / (c.q.b - lo.q.b);
-            if (bracketed) {
-                // keep the zero between lo and hi, lo the better end
-                if ((f < 0) == (fLo < 0)) {
-                    lo = c;
-                    fLo = f;
-                } else {
-                    hi = lo;
-                    fHi = fLo;
-                    lo = c;
-                    fLo = f;
-                }
-            } else {
-                if ((f < 0) != (fLo < 0)) {
-                    bracketed = true;
-                    hi = lo;
-                    fHi = fLo;
-                }
-                lo = c;
+            if (bracketed && (f < 0) == (fLo < 0)) {
+                lo = c; // the zero stays between lo and hi, lo the better end
                 fLo = f;
+                continue;
             }
+            if ((f < 0) != (fLo < 0)) {
+                bracketed = true;
+                hi = lo;
+                fHi = fLo;
+            }
+            lo = c;
+            fLo = f;
         }
-        if (std::fabs(fLo) <= kAcrossTolerance) {
+        if (std::fabs(fLo) <= kAcrossTolerance && lo.load > 0) {
             p = lo;
             return true;
         }
         return false;
     }
 
-    // The first model at a centre of the chart; the across residual goes to across_.
-    bool At(const Chart &chart, Icr::Vec2 q, CurvePoint &c)
+    // `model` at a centre of the chart; the across residual goes to across_.
+    bool At(const Chart &chart, const SegmentModel &model, Icr::Vec2 q, CurvePoint &c)
     {
         Icr::Vec2 r;
-        if (yield_.StopRequested() || cycles_ >= budget_ || !Evaluate(chart, Model(0), q, r, c.load))
+        if (yield_.StopRequested() || cycles_ >= budget_ || !Evaluate(chart, model, q, r, c.load))
             return false;
         c.q = q;
         c.moment = r.b;
+        c.exact = &model == &Full();
         across_ = r.a;
         return true;
     }
 
     // A solution found becomes the result when it carries less than those before it.
-    void Keep(const Chart &chart, const Icr::NewtonOutcome &out)
+    void Keep(const Chart &chart, const Icr::NewtonOutcome &out, double load)
     {
-        if (out.status != Icr::Status::Converged || !(last_.load > 0))
+        if (out.status != Icr::Status::Converged || !(load > 0))
             return;
-        if (best_.load > 0 && best_.load <= last_.load)
+        if (best_.load > 0 && best_.load <= load)
             return;
-        best_ = {chart, out.x, last_.load};
+        best_ = {chart, out.x, load};
     }
 
     const SegmentModel &Full() { return Model(factors_.size() - 1); }
+
+    // The model the curves are followed on: coarser still than the first, with kTraceSegmentsPerLine
+    // on the line cut into the fewest, where the group has so many.
+    const SegmentModel &TraceModel()
+    {
+        const long long factor = FewestSegments(g_) / kTraceSegmentsPerLine;
+        if (factor <= factors_.front())
+            return Model(0);
+        if (traceModel_.Count() == 0)
+            traceModel_ = BuildModel(g_, factor);
+        return traceModel_;
+    }
 
     const SegmentModel &Model(size_t level)
     {
@@ -562,16 +631,27 @@ private:
             if (!moment(t2, m2))
                 return false;
             if ((m2 < 0) != (m1 < 0)) {
-                struct Point {
-                    double t, m;
-                } p1{t1, m1}, p2{t2, m2};
-                Illinois(
-                    p1, p2, [](const Point &p) { return p.m; },
-                    [&](const Point &lo, const Point &hi, double f, Point &p) {
-                        p.t = lo.t + f * (hi.t - lo.t);
-                        return moment(p.t, p.m);
-                    });
-                found = at(std::fabs(p1.m) < std::fabs(p2.m) ? p1.t : p2.t);
+                // Regula falsi, the Illinois way: the end that stays twice has its weight halved.
+                double w1 = m1, w2 = m2;
+                int kept = 0;
+                for (int n = 0; n < kNarrowings; ++n) {
+                    const double t = t2 - w2 * (t2 - t1) / (w2 - w1);
+                    double m;
+                    if (!moment(t, m))
+                        break;
+                    if ((m < 0) == (m2 < 0)) {
+                        t2 = t;
+                        m2 = w2 = m;
+                        w1 = kept == 1 ? w1 / 2 : m1;
+                        kept = 1;
+                    } else {
+                        t1 = t;
+                        m1 = w1 = m;
+                        w2 = kept == 2 ? w2 / 2 : m2;
+                        kept = 2;
+                    }
+                }
+                found = at(std::fabs(m1) < std::fabs(m2) ? t1 : t2);
                 return true;
             }
             t1 = t2;
@@ -703,6 +783,7 @@ private:
     int cycles_ = 0;
     std::vector<long long> factors_;
     std::vector<SegmentModel> models_; // built when first used
+    SegmentModel traceModel_;          // likewise, where it is not the first of models_
     double resistanceLine_ = 0;
     Trial last_;
     Trial best_;        // the lowest solution found (load 0 while there is none)

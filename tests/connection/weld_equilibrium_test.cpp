@@ -241,28 +241,40 @@ std::vector<double> EquilibriaOnAGrid(int config, double L, double kL, double aL
 // comes in from infinitely far away on the side of the load, and C grows smoothly. The group has
 // further equilibria (0.5: C = 3.788 and 3.803, centres some 2.5 and 3.4 group radii away); the
 // result once was the 3.788 one, 12 % above what the weld carries. Near aL = 1.21 the smooth series
-// ends where it meets a higher one; beyond, the equilibria left are higher still (1.4: 3.743).
+// ends where it meets a higher one; beyond, the equilibria left are higher still (1.4: 3.743). Just
+// short of that, cut into 1/4 in. segments, the two equilibria about to meet are so close that a
+// coarse model of the group has neither. With the welds 30 apart at 70 degrees, the equilibrium
+// reached continuously from the translation (3.844) is not the lowest: turning the other way the
+// group carries 3.757.
 TEST(WeldEquilibrium, TheLowestOfSeveralEquilibria)
 {
     struct Row {
-        double aL, c;
+        double kL, aL, angle;
+        int perUnit;
+        double c;
         bool grid; // also a search over trial centres
-    } rows[] = {{0, 3.2717, false}, {0.5, 3.3808, true}, {1, 3.5300, false}, {1.2, 3.6460, true}, {1.4, 3.7434, false}};
+    } rows[] = {
+        {20, 0, 75, 8, 3.2717, false},  {20, 0.5, 75, 8, 3.3808, true},  {20, 1, 75, 8, 3.5300, false},
+        {20, 1.2, 75, 8, 3.6460, true}, {20, 1.4, 75, 8, 3.7434, false}, {20, 1.2, 75, 4, 3.6445, true},
+        {30, 1.4, 70, 8, 3.7571, true},
+    };
     for (const Row &row : rows) {
-        SCOPED_TRACE(testing::Message() << "aL " << row.aL);
-        const Solved s = Solve(3, 10, 20, row.aL, 75, 8);
+        SCOPED_TRACE(testing::Message() << "kL " << row.kL << ", aL " << row.aL << ", angle " << row.angle << ", "
+                                        << row.perUnit << " segments per unit");
+        const Solved s = Solve(3, 10, row.kL, row.aL, row.angle, row.perUnit);
         ASSERT_EQ(s.result.status, Status::Converged);
         EXPECT_NEAR(s.result.c, row.c, 5e-4);
         EXPECT_EQ(s.result.concentric, row.aL == 0);
         if (row.aL != 0) {
-            const Residuals r = Equilibrium(Centred(3, 10, 20), 8, s.x0, s.y0, s.load, 10 * row.aL, 75);
+            const Residuals r = Equilibrium(Centred(3, 10, row.kL), row.perUnit, s.x0, s.y0, s.load,
+                                            Weld_ScaleFactor(10, row.kL) * row.aL, row.angle);
             EXPECT_LE(std::fabs(r.across), 1e-6);
             EXPECT_LE(std::fabs(r.along), 1e-6);
             EXPECT_LE(std::fabs(r.moment), 1e-6);
         }
         if (!row.grid)
             continue;
-        const std::vector<double> found = EquilibriaOnAGrid(3, 10, 20, row.aL, 75, 8);
+        const std::vector<double> found = EquilibriaOnAGrid(3, 10, row.kL, row.aL, row.angle, row.perUnit);
         ASSERT_FALSE(found.empty());
         EXPECT_GE(*std::min_element(found.begin(), found.end()), s.result.c * (1 - 1e-6)); // none lower
         EXPECT_TRUE(
