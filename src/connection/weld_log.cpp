@@ -94,12 +94,15 @@ QString ClosingText(RunEnd end, const QString &noGroupReason)
 
 QString GoverningSenseText(LoadSense sense)
 {
+    // Two lines, as narrow as the closing text's, the second indented like its reference.
     const QString twice(2, kLogLineEnd);
     switch (sense) {
     case LoadSense::Toward:
-        return twice + QStringLiteral(" ** Governing: P inclined toward the weld group");
+        return twice + QStringLiteral(" ** Governing: P inclined toward") + kLogLineEnd
+               + QStringLiteral("            the weld group");
     case LoadSense::Away:
-        return twice + QStringLiteral(" ** Governing: P inclined away from the weld group");
+        return twice + QStringLiteral(" ** Governing: P inclined away") + kLogLineEnd
+               + QStringLiteral("            from the weld group");
     case LoadSense::One:
         break;
     }

@@ -277,7 +277,7 @@ void ConnectionPageTest::angleShapeShowsTheSenseThatGoverns()
     p.TypeWeldParams({"10", "10", "5", "60"});
     p.Weld().StartIterationButton()->click();
     QVERIFY2(p.Weld().CBox()->text().startsWith(QStringLiteral("3.507")), qPrintable(p.Weld().CBox()->text()));
-    QVERIFY2(p.Log().endsWith(QStringLiteral("\n\n ** Governing: P inclined away from the weld group"
+    QVERIFY2(p.Log().endsWith(QStringLiteral("\n\n ** Governing: P inclined away\n            from the weld group"
                                              "\n\n ** Instantaneous Center LOCATED !\n\n Reference: AISC Steel "
                                              "Construction\n            Manual, 13th Edition")),
              qPrintable(p.Log().right(300)));

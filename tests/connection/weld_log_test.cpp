@@ -83,9 +83,9 @@ TEST(WeldLog, ClosingTexts)
                                                            "            13th Edition"));
     EXPECT_EQ(ClosingText(RunEnd::NoGroup, QStringLiteral("why")), QStringLiteral("\n\n ** why !"));
     EXPECT_EQ(GoverningSenseText(LoadSense::Toward),
-              QStringLiteral("\n\n ** Governing: P inclined toward the weld group"));
+              QStringLiteral("\n\n ** Governing: P inclined toward\n            the weld group"));
     EXPECT_EQ(GoverningSenseText(LoadSense::Away),
-              QStringLiteral("\n\n ** Governing: P inclined away from the weld group"));
+              QStringLiteral("\n\n ** Governing: P inclined away\n            from the weld group"));
     EXPECT_EQ(GoverningSenseText(LoadSense::One), QString());
 }
 
