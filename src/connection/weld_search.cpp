@@ -737,7 +737,7 @@ private:
     Icr::NewtonOutcome Refine(const Chart &chart, Icr::Vec2 from, size_t firstLevel = 0,
                               const Icr::Mat2 *firstJacobian = nullptr)
     {
-        // A solve that converged at its first trial has no Jacobian to pass on.
+        // A solve that converged at its first trial has no Jacobian of its own: the one before it goes on.
         auto usable = [](const Icr::Mat2 &j) { return j.a11 * j.a22 - j.a12 * j.a21 != 0; };
         Icr::NewtonOutcome out;
         Icr::Mat2 jacobian;
@@ -755,8 +755,10 @@ private:
             if (out.status != Icr::Status::Converged)
                 return out; // a finer model would not do better from here
             from = out.x;
-            jacobian = out.jacobian;
-            haveJacobian = usable(jacobian);
+            if (usable(out.jacobian)) {
+                jacobian = out.jacobian;
+                haveJacobian = true;
+            }
         }
         return out;
     }
