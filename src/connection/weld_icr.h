@@ -65,7 +65,7 @@ struct WeldHooks {
 
 struct WeldIcrResult {
     Icr::Status status = Icr::Status::InvalidInput;
-    double load = 0;         // ultimate load of the scaled group, last completed cycle
+    double load = 0;         // ultimate load of the scaled group; when stopped, of the best trial so far
     int cycles = 0;          // trial centres, on the group or a coarser model of it (0 for a translation)
     double savedCentreX = 0; // x' of the last trial centre, where a stopped iteration resumes from
     bool concentric = false;
