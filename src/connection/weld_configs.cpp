@@ -1,5 +1,7 @@
 #include "connection/weld_configs.h"
 
+#include "connection/bolt_icr.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,6 +11,21 @@ namespace WeldFunctions {
 namespace {
 
 double EffectiveK(int config, double kL) { return config == 1 ? 0 : kL; }
+
+// The angle shapes with both legs: a load at a multiple of 90 degrees is its own mirror image.
+bool BothSenses(int config, double kL, double angle_deg)
+{
+    return (config == 8 || config == 9) && kL != 0 && std::fmod(angle_deg, 90) != 0;
+}
+
+// The load's line crosses the horizontal through the centroid on the side of positive x of the lines
+// as built (configuration 9 is built mirrored from its picture, which keeps toward and away): P
+// pointing down leans toward the group when it points to the left.
+LoadSense SenseOf(double angle_deg)
+{
+    const double t = BoltFunctions::DegToRad(angle_deg);
+    return std::sin(t) * std::cos(t) > 0 ? LoadSense::Toward : LoadSense::Away;
+}
 
 } // namespace
 
@@ -80,15 +97,53 @@ WeldGroupResult WeldGroup_Coefficient(int config, double L, double kL, double aL
     if (config < 1 || config > kWeldConfigCount || std::isnan(s) || !std::isfinite(aL))
         return out;
     const double scaledL = s * L;
-    const WeldIcrResult r = Weld_LocateIC(WeldGroup_Lines(config, scaledL, s * kL), s * std::fabs(aL), angle_deg, s,
-                                          options, hooks);
-    out.status = r.status;
-    out.cycles = r.cycles;
-    out.savedCentreX = r.savedCentreX;
-    out.concentric = r.concentric;
-    // C per sixteenth of weld size, referred to L: 16 sixteenths of 0.0625 make one.
-    out.c = r.load / scaledL / 16 / 0.0625;
-    return out;
+    const std::vector<WeldElement> lines = WeldGroup_Lines(config, scaledL, s * kL);
+    auto result = [&](const WeldIcrResult &r, bool mirrored) {
+        out.status = r.status;
+        out.savedCentreX = r.savedCentreX;
+        out.concentric = r.concentric;
+        out.mirrored = mirrored;
+        // C per sixteenth of weld size, referred to L: 16 sixteenths of 0.0625 make one.
+        out.c = r.load / scaledL / 16 / 0.0625;
+        return out;
+    };
+    if (!BothSenses(config, kL, angle_deg)) {
+        const WeldIcrResult r = Weld_LocateIC(lines, s * std::fabs(aL), angle_deg, s, options, hooks);
+        out.cycles = r.cycles;
+        return result(r, false);
+    }
+
+    // The load as given, then mirrored; each search logs its centres, and the log ends with the
+    // centre of the sense that governs.
+    struct Entry {
+        double x0 = 0, y0 = 0, scale = 0;
+        bool computed = false;
+    } last;
+    WeldHooks each = hooks;
+    each.step = [&](double x0, double y0, double scale, bool computed) {
+        last = {x0, y0, scale, computed};
+        if (hooks.step)
+            hooks.step(x0, y0, scale, computed);
+    };
+    WeldIcrOptions given = options, mirrored = options;
+    given.resume = options.resume && !options.resumeMirrored;
+    mirrored.resume = options.resume && options.resumeMirrored;
+    const WeldIcrResult a = Weld_LocateIC(lines, s * std::fabs(aL), angle_deg, s, given, each);
+    out.cycles = a.cycles;
+    out.sense = SenseOf(angle_deg);
+    if (a.status != Icr::Status::Converged)
+        return result(a, false);
+    const Entry lastOfGiven = last;
+    each.started = nullptr; // one clock for the run
+    const WeldIcrResult b = Weld_LocateIC(lines, s * std::fabs(aL), -angle_deg, s, mirrored, each);
+    out.cycles += b.cycles;
+    if (b.status != Icr::Status::Converged || b.load < a.load) {
+        out.sense = SenseOf(-angle_deg);
+        return result(b, true);
+    }
+    if (hooks.step)
+        hooks.step(lastOfGiven.x0, lastOfGiven.y0, lastOfGiven.scale, lastOfGiven.computed);
+    return result(a, false);
 }
 
 } // namespace WeldFunctions

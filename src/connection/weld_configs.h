@@ -24,15 +24,27 @@ struct WeldCentroid {
     double yL = 0; // from the bottom, or from the top in configurations 8 and 9
 };
 
+// The sense of an inclined load on the angle shapes (configurations 8 and 9), whose picture draws P
+// inclined to either side: with P pointing down as drawn, its head leans toward the weld group or away
+// from it. One where the group is symmetric about the horizontal or the two senses are one line (a
+// load at 0 or 90 degrees).
+enum class LoadSense { One, Toward, Away };
+
 struct WeldGroupResult {
     Icr::Status status = Icr::Status::InvalidInput;
     double c = 0;
-    int cycles = 0;
+    int cycles = 0;          // of both senses where both are computed
     double savedCentreX = 0; // scaled units; where a stopped run resumes from
     bool concentric = false;
+    // The sense that governs (the smaller C), or the one a stopped run was taking; mirrored when that
+    // is the load at the negated angle.
+    LoadSense sense = LoadSense::One;
+    bool mirrored = false;
 };
 
-// Configuration 1 is analysed with kL = 0 whatever is passed, as both of its callers do.
+// Configuration 1 is analysed with kL = 0 whatever is passed, as both of its callers do. The angle
+// shapes take an inclined load in both senses, the angle as given and negated, and give the smaller
+// C; their log then ends with the centre of the sense that governs, and `hooks.started` is called once.
 WeldCentroid WeldGroup_Centroid(int config, double L, double kL);
 WeldGroupResult WeldGroup_Coefficient(int config, double L, double kL, double aL, double angle_deg,
                                       const WeldIcrOptions &options, const WeldHooks &hooks = {});

@@ -50,6 +50,9 @@ struct WeldIcrOptions {
     int segmentsPerUnit = 8;  // 4, 8, 16 or 32 from the segment-length list
     bool resume = false;      // start from the centre (resumeCentreX, 0)
     double resumeCentreX = 0; // across the load, scaled units
+    // For a configuration that takes the load in both senses: the stopped run was taking it at the
+    // negated angle, so that is the search that resumes.
+    bool resumeMirrored = false;
 };
 
 struct WeldHooks {
@@ -62,7 +65,7 @@ struct WeldHooks {
 
 struct WeldIcrResult {
     Icr::Status status = Icr::Status::InvalidInput;
-    double load = 0;         // ultimate load of the scaled group, last completed cycle
+    double load = 0;         // ultimate load of the scaled group; when stopped, of the best trial so far
     int cycles = 0;          // trial centres, on the group or a coarser model of it (0 for a translation)
     double savedCentreX = 0; // x' of the last trial centre, where a stopped iteration resumes from
     bool concentric = false;

@@ -92,6 +92,23 @@ QString ClosingText(RunEnd end, const QString &noGroupReason)
     return twice + QStringLiteral(" ** ") + noGroupReason + QStringLiteral(" !");
 }
 
+QString GoverningSenseText(LoadSense sense)
+{
+    // Two lines, as narrow as the closing text's, the second indented like its reference.
+    const QString twice(2, kLogLineEnd);
+    switch (sense) {
+    case LoadSense::Toward:
+        return twice + QStringLiteral(" ** Governing: P inclined toward") + kLogLineEnd
+               + QStringLiteral("            the weld group");
+    case LoadSense::Away:
+        return twice + QStringLiteral(" ** Governing: P inclined away") + kLogLineEnd
+               + QStringLiteral("            from the weld group");
+    case LoadSense::One:
+        break;
+    }
+    return {};
+}
+
 QString NoGroupReason(int config, double L, double kL, double aL, double angle_deg)
 {
     const double scale = Weld_ScaleFactor(L, config == 1 ? 0 : kL);

@@ -4,6 +4,8 @@
 // an ever longer text does not slow the cycles down), and the elapsed-time caption. The box that
 // shows the log applies the updates; times are milliseconds on the caller's wall clock.
 
+#include "connection/weld_configs.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -45,6 +47,10 @@ QString Format_ElapsedTime(double seconds);
 // group to compute (the reason given).
 enum class RunEnd { Located, Aborted, NotConverged, NoGroup };
 QString ClosingText(RunEnd end, const QString &noGroupReason = {});
+
+// The line a run of an angle shape appends before its closing text: the sense of the inclined load
+// that governs (empty for LoadSense::One).
+QString GoverningSenseText(LoadSense sense);
 
 // Why the parameters give no group to compute: it cannot be scaled (L not above 0), a value does
 // not stay a number when scaled, or the group is cut into more segments than the iteration takes.

@@ -543,6 +543,7 @@ void WeldPage::Run_WeldIteration()
     options.segmentsPerUnit = segmentsPerUnit_;
     options.resume = resumeIteration_;
     options.resumeCentreX = savedCentreX_;
+    options.resumeMirrored = savedMirrored_;
     WeldFunctions::WeldHooks hooks;
     QPointer<WeldPage> alive(this);
     hooks.yield = EventYield::Throttled([this, alive] {
@@ -557,6 +558,7 @@ void WeldPage::Run_WeldIteration()
     if (!alive || closing_ || runAbandoned_)
         return;
     savedCentreX_ = result.savedCentreX;
+    savedMirrored_ = result.mirrored;
 
     const QString c = VbFormat::Format(result.c, VbFormat::kFixed5);
     if (stopRequested_ || result.status == Icr::Status::Stopped) {
@@ -569,6 +571,8 @@ void WeldPage::Run_WeldIteration()
     stopIterationButton_->setEnabled(false);
     switch (result.status) {
     case Icr::Status::Converged:
+        if (result.sense != WeldFunctions::LoadSense::One)
+            AppendLog(WeldFunctions::GoverningSenseText(result.sense));
         AppendLog(WeldFunctions::ClosingText(WeldFunctions::RunEnd::Located));
         SetTextColor(cBox_, Qt::black);
         cBox_->setText(c);

@@ -114,6 +114,7 @@ private:
     // while a stopped run still ends: that run then shows nothing and cannot be resumed.
     bool runAbandoned_ = false;
     double savedCentreX_ = 0;
+    bool savedMirrored_ = false; // the stopped run was taking the load at the negated angle
     int segmentsPerUnit_ = 8;
     WeldFunctions::WeldLogClock clock_;
     bool committing_ = false;

@@ -31,6 +31,39 @@ constexpr int kCoarseEvaluations = 100;
 // then the change is narrowed by regula falsi.
 constexpr int kScanSteps = 24;
 constexpr int kNarrowings = 3;
+// The trace of the equilibria that continue from a translation (see FromTranslation): it starts
+// this much (in the chart's units, a factor of about e in distance) beyond the elastic estimate of
+// the centre, and moves out again as often as kTraceStarts when that start is already past the load's
+// arm. It steps towards the group by kTraceStep, halved as often as kTraceHalvings where the curve
+// is lost, for at most kTraceSteps steps and no further than kTraceBeyond past the centroid. On the
+// curve the force across the load is within kAcrossTolerance of the forces' sum, found in at most
+// kAcrossEvaluations trials.
+constexpr double kTraceMargin = 1;
+constexpr int kTraceStarts = 4;
+constexpr double kTraceStep = 0.5;
+constexpr int kTraceHalvings = 3;
+constexpr int kTraceSteps = 80;
+constexpr double kTraceBeyond = 2;
+constexpr double kAcrossTolerance = 1e-4;
+constexpr int kAcrossEvaluations = 8;
+// Where the moment equation's residual turns back towards 0 between two steps, its peak is sought
+// in at most this many centres.
+constexpr int kPeakEvaluations = 8;
+// The curves are followed on a model with this many segments on the line cut into the fewest.
+constexpr long long kTraceSegmentsPerLine = 32;
+// Newton's method settles a change of sign on a curve in at most this many attempts, the change
+// narrowed by this many bisections between two.
+constexpr int kSettleAttempts = 3;
+constexpr int kBisections = 4;
+// Settled on the group itself (where a curve barely reaches the load's arm, whose equilibria are
+// nearly one and slow to settle), an attempt takes at most this many trials.
+constexpr int kSettleEvaluations = 30;
+// A coarse model's curve that turns back this near 0 (in the moment equation's residual) may not
+// on the group itself, or the other way round.
+constexpr double kFoldBand = 2e-3;
+// The equilibria of the first model that the finer models refine: the lowest, and those that carry
+// at most this fraction more (the models differ by less).
+constexpr double kCandidateMargin = 0.02;
 // The fallback's grid of the chart: 17 x 17 centres up to about 27 group radii away.
 constexpr int kGridHalfWidth = 8;
 constexpr double kGridStep = 0.5;
@@ -88,13 +121,20 @@ SegmentModel BuildModel(const Group &g, long long factor)
     return model;
 }
 
-// Coarse models in use, coarsest first, then the group itself (factor 1).
-std::vector<long long> Factors(const Group &g)
+// The segments of the line cut into the fewest (0 for none).
+long long FewestSegments(const Group &g)
 {
     long long fewest = 0;
     for (long long n : g.segments)
         if (n > 0)
             fewest = fewest == 0 ? n : std::min(fewest, n);
+    return fewest;
+}
+
+// Coarse models in use, coarsest first, then the group itself (factor 1).
+std::vector<long long> Factors(const Group &g)
+{
+    const long long fewest = FewestSegments(g);
     std::vector<long long> factors{1};
     for (long long f = kCoarseFactor; factors.size() <= kCoarseLevels && fewest / f >= kMinCoarseSegmentsPerLine;
          f *= kCoarseFactor)
@@ -102,9 +142,9 @@ std::vector<long long> Factors(const Group &g)
     return factors;
 }
 
-// The elastic estimate of the centre: across the resistance line (see Search) from the load, as far
-// as the group's polar radius of gyration squared over the load's arm.
-double ElasticCentre(const Group &g, double e, double resistanceLine)
+// The group's polar moment of inertia about its centroid over its length: the elastic estimate puts
+// the centre this over the load's arm away from the line on which the resistance acts.
+double PolarRadiusSquared(const Group &g)
 {
     double length = 0, polar = 0;
     for (const WeldElement &l : g.lines) {
@@ -113,8 +153,14 @@ double ElasticCentre(const Group &g, double e, double resistanceLine)
         length += len;
         polar += len * (mx * mx + my * my + len * len / 12);
     }
+    return polar / length;
+}
+
+// The elastic estimate of the centre: across the resistance line (see Search) from the load.
+double ElasticCentre(const Group &g, double e, double resistanceLine)
+{
     const double arm = e - resistanceLine;
-    return resistanceLine - std::copysign(polar / length / std::fabs(arm), arm);
+    return resistanceLine - std::copysign(PolarRadiusSquared(g) / std::fabs(arm), arm);
 }
 
 class Search {
@@ -148,12 +194,18 @@ public:
         }
         const double towards = request_.e >= resistanceLine_ ? 1 : -1;
         Icr::NewtonOutcome out;
-        Chart chart{towards, g_.radius};
-        if (request_.resume && (request_.e - request_.resumeCentreX >= 0 ? 1 : -1) == towards)
+        // A resumed search goes on from its centre; what it finds there competes with the equilibria
+        // that continue from a translation, and the lowest load is the result.
+        if (request_.resume && (request_.e - request_.resumeCentreX >= 0 ? 1 : -1) == towards) {
+            const Chart chart{towards, g_.radius};
             out = Newton(chart, Full(), chart.About(request_.resumeCentreX, 0), nullptr, kTolerance, budget_);
-        // Turning the other way should the turn towards the load find nothing; then the grids.
+            Keep(chart, out, last_.load);
+        }
+        if (out.status != Icr::Status::Stopped)
+            out.status = FromTranslation();
+        // Should no trace reach the load's arm: the turn towards the load, then the other, then the grids.
         for (int k = 0; k < 4 && out.status == Icr::Status::NotConverged && cycles_ < budget_; ++k) {
-            chart.sense = k % 2 == 0 ? towards : -towards;
+            const Chart chart{k % 2 == 0 ? towards : -towards, g_.radius};
             out = k < 2 ? Attempt(chart) : Scan(chart);
         }
         Outcome o = Finish();
@@ -168,7 +220,346 @@ private:
         double load = 0;
     };
 
+    // A centre on a curve of no force across the load, with the residuals there.
+    struct CurvePoint {
+        Icr::Vec2 q;
+        double moment = 0;  // the moment equation's residual
+        double load = 0;    // along the load, over the forces' sum; a load carried is above 0
+        bool exact = false; // of the group itself, not of a coarse model
+    };
+
+    // Where the moment equation's residual changes sign between two centres of a curve.
+    struct Crossing {
+        CurvePoint from, to;
+    };
+
+    // Three centres of a curve at the middle one of which the residual turns back within kFoldBand
+    // of 0: whether and where it changes sign there can differ from one model to another.
+    struct Fold {
+        CurvePoint l, m, r;
+    };
+
+    enum class Trace { Found, None, Stopped };
+
+    // The equilibria on the curves of centres at which the segment forces have no component across
+    // the load. A translation along the load is in equilibrium with the load acting on the
+    // resistance line; as the load's arm from that line grows, the group turns about a centre that
+    // comes in from infinitely far away on one side or the other along such a curve, and the arm of
+    // the forces' resultant grows from 0. Each curve is followed from infinitely far away towards the
+    // group and past it; every centre on it at which that arm is the load's is an equilibrium. The
+    // first on a curve is reached continuously from the translation, but a curve may turn back and
+    // reach the load's arm again, and the other curve may reach it at a lower load: the lowest of all
+    // is the result (a higher one overstates what the weld carries). The curves are followed on a
+    // coarse model, and its equilibria refined on the finer ones: the lowest, and those within
+    // kCandidateMargin of it; where the coarse model leaves it open whether the arm reaches the
+    // load's, the group itself is asked.
+    Icr::Status FromTranslation()
+    {
+        const double arm = request_.e - resistanceLine_;
+        const double distance = PolarRadiusSquared(g_) / std::fabs(arm);
+        const SegmentModel &trace = TraceModel();
+        const bool exact = &trace == &Full();
+        struct Candidate {
+            Chart chart;
+            Icr::NewtonOutcome out;
+            double load;
+        };
+        std::vector<Candidate> candidates;
+        for (double side : {-1.0, 1.0}) { // the centre to the left or the right of the group
+            const Chart chart{-side, g_.radius};
+            CurvePoint start;
+            bool started = false;
+            // So far out that the centre lies near enough on the curve, and the arm short of the load's.
+            double a = side * (std::asinh(distance / g_.radius) + kTraceMargin);
+            for (int k = 0; k < kTraceStarts && !started; ++k, a += side * kTraceMargin) {
+                if (!At(chart, trace, {a, 0}, start))
+                    break;
+                started = start.moment * arm < 0;
+            }
+            if (yield_.StopRequested())
+                return Icr::Status::Stopped;
+            if (!started)
+                continue;
+            std::vector<Crossing> crossings;
+            std::vector<Fold> folds;
+            if (Follow(chart, trace, side, start, crossings, exact ? nullptr : &folds) == Trace::Stopped)
+                return Icr::Status::Stopped;
+            for (const Fold &f : folds)
+                if (Unfold(chart, f, crossings) == Trace::Stopped)
+                    return Icr::Status::Stopped;
+            for (const Crossing &c : crossings) {
+                const SegmentModel &model = c.from.exact ? Full() : trace;
+                Icr::NewtonOutcome out;
+                if (SettleCrossing(chart, model, c, out) == Icr::Status::Stopped)
+                    return Icr::Status::Stopped;
+                if (out.status != Icr::Status::Converged)
+                    continue;
+                if (&model == &Full())
+                    Keep(chart, out, last_.load);
+                else
+                    candidates.push_back({chart, out, last_.load});
+            }
+        }
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const Candidate &x, const Candidate &y) { return x.load < y.load; });
+        for (const Candidate &c : candidates) {
+            const double lowest = best_.load > 0 ? std::min(best_.load, candidates.front().load) : c.load;
+            if (c.load > lowest * (1 + kCandidateMargin))
+                break;
+            const Icr::NewtonOutcome out = Refine(c.chart, c.out.x, &trace == &Model(0) ? 1 : 0, &c.out.jacobian);
+            if (out.status == Icr::Status::Stopped)
+                return Icr::Status::Stopped;
+            Keep(c.chart, out, last_.load);
+        }
+        return best_.load > 0 ? Icr::Status::Converged : Icr::Status::NotConverged;
+    }
+
+    // Along the curve from `from` towards the group, and as far as kTraceBeyond past the centroid,
+    // noting where the moment equation's residual changes sign, and (when `folds` is given) where it
+    // turns back near 0 instead.
+    Trace Follow(const Chart &chart, const SegmentModel &model, double side, CurvePoint from,
+                 std::vector<Crossing> &crossings, std::vector<Fold> *folds)
+    {
+        CurvePoint before = from;
+        bool haveBefore = false, crossedLast = false;
+        double step = kTraceStep, slope = 0;
+        int halvings = 0;
+        for (int k = 0; k < kTraceSteps; ++k) {
+            const double a = from.q.a - side * step;
+            if (side * a < -kTraceBeyond)
+                return Trace::None;
+            const double b = haveBefore ? from.q.b + (from.q.b - before.q.b) / (from.q.a - before.q.a) * (a - from.q.a)
+                                        : from.q.b;
+            CurvePoint p;
+            // Past the centre of a pure moment the group would pull against the load: a change of
+            // sign may lie just before it.
+            if (!OnCurve(chart, model, a, b, slope, p)) {
+                if (yield_.StopRequested())
+                    return Trace::Stopped;
+                if (++halvings > kTraceHalvings || cycles_ >= budget_)
+                    return Trace::None;
+                step /= 2;
+                continue;
+            }
+            const bool turned = haveBefore && (from.moment - before.moment) * (p.moment - from.moment) < 0;
+            if (folds && turned && std::fabs(from.moment) <= kFoldBand) {
+                if (crossedLast)
+                    crossings.pop_back();
+                folds->push_back({before, from, p});
+                crossedLast = false;
+            } else if ((p.moment < 0) != (from.moment < 0)) {
+                crossings.push_back({from, p});
+                crossedLast = true;
+            } else {
+                crossedLast = false;
+                // Turned back towards 0: the residual may have changed sign twice between two steps.
+                if (turned && (before.moment < 0) == (from.moment < 0)
+                    && std::fabs(from.moment) < std::fabs(before.moment)
+                    && Peak(chart, model, before, from, p, slope, crossings) == Trace::Stopped)
+                    return Trace::Stopped;
+            }
+            before = from;
+            from = p;
+            haveBefore = true;
+            step = std::min(kTraceStep, 2 * step);
+        }
+        return Trace::None;
+    }
+
+    // A fold of the coarse model's curve, on the group itself: its changes of sign there.
+    Trace Unfold(const Chart &chart, const Fold &f, std::vector<Crossing> &crossings)
+    {
+        CurvePoint p[3];
+        const CurvePoint *coarse[3] = {&f.l, &f.m, &f.r};
+        double slope = 0;
+        for (int i = 0; i < 3; ++i)
+            if (!OnCurve(chart, Full(), coarse[i]->q.a, coarse[i]->q.b, slope, p[i]))
+                return yield_.StopRequested() ? Trace::Stopped : Trace::None;
+        bool crossed = false;
+        for (int i = 0; i < 2; ++i)
+            if ((p[i].moment < 0) != (p[i + 1].moment < 0)) {
+                crossings.push_back({p[i], p[i + 1]});
+                crossed = true;
+            }
+        if (crossed)
+            return Trace::Found;
+        if (std::fabs(p[1].moment) >= std::fabs(p[0].moment) || std::fabs(p[1].moment) >= std::fabs(p[2].moment))
+            return Trace::None;
+        return Peak(chart, Full(), p[0], p[1], p[2], slope, crossings);
+    }
+
+    // The centre of the curve between `l` and `r` at which the residual of the moment equation comes
+    // nearest to 0, `m` the nearest of the three so far, all three of one sign: by parabolas through
+    // the three (golden sections where a parabola's vertex does not fall between them), until the
+    // residual changes sign there, which makes two changes of sign.
+    Trace Peak(const Chart &chart, const SegmentModel &model, CurvePoint l, CurvePoint m, CurvePoint r, double slope,
+               std::vector<Crossing> &crossings)
+    {
+        const double sign = m.moment < 0 ? -1 : 1;
+        auto toward = [&](const CurvePoint &c) { return -sign * c.moment; }; // below 0 while of that sign
+        for (int k = 0; k < kPeakEvaluations; ++k) {
+            const double la = l.q.a, ma = m.q.a, ra = r.q.a;
+            const double fl = toward(l), fm = toward(m), fr = toward(r);
+            const double p = (ma - la) * (fm - fr), q = (ma - ra) * (fm - fl);
+            double a = ma - ((ma - la) * p - (ma - ra) * q) / (2 * (p - q));
+            const double lo = std::min(la, ra), hi = std::max(la, ra);
+            if (!std::isfinite(a) || a <= lo || a >= hi || std::fabs(a - ma) < 1e-3 * (hi - lo))
+                a = std::fabs(ma - la) > std::fabs(ra - ma) ? ma + 0.382 * (la - ma) : ma + 0.382 * (ra - ma);
+            const bool towardsL = (a - ma) * (la - ma) > 0;
+            const CurvePoint &near = towardsL ? l : m, &far = towardsL ? m : r;
+            const double b = near.q.b + (far.q.b - near.q.b) * (a - near.q.a) / (far.q.a - near.q.a);
+            CurvePoint c;
+            if (!OnCurve(chart, model, a, b, slope, c))
+                return yield_.StopRequested() ? Trace::Stopped : Trace::None;
+            if (toward(c) >= 0) {
+                crossings.push_back({towardsL ? l : m, c});
+                crossings.push_back({c, towardsL ? m : r});
+                return Trace::Found;
+            }
+            if (towardsL) {
+                if (toward(c) > fm) {
+                    r = m;
+                    m = c;
+                } else {
+                    l = c;
+                }
+            } else if (toward(c) > fm) {
+                l = m;
+                m = c;
+            } else {
+                r = c;
+            }
+        }
+        return Trace::None;
+    }
+
+    // The equilibrium of `model` at a change of sign: Newton's method from between the two centres,
+    // then, as long as it leaves them, from the change narrowed down on the curve by bisection (the
+    // last time wherever it goes).
+    Icr::Status SettleCrossing(const Chart &chart, const SegmentModel &model, Crossing c, Icr::NewtonOutcome &out)
+    {
+        for (int k = 0; k < kSettleAttempts; ++k) {
+            out = Settle(chart, model, c.from, c.to, k + 1 == kSettleAttempts);
+            if (out.status != Icr::Status::NotConverged || k + 1 == kSettleAttempts)
+                break;
+            double slope = 0;
+            for (int n = 0; n < kBisections; ++n) {
+                CurvePoint p;
+                if (!OnCurve(chart, model, (c.from.q.a + c.to.q.a) / 2, (c.from.q.b + c.to.q.b) / 2, slope, p))
+                    break;
+                ((p.moment < 0) == (c.from.moment < 0) ? c.from : c.to) = p;
+            }
+            if (yield_.StopRequested())
+                return Icr::Status::Stopped;
+        }
+        return out.status;
+    }
+
+    // The equilibrium of `model` between two centres of a curve on either side of the load's arm, by
+    // Newton's method from where the moment equation's residual, interpolated, vanishes;
+    // NotConverged when it leaves the two centres (unless `anywhere`).
+    Icr::NewtonOutcome Settle(const Chart &chart, const SegmentModel &model, const CurvePoint &from,
+                              const CurvePoint &to, bool anywhere)
+    {
+        const double t = from.moment / (from.moment - to.moment);
+        const Icr::Vec2 start{from.q.a + t * (to.q.a - from.q.a), from.q.b + t * (to.q.b - from.q.b)};
+        const bool full = &model == &Full();
+        Icr::NewtonOutcome out = Newton(chart, model, start, nullptr, full ? kTolerance : kCoarseTolerance,
+                                        full ? kSettleEvaluations : kCoarseEvaluations);
+        // A curve near a fold has another equilibrium close by, outside the two centres.
+        const double width = std::fabs(to.q.a - from.q.a);
+        if (!anywhere && out.status == Icr::Status::Converged
+            && !(std::fabs(out.x.a - (from.q.a + to.q.a) / 2) <= 0.5 * width * (1 + 1e-6)
+                 && std::fabs(out.x.b - start.b) <= width))
+            out.status = Icr::Status::NotConverged;
+        return out;
+    }
+
+    // The centre (a, b) of the chart at which the forces of `model` have no component across the
+    // load and carry it, b from the guess `b` by the secant method (regula falsi once the zero is
+    // bracketed); `slope` is the change of that component with b, carried from one call to the next.
+    bool OnCurve(const Chart &chart, const SegmentModel &model, double a, double b, double &slope, CurvePoint &p)
+    {
+        auto at = [&](double bt, CurvePoint &c) { return At(chart, model, {a, bt}, c); };
+        CurvePoint lo, hi;
+        if (!at(b, lo) || !(lo.load > 0)) // the group pulls against the load there
+            return false;
+        double fLo = across_, fHi = 0;
+        bool bracketed = false;
+        for (int k = 1; k < kAcrossEvaluations; ++k) {
+            if (std::fabs(fLo) <= kAcrossTolerance && lo.load > 0) {
+                p = lo;
+                return true;
+            }
+            double next;
+            if (bracketed)
+                next = hi.q.b - fHi * (hi.q.b - lo.q.b) / (fHi - fLo);
+            else if (slope != 0 && std::isfinite(slope))
+                next = lo.q.b - fLo / slope;
+            else
+                next = lo.q.b + 1e-2;
+            CurvePoint c;
+            if (!std::isfinite(next) || !at(next, c))
+                return false;
+            const double f = across_;
+            if (c.q.b != lo.q.b)
+                slope = (f - fLo) / (c.q.b - lo.q.b);
+            if (bracketed && (f < 0) == (fLo < 0)) {
+                lo = c; // the zero stays between lo and hi, lo the better end
+                fLo = f;
+                continue;
+            }
+            if ((f < 0) != (fLo < 0)) {
+                bracketed = true;
+                hi = lo;
+                fHi = fLo;
+            }
+            lo = c;
+            fLo = f;
+        }
+        if (std::fabs(fLo) <= kAcrossTolerance && lo.load > 0) {
+            p = lo;
+            return true;
+        }
+        return false;
+    }
+
+    // `model` at a centre of the chart; the across residual goes to across_.
+    bool At(const Chart &chart, const SegmentModel &model, Icr::Vec2 q, CurvePoint &c)
+    {
+        Icr::Vec2 r;
+        if (yield_.StopRequested() || cycles_ >= budget_ || !Evaluate(chart, model, q, r, c.load))
+            return false;
+        c.q = q;
+        c.moment = r.b;
+        c.exact = &model == &Full();
+        across_ = r.a;
+        return true;
+    }
+
+    // A solution found becomes the result when it carries less than those before it.
+    void Keep(const Chart &chart, const Icr::NewtonOutcome &out, double load)
+    {
+        if (out.status != Icr::Status::Converged || !(load > 0))
+            return;
+        if (best_.load > 0 && best_.load <= load)
+            return;
+        best_ = {chart, out.x, load};
+    }
+
     const SegmentModel &Full() { return Model(factors_.size() - 1); }
+
+    // The model the curves are followed on: coarser still than the first, with kTraceSegmentsPerLine
+    // on the line cut into the fewest, where the group has so many.
+    const SegmentModel &TraceModel()
+    {
+        const long long factor = FewestSegments(g_) / kTraceSegmentsPerLine;
+        if (factor <= factors_.front())
+            return Model(0);
+        if (traceModel_.Count() == 0)
+            traceModel_ = BuildModel(g_, factor);
+        return traceModel_;
+    }
 
     const SegmentModel &Model(size_t level)
     {
@@ -343,12 +734,17 @@ private:
     }
 
     // Coarse models first, then the group itself, each from the centre of the one before.
-    Icr::NewtonOutcome Refine(const Chart &chart, Icr::Vec2 from)
+    Icr::NewtonOutcome Refine(const Chart &chart, Icr::Vec2 from, size_t firstLevel = 0,
+                              const Icr::Mat2 *firstJacobian = nullptr)
     {
+        // A solve that converged at its first trial has no Jacobian of its own: the one before it goes on.
+        auto usable = [](const Icr::Mat2 &j) { return j.a11 * j.a22 - j.a12 * j.a21 != 0; };
         Icr::NewtonOutcome out;
         Icr::Mat2 jacobian;
-        bool haveJacobian = false;
-        for (size_t level = 0; level < factors_.size(); ++level) {
+        bool haveJacobian = firstJacobian != nullptr && usable(*firstJacobian);
+        if (haveJacobian)
+            jacobian = *firstJacobian;
+        for (size_t level = firstLevel; level < factors_.size(); ++level) {
             const bool coarse = level + 1 < factors_.size();
             const SegmentModel &m = Model(level);
             const Icr::Mat2 *j = haveJacobian ? &jacobian : nullptr;
@@ -359,20 +755,23 @@ private:
             if (out.status != Icr::Status::Converged)
                 return out; // a finer model would not do better from here
             from = out.x;
-            jacobian = out.jacobian;
-            haveJacobian = true;
+            if (usable(out.jacobian)) {
+                jacobian = out.jacobian;
+                haveJacobian = true;
+            }
         }
         return out;
     }
 
-    // The result is that of the last cycle: the solution when the search converged.
+    // The result is the lowest solution found, else that of the last cycle.
     Outcome Finish() const
     {
         Outcome o;
         o.cycles = cycles_;
         if (cycles_ > 0) {
-            o.load = last_.load;
-            last_.chart.Centre(last_.q, o.centreX, o.centreY);
+            const Trial &t = best_.load > 0 ? best_ : last_;
+            o.load = t.load;
+            t.chart.Centre(t.q, o.centreX, o.centreY);
             o.centreFound = std::isfinite(o.centreX) && std::isfinite(o.centreY);
         }
         return o;
@@ -386,8 +785,11 @@ private:
     int cycles_ = 0;
     std::vector<long long> factors_;
     std::vector<SegmentModel> models_; // built when first used
+    SegmentModel traceModel_;          // likewise, where it is not the first of models_
     double resistanceLine_ = 0;
     Trial last_;
+    Trial best_;        // the lowest solution found (load 0 while there is none)
+    double across_ = 0; // the across residual of the last OnCurve trial
 };
 
 } // namespace

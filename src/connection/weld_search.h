@@ -2,7 +2,9 @@
 // The search for the instantaneous centre of an eccentrically loaded weld group: a Newton solve of
 // the two equilibrium equations that remain once the load is taken as the segments' resultant along
 // it (no force across the load; the resultant on the load's line), first on coarse models of the
-// group and then on the group itself.
+// group and then on the group itself. A group may have several equilibria: they are found on the
+// curves of centres that come in from infinitely far away (a translation), and the result is the
+// lowest (a higher one overstates what the weld carries).
 
 #include "connection/icr_solver.h"
 #include "connection/weld_icr.h"

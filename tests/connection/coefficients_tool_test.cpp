@@ -31,8 +31,10 @@ TEST(CoefficientsTool, OneLinePerCase)
                                     "weld 1 10 0 0 90 8\n"
                                     "beam 13 ASD 50 W18X50 4 0\n"
                                     "bolt 3 2 3 3 6 0\r\n"
-                                    "weld 8 10 5 0 0 8\n");
-    ASSERT_EQ(out.size(), 5);
+                                    "weld 8 10 5 0 0 8\n"
+                                    "weld 3 10 20 0.5 75 8\n"
+                                    "weld 8 10 10 5 60 8\n");
+    ASSERT_EQ(out.size(), 7);
     EXPECT_NEAR(Field(out[0], 0), 3.6867, 1e-4);
     EXPECT_NEAR(Field(out[0], 1), 26.0315, 1e-4);
     EXPECT_TRUE(out[0].endsWith(QStringLiteral(" 4 ok"))); // cycles of Newton's method
@@ -43,6 +45,8 @@ TEST(CoefficientsTool, OneLinePerCase)
     EXPECT_TRUE(out[3].endsWith(QStringLiteral(" ok")));
     EXPECT_NEAR(Field(out[4], 1), 5.0 / 6, 1e-15);
     EXPECT_NEAR(Field(out[4], 2), 10.0 / 3, 1e-15);
+    EXPECT_NEAR(Field(out[5], 0), 3.3808, 5e-4); // the lowest of its equilibria (3.788 and 3.803 higher)
+    EXPECT_NEAR(Field(out[6], 0), 3.5074, 5e-4); // the load inclined away from the angle (4.221 toward it)
 }
 
 TEST(CoefficientsTool, MalformedLinesAreReportedAndSkipped)

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void damagedFileIsReportedAndKeptAside();
     void weldCentroidRowsFollowTheConfiguration();
     void weldRunShowsItsLogAndResult();
+    void angleShapeShowsTheSenseThatGoverns();
     void incompleteParametersAreReported();
     void stopEndsARunAndResumeFinishesIt();
     void tabSwitchPausesARun();
@@ -263,6 +264,29 @@ void ConnectionPageTest::weldRunShowsItsLogAndResult()
     p.TypeWeld(2, "3");
     QCOMPARE(p.Weld().CBox()->text(), QString());
     QCOMPARE(p.Log(), QString());
+}
+
+// The angle loaded at 60 degrees carries 4.221 with P inclined toward the group and 3.508 inclined
+// away from it: the page shows the smaller and its log says which sense it is.
+void ConnectionPageTest::angleShapeShowsTheSenseThatGoverns()
+{
+    Page p;
+    p.ShowWeldTab();
+    p.ChooseConfig(8);
+    p.Weld().WeldStripBox()->setCurrentIndex(1);
+    p.TypeWeldParams({"10", "10", "5", "60"});
+    p.Weld().StartIterationButton()->click();
+    QVERIFY2(p.Weld().CBox()->text().startsWith(QStringLiteral("3.507")), qPrintable(p.Weld().CBox()->text()));
+    QVERIFY2(p.Log().endsWith(QStringLiteral("\n\n ** Governing: P inclined away\n            from the weld group"
+                                             "\n\n ** Instantaneous Center LOCATED !\n\n Reference: AISC Steel "
+                                             "Construction\n            Manual, 13th Edition")),
+             qPrintable(p.Log().right(300)));
+    // A group symmetric about the horizontal has one sense: nothing is said of it.
+    p.ChooseConfig(5);
+    p.TypeWeldParams({"10", "10", "5", "60"});
+    p.Weld().StartIterationButton()->click();
+    QVERIFY(p.Log().endsWith(QStringLiteral("Manual, 13th Edition")));
+    QVERIFY(!p.Log().contains(QStringLiteral("Governing")));
 }
 
 void ConnectionPageTest::incompleteParametersAreReported()

@@ -55,7 +55,14 @@ Group Centred(int config, double L, double kL)
 
 // Segment forces for a rotation about (x0, y0), taken in the sense that carries the load, in the
 // frame of the lines; the force angle from the dot product of force and weld axis.
-Residuals Equilibrium(const Group &g, int perUnit, double x0, double y0, double load, double ecc, double angleDeg)
+struct Forces {
+    double across = 0; // across the load
+    double along = 0;  // along the load (not below 0)
+    double moment = 0; // about the centroid
+    double sum = 0;    // of the segment forces' sizes
+};
+
+Forces SegmentForces(const Group &g, int perUnit, double x0, double y0, double angleDeg)
 {
     struct Segment {
         double x, y, r, theta, length;
@@ -76,12 +83,13 @@ Residuals Equilibrium(const Group &g, int perUnit, double x0, double y0, double 
             segs.push_back(s);
         }
     }
-    double fx = 0, fy = 0, m = 0;
+    double fx = 0, fy = 0, m = 0, sum = 0;
     for (const Segment &s : segs) {
         const double R = Strength(s.theta, critical * s.r / DeltaM(s.theta), s.length);
         fx += -(s.y - y0) / s.r * R;
         fy += (s.x - x0) / s.r * R;
         m += s.x * (s.x - x0) / s.r * R + s.y * (s.y - y0) / s.r * R;
+        sum += R;
     }
     const double t = angleDeg * kPi / 180;
     const double dx = std::sin(t), dy = std::cos(t); // the load's direction
@@ -89,16 +97,28 @@ Residuals Equilibrium(const Group &g, int perUnit, double x0, double y0, double 
     if (along < 0) { // the other sense of rotation
         fx = -fx, fy = -fy, m = -m, along = -along;
     }
-    // The load's line crosses the horizontal through the centroid at ecc (0 when it passes within
-    // 0.001 of the centroid); its moment about the centroid is ecc x load x cos(angle).
-    const double loadMoment = std::fabs(ecc * std::cos(t)) > 0.001 ? ecc * load * std::cos(t) : 0;
-    return {(fx * dy - fy * dx) / load, (along - load) / load, (m - loadMoment) / (load * g.radius)};
+    return {fx * dy - fy * dx, along, m, sum};
+}
+
+// The load's line crosses the horizontal through the centroid at ecc (0 when it passes within
+// 0.001 of the centroid); its moment about the centroid is ecc x load x cos(angle).
+double LoadArm(double ecc, double angleDeg)
+{
+    const double c = std::cos(angleDeg * kPi / 180);
+    return std::fabs(ecc * c) > 0.001 ? ecc * c : 0;
+}
+
+Residuals Equilibrium(const Group &g, int perUnit, double x0, double y0, double load, double ecc, double angleDeg)
+{
+    const Forces f = SegmentForces(g, perUnit, x0, y0, angleDeg);
+    return {f.across / load, (f.along - load) / load, (f.moment - LoadArm(ecc, angleDeg) * load) / (load * g.radius)};
 }
 
 struct Solved {
     WeldGroupResult result;
     double x0 = 0, y0 = 0; // the last centre logged, scaled, about the centroid
     double load = 0;       // of the scaled group
+    double angle = 0;      // of the load that governs: the angle shapes take it in both senses
 };
 
 Solved Solve(int config, double L, double kL, double aL, double angle, int perUnit)
@@ -110,6 +130,7 @@ Solved Solve(int config, double L, double kL, double aL, double angle, int perUn
     options.segmentsPerUnit = perUnit;
     s.result = WeldGroup_Coefficient(config, L, kL, aL, angle, options, hooks);
     s.load = s.result.c * Weld_ScaleFactor(L, config == 1 ? 0 : kL) * L;
+    s.angle = s.result.mirrored ? -angle : angle; // the residuals are those of the sense that governs
     return s;
 }
 
@@ -125,7 +146,7 @@ TEST(WeldEquilibrium, ThroughTheCentroidOfGroupsThatTurn)
             ASSERT_EQ(s.result.status, Status::Converged);
             EXPECT_FALSE(s.result.concentric);
             EXPECT_GT(s.result.cycles, 0);
-            const Residuals r = Equilibrium(Centred(config, 10, 5), 8, s.x0, s.y0, s.load, 0, angle);
+            const Residuals r = Equilibrium(Centred(config, 10, 5), 8, s.x0, s.y0, s.load, 0, s.angle);
             EXPECT_LE(std::fabs(r.across), 1e-6);
             EXPECT_LE(std::fabs(r.along), 1e-6);
             EXPECT_LE(std::fabs(r.moment), 1e-6);
@@ -139,6 +160,127 @@ TEST(WeldEquilibrium, ThroughTheCentroidOfGroupsThatTurn)
     // mirror images: the same group seen from the other side
     EXPECT_NEAR(Solve(9, 10, 5, 0, 0, 8).result.c, Solve(8, 10, 5, 0, 0, 8).result.c, 1e-6);
     EXPECT_NEAR(Solve(7, 10, 5, 0, 30, 8).result.c, Solve(6, 10, 5, 0, -30, 8).result.c, 1e-6);
+}
+
+// Every equilibrium that a grid of trial centres leads to, as C: at each centre the load is the
+// resultant of the segment forces along the load (the load multiplier), and in each cell of the grid
+// in which the other two equations both change sign Newton's method looks for a centre that
+// satisfies them. The grid is even in the logarithm of the centre's distance, out to some 1,500
+// group radii on every side.
+std::vector<double> EquilibriaOnAGrid(int config, double L, double kL, double aL, double angle, int perUnit)
+{
+    const double scale = Weld_ScaleFactor(L, kL);
+    const Group g = Centred(config, L, kL);
+    const double ecc = scale * aL;
+    auto centre = [&](double a, double b, double &x0, double &y0) {
+        const double r = std::hypot(a, b);
+        const double k = r == 0 ? g.radius : g.radius * std::sinh(r) / r;
+        x0 = k * a, y0 = k * b;
+    };
+    struct Point {
+        double r1, r2, along;
+    };
+    auto at = [&](double a, double b) {
+        double x0, y0;
+        centre(a, b, x0, y0);
+        const Forces f = SegmentForces(g, perUnit, x0, y0, angle);
+        return Point{f.across / f.sum, (f.moment - LoadArm(ecc, angle) * f.along) / (f.sum * g.radius), f.along};
+    };
+    constexpr int n = 17;
+    constexpr double step = 0.5;
+    std::vector<Point> grid;
+    for (int i = -n; i <= n; ++i)
+        for (int j = -n; j <= n; ++j)
+            grid.push_back(at(i * step, j * step));
+    std::vector<double> found;
+    for (int i = 0; i < 2 * n; ++i)
+        for (int j = 0; j < 2 * n; ++j) {
+            const Point c[4] = {grid[i * (2 * n + 1) + j], grid[i * (2 * n + 1) + j + 1],
+                                grid[(i + 1) * (2 * n + 1) + j], grid[(i + 1) * (2 * n + 1) + j + 1]};
+            bool neg1 = false, pos1 = false, neg2 = false, pos2 = false;
+            for (const Point &p : c) {
+                (p.r1 < 0 ? neg1 : pos1) = true;
+                (p.r2 < 0 ? neg2 : pos2) = true;
+            }
+            if (!(neg1 && pos1 && neg2 && pos2))
+                continue;
+            // Newton's method with a Jacobian of differences, steps halved until the residual falls.
+            double a = (i - n + 0.5) * step, b = (j - n + 0.5) * step;
+            Point p = at(a, b);
+            for (int k = 0; k < 40 && std::hypot(p.r1, p.r2) > 1e-12; ++k) {
+                const double h = 1e-7;
+                const Point pa = at(a + h, b), pb = at(a, b + h);
+                const double j11 = (pa.r1 - p.r1) / h, j12 = (pb.r1 - p.r1) / h;
+                const double j21 = (pa.r2 - p.r2) / h, j22 = (pb.r2 - p.r2) / h;
+                const double det = j11 * j22 - j12 * j21;
+                double da = (-p.r1 * j22 + p.r2 * j12) / det, db = (-p.r2 * j11 + p.r1 * j21) / det;
+                const double length = std::hypot(da, db);
+                if (!(length > 0) || !std::isfinite(length))
+                    break;
+                if (length > step)
+                    da *= step / length, db *= step / length;
+                bool moved = false;
+                for (int halving = 0; halving < 20 && !moved; ++halving, da /= 2, db /= 2) {
+                    const Point q = at(a + da, b + db);
+                    if (std::hypot(q.r1, q.r2) < std::hypot(p.r1, p.r2)) {
+                        a += da, b += db, p = q;
+                        moved = true;
+                    }
+                }
+                if (!moved)
+                    break;
+            }
+            if (std::hypot(p.r1, p.r2) <= 1e-9 && p.along > 0)
+                found.push_back(p.along / (scale * L));
+        }
+    return found;
+}
+
+// Two horizontal welds loaded at a steep angle: a load through the centroid is carried by pure
+// translation, C = 3.272; as the load moves off the centroid the group turns about a centre that
+// comes in from infinitely far away on the side of the load, and C grows smoothly. The group has
+// further equilibria (0.5: C = 3.788 and 3.803, centres some 2.5 and 3.4 group radii away); the
+// result once was the 3.788 one, 12 % above what the weld carries. Near aL = 1.21 the smooth series
+// ends where it meets a higher one; beyond, the equilibria left are higher still (1.4: 3.743). Just
+// short of that, cut into 1/4 in. segments, the two equilibria about to meet are so close that a
+// coarse model of the group has neither. With the welds 30 apart at 70 degrees, the equilibrium
+// reached continuously from the translation (3.844) is not the lowest: turning the other way the
+// group carries 3.757.
+TEST(WeldEquilibrium, TheLowestOfSeveralEquilibria)
+{
+    struct Row {
+        double kL, aL, angle;
+        int perUnit;
+        double c;
+        bool grid; // also a search over trial centres
+    } rows[] = {
+        {20, 0, 75, 8, 3.2717, false},  {20, 0.5, 75, 8, 3.3808, true},  {20, 1, 75, 8, 3.5300, false},
+        {20, 1.2, 75, 8, 3.6460, true}, {20, 1.4, 75, 8, 3.7434, false}, {20, 1.2, 75, 4, 3.6445, true},
+        {30, 1.4, 70, 8, 3.7571, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << "kL " << row.kL << ", aL " << row.aL << ", angle " << row.angle << ", "
+                                        << row.perUnit << " segments per unit");
+        const Solved s = Solve(3, 10, row.kL, row.aL, row.angle, row.perUnit);
+        ASSERT_EQ(s.result.status, Status::Converged);
+        EXPECT_NEAR(s.result.c, row.c, 5e-4);
+        EXPECT_EQ(s.result.concentric, row.aL == 0);
+        if (row.aL != 0) {
+            const Residuals r = Equilibrium(Centred(3, 10, row.kL), row.perUnit, s.x0, s.y0, s.load,
+                                            Weld_ScaleFactor(10, row.kL) * row.aL, row.angle);
+            EXPECT_LE(std::fabs(r.across), 1e-6);
+            EXPECT_LE(std::fabs(r.along), 1e-6);
+            EXPECT_LE(std::fabs(r.moment), 1e-6);
+        }
+        if (!row.grid)
+            continue;
+        const std::vector<double> found = EquilibriaOnAGrid(3, 10, row.kL, row.aL, row.angle, row.perUnit);
+        ASSERT_FALSE(found.empty());
+        EXPECT_GE(*std::min_element(found.begin(), found.end()), s.result.c * (1 - 1e-6)); // none lower
+        EXPECT_TRUE(
+            std::any_of(found.begin(), found.end(), [&](double c) { return std::fabs(c - s.result.c) < 1e-4; }));
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](double c) { return c > s.result.c + 0.05; }));
+    }
 }
 
 // Groups symmetric about the load's line through their centroid (both of their own axes, a single
@@ -203,7 +345,7 @@ TEST(WeldEquilibrium, EccentricLoads)
         ASSERT_EQ(s.result.status, Status::Converged);
         const double scale = Weld_ScaleFactor(row.L, row.config == 1 ? 0 : row.kL);
         const Residuals r = Equilibrium(Centred(row.config, row.L, row.kL), row.perUnit, s.x0, s.y0, s.load,
-                                        scale * row.aL, row.angle);
+                                        scale * row.aL, s.angle);
         EXPECT_LE(std::fabs(r.across), 1e-6);
         EXPECT_LE(std::fabs(r.along), 1e-6);
         EXPECT_LE(std::fabs(r.moment), 1e-6);

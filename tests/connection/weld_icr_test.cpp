@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,6 +150,40 @@ TEST(WeldIteration, StopAndResume)
     EXPECT_NEAR(log.front().first, stopped.savedCentreX, 1e-12 * std::fabs(stopped.savedCentreX));
     EXPECT_NEAR(log.front().second, 0, 1e-12);
     EXPECT_NEAR(resumed.load, fresh.load, 1e-6 * fresh.load);
+}
+
+// A run stopped while it takes the load of an angle shape in the other sense resumes that sense;
+// the sense taken first is found again from the start.
+TEST(WeldIteration, StopAndResumeInTheOtherSense)
+{
+    // The yield callback is asked at the first visit of each search: as often as the search of the
+    // load as given asks it, then once more as the other sense begins, then again.
+    const double s = Weld_ScaleFactor(10, 10);
+    int asked = 0;
+    WeldHooks counting;
+    counting.yield = [&] { return ++asked < 0; };
+    const WeldIcrResult given = Weld_LocateIC(WeldGroup_Lines(8, 100, 100), s * 5, 60, s, PerUnit(8), counting);
+    ASSERT_EQ(given.status, Status::Converged);
+    const int stopAt = asked + 2;
+
+    asked = 0;
+    WeldHooks hooks;
+    hooks.yield = [&] { return ++asked >= stopAt; };
+    const WeldGroupResult stopped = WeldGroup_Coefficient(8, 10, 10, 5, 60, PerUnit(8), hooks);
+    EXPECT_EQ(stopped.status, Status::Stopped);
+    EXPECT_TRUE(stopped.mirrored);
+    EXPECT_EQ(stopped.sense, LoadSense::Away);
+    EXPECT_GT(stopped.cycles, given.cycles); // the other sense had begun
+
+    WeldIcrOptions resume = PerUnit(8);
+    resume.resume = true;
+    resume.resumeCentreX = stopped.savedCentreX;
+    resume.resumeMirrored = stopped.mirrored;
+    const WeldGroupResult resumed = WeldGroup_Coefficient(8, 10, 10, 5, 60, resume);
+    const WeldGroupResult fresh = WeldGroup_Coefficient(8, 10, 10, 5, 60, PerUnit(8));
+    EXPECT_EQ(resumed.status, Status::Converged);
+    EXPECT_NEAR(resumed.c, fresh.c, 1e-6 * fresh.c);
+    EXPECT_EQ(resumed.sense, fresh.sense);
 }
 
 TEST(WeldIteration, StopBeforeTheFirstCycle)
@@ -345,6 +381,91 @@ TEST(WeldConfigs, Coefficients)
     EXPECT_NEAR(WeldGroup_Coefficient(2, 250, 500, 0, 0, o).c, along, 1e-12);
     // the load on the side of the vertical weld (7, 9) is resisted differently from the open side (6, 8)
     EXPECT_NE(WeldGroup_Coefficient(6, 10, 5, 3, 0, o).c, WeldGroup_Coefficient(7, 10, 5, 3, 0, o).c);
+}
+
+// The picture of the angle shapes draws the load inclined by the angle to either side; the sense
+// that carries less governs. The load of configuration 8 at 60 degrees, inclined toward the group as
+// the lines are built, gives 4.221; inclined away from it, 3.508 (17 % less).
+TEST(WeldConfigs, AngleShapesTakeTheLoadInBothSenses)
+{
+    const WeldIcrOptions o = PerUnit(8);
+    const double s = Weld_ScaleFactor(10, 10);
+    auto oneSense = [&](int config, double angle) {
+        return Weld_LocateIC(WeldGroup_Lines(config, 100, 100), s * 5, angle, s, o).load / 100;
+    };
+    EXPECT_NEAR(oneSense(8, 60), 4.2212, 5e-4);
+    EXPECT_NEAR(oneSense(8, -60), 3.5074, 5e-4);
+    struct Row {
+        int config;
+        double kL, aL, angle;
+        double c;
+        LoadSense sense;
+        bool mirrored;
+    } rows[] = {
+        {8, 10, 5, 60, 3.5074, LoadSense::Away, true},
+        {8, 10, 5, -60, 3.5074, LoadSense::Away, false},
+        {8, 10, 5, 240, 3.5074, LoadSense::Away, true}, // the same line as 60 degrees
+        {8, 10, 5, 30, 2.9436, LoadSense::Away, true},
+        {9, 10, 5, 60, 3.5504, LoadSense::Away, true},
+        {9, 10, 5, 120, 3.5504, LoadSense::Away, false},
+        {8, 5, 0, 75, 3.4520, LoadSense::Toward, false}, // 3.5154 away from the group
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << "configuration " << row.config << ", angle " << row.angle);
+        const WeldGroupResult r = WeldGroup_Coefficient(row.config, 10, row.kL, row.aL, row.angle, o);
+        ASSERT_EQ(r.status, Status::Converged);
+        const double sk = Weld_ScaleFactor(10, row.kL);
+        auto alone = [&](double angle) {
+            return Weld_LocateIC(WeldGroup_Lines(row.config, 10 * sk, row.kL * sk), sk * row.aL, angle, sk, o).load
+                   / (10 * sk);
+        };
+        EXPECT_NEAR(r.c, std::min(alone(row.angle), alone(-row.angle)), 1e-9);
+        EXPECT_NEAR(r.c, row.c, 5e-4);
+        EXPECT_EQ(r.sense, row.sense);
+        EXPECT_EQ(r.mirrored, row.mirrored);
+    }
+
+    // One sense where the two are one line (0 and 90 degrees) and for a single line (kL of 0): the
+    // group is computed once.
+    for (double angle : {0.0, 90.0, -180.0}) {
+        const WeldGroupResult r = WeldGroup_Coefficient(8, 10, 10, 5, angle, o);
+        EXPECT_EQ(r.sense, LoadSense::One) << angle;
+        EXPECT_EQ(r.cycles, Weld_LocateIC(WeldGroup_Lines(8, 100, 100), s * 5, angle, s, o).cycles) << angle;
+    }
+    EXPECT_EQ(WeldGroup_Coefficient(9, 10, 0, 5, 60, o).sense, LoadSense::One);
+
+    // The log ends with the centre of the sense that governs, and the clock starts once.
+    for (double angle : {60.0, -60.0}) {
+        int started = 0;
+        std::pair<double, double> last;
+        WeldHooks hooks;
+        hooks.started = [&] { ++started; };
+        hooks.step = [&](double x, double y, double, bool) { last = {x, y}; };
+        WeldGroup_Coefficient(8, 10, 10, 5, angle, o, hooks);
+        EXPECT_EQ(started, 1);
+        std::pair<double, double> governing;
+        hooks.step = [&](double x, double y, double, bool) { governing = {x, y}; };
+        Weld_LocateIC(WeldGroup_Lines(8, 100, 100), s * 5, -60, s, o, hooks);
+        EXPECT_EQ(last, governing) << angle;
+    }
+}
+
+// The other groups are symmetric about the horizontal through their centroid: a load inclined to
+// the other side is their mirror image and carries as much; they are computed in one sense.
+TEST(WeldConfigs, SymmetricGroupsCarryBothSensesAlike)
+{
+    const WeldIcrOptions o = PerUnit(4);
+    for (int config = 1; config <= 7; ++config)
+        for (double aL : {0.0, 2.5})
+            for (double angle : {30.0, 75.0, 120.0}) {
+                SCOPED_TRACE(testing::Message() << "configuration " << config << ", aL " << aL << ", angle " << angle);
+                const WeldGroupResult a = WeldGroup_Coefficient(config, 10, 5, aL, angle, o);
+                const WeldGroupResult b = WeldGroup_Coefficient(config, 10, 5, aL, -angle, o);
+                ASSERT_EQ(a.status, Status::Converged);
+                ASSERT_EQ(b.status, Status::Converged);
+                EXPECT_NEAR(a.c, b.c, 1e-6 * a.c);
+                EXPECT_EQ(a.sense, LoadSense::One);
+            }
 }
 
 } // namespace

@@ -82,6 +82,11 @@ TEST(WeldLog, ClosingTexts)
                                                            " Reference: AISC Construction Manual\n"
                                                            "            13th Edition"));
     EXPECT_EQ(ClosingText(RunEnd::NoGroup, QStringLiteral("why")), QStringLiteral("\n\n ** why !"));
+    EXPECT_EQ(GoverningSenseText(LoadSense::Toward),
+              QStringLiteral("\n\n ** Governing: P inclined toward\n            the weld group"));
+    EXPECT_EQ(GoverningSenseText(LoadSense::Away),
+              QStringLiteral("\n\n ** Governing: P inclined away\n            from the weld group"));
+    EXPECT_EQ(GoverningSenseText(LoadSense::One), QString());
 }
 
 // A group over the segment limit was once reported as "L must be above 0".

@@ -4,7 +4,8 @@
 //   bolt m n sv sh ex angle                                  -> C Cprime cycles status
 //   weld config L kL aL angle segmentsPerUnit                -> C xL yL cycles status
 //   beam edition method fy label span_ft reaction_percent    -> w Lb_ft R
-// (w at the given span: below Lb the shear limit 2 Va / span)
+// (C of configurations 8 and 9 the smaller of the load inclined either way; w at the given span:
+// below Lb the shear limit 2 Va / span)
 // edition 9 or 13, method ASD or LRFD, fy 50 or 36, label a US designation (W18X50).
 // Status is ok, not-converged or stopped. A line that cannot be read gives "error: <reason>".
 //   coefficients [--database <ShapeDataBase.db>]
