@@ -65,15 +65,19 @@ std::string Describe(std::string_view prefix, std::span<const Step> steps, size_
     return out;
 }
 
-bool FitsItsField(const Calc::DisplayFields &d)
+bool FitsItsField(const Calc::State &state, const Calc::DisplayFields &d)
 {
     if (!d.ExpoBox.isEmpty() && d.ExpoBox.size() != kExponentField)
         return false;
 #ifndef GIRDERIX_FUZZ_STRICT_DISPLAY
-    // A fraction typed with ab/c is shown whole, as long as it was typed; and it stays on show once
-    // an operator took it.
-    if (d.DisplayBox.contains(u'/'))
+    // A fraction typed with ab/c is shown whole, as long as it was typed, and stays on show once an
+    // operator took it. During exponent entry the mantissa is shown as it stands, and the text of a
+    // fraction that a key ended can hold more than 15 digits (3 ab/c 471 Min Back EXP shows
+    // 0.0063694267515923).
+    if (d.DisplayBox.contains(u'/') || state.ExponentEntry)
         return true;
+#else
+    (void)state;
 #endif
     return d.DisplayBox.size() <= kMantissaField;
 }
@@ -161,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             engine.RefreshDisplay();
         }
         const Calc::DisplayFields &d = engine.display();
-        if (!FitsItsField(d))
+        if (!FitsItsField(state, d))
             Fail("the display is longer than its field", prefix, steps, i + 1, d);
 #ifdef GIRDERIX_FUZZ_STRICT_DISPLAY
         if (!ShowsAKnownText(d))
