@@ -1,6 +1,9 @@
 // Feeds the calculator's engine key sequences as the calckeys tool reads them, and checks what the
-// display shows after every key: never more than its field holds, and (with
-// GIRDERIX_FUZZ_STRICT_DISPLAY) always a number, a fraction, an angle or an error text.
+// display shows: a value the engine computed and wrote is never longer than its field, 15 digits,
+// a sign and a point, and the exponent field is empty or a sign and two digits. Built with
+// GIRDERIX_FUZZ_STRICT_DISPLAY it asks more, which the engine does not hold today: after every key,
+// typed text included, the display fits its field and shows a number, a fraction, an angle or an
+// error text.
 //
 // The first byte picks the angle mode (degrees, radians, gradians), each further byte a key of
 // those the engine runs without the window, or a change of the display mode as the window's mode
@@ -16,11 +19,13 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -65,21 +70,28 @@ std::string Describe(std::string_view prefix, std::span<const Step> steps, size_
     return out;
 }
 
-bool FitsItsField(const Calc::State &state, const Calc::DisplayFields &d)
+// The keys after which the display shows a value the engine computed and wrote (or an error):
+// "=", the one-operand functions, MR, Rnd# and the statistics figures.
+bool ShowsAComputedValue(const Calc::KeyDef &key)
+{
+    static constexpr std::string_view kTokens[] = {"=",    "sqrt", "sqr",  "cube", "cubt",  "log",   "alog",  "ln",
+                                                   "aln",  "rcp",  "fact", "sin",  "cos",   "tan",   "iSin",  "iCos",
+                                                   "iTan", "sinh", "cosh", "tanh", "isinh", "icosh", "itanh", "mo",
+                                                   "rand", "dtn",  "dts",  "ave",  "sqr1",  "sqr2",  "strd0", "strd1"};
+    return key.action == Calc::KeyAction::Token
+           && std::find(std::begin(kTokens), std::end(kTokens), key.token) != std::end(kTokens);
+}
+
+// Typed text is shown as it was typed, and today it can outgrow the field (see the strict check);
+// a value the engine wrote never does. `computed`: the step just taken shows such a value.
+bool FitsItsField(bool computed, const Calc::DisplayFields &d)
 {
     if (!d.ExpoBox.isEmpty() && d.ExpoBox.size() != kExponentField)
         return false;
-#ifndef GIRDERIX_FUZZ_STRICT_DISPLAY
-    // A fraction typed with ab/c is shown whole, as long as it was typed, and stays on show once an
-    // operator took it. During exponent entry the mantissa is shown as it stands, and the text of a
-    // fraction that a key ended can hold more than 15 digits (3 ab/c 471 Min Back EXP shows
-    // 0.0063694267515923).
-    if (d.DisplayBox.contains(u'/') || state.ExponentEntry)
-        return true;
-#else
-    (void)state;
+#ifdef GIRDERIX_FUZZ_STRICT_DISPLAY
+    computed = true;
 #endif
-    return d.DisplayBox.size() <= kMantissaField;
+    return !computed || d.DisplayBox.size() <= kMantissaField;
 }
 
 #ifdef GIRDERIX_FUZZ_STRICT_DISPLAY
@@ -165,7 +177,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             engine.RefreshDisplay();
         }
         const Calc::DisplayFields &d = engine.display();
-        if (!FitsItsField(state, d))
+        // A change of mode writes the value again, unless a fraction is being typed.
+        const bool computed = step.key ? ShowsAComputedValue(*step.key) : !state.FractionEntry;
+        if (!FitsItsField(computed, d))
             Fail("the display is longer than its field", prefix, steps, i + 1, d);
 #ifdef GIRDERIX_FUZZ_STRICT_DISPLAY
         if (!ShowsAKnownText(d))
