@@ -1,11 +1,15 @@
 #include "single_instance.h"
 
+#include "instance_message.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,8 +19,6 @@ Q_LOGGING_CATEGORY(lcInstance, "girderix.instance")
 namespace {
 
 constexpr int kAnswerTimeoutMs = 3000;
-const QByteArray kActivate = "activate\n";
-const QByteArray kDone = "done\n";
 
 // A folder of this user's alone: not a link, owned by the user, closed to everyone else.
 bool PrivateFolder(const QString &path)
@@ -83,13 +85,14 @@ bool SingleInstance::Listen()
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = server_->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                while (socket->canReadLine()) {
-                    if (socket->readLine() != kActivate)
+            auto reader = std::make_shared<InstanceMessage::LineReader>();
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] {
+                for (const QByteArray &line : reader->Take(socket->readAll())) {
+                    if (line != InstanceMessage::kActivate)
                         continue;
                     qCDebug(lcInstance) << "another copy asks for the main window";
                     Q_EMIT ActivateRequested();
-                    socket->write(kDone);
+                    socket->write(InstanceMessage::Line(InstanceMessage::kDone));
                     socket->flush();
                 }
             });
@@ -104,17 +107,21 @@ bool SingleInstance::AskRunningCopy()
     socket.connectToServer(ServerName());
     if (!socket.waitForConnected(kAnswerTimeoutMs))
         return false;
-    socket.write(kActivate);
+    socket.write(InstanceMessage::Line(InstanceMessage::kActivate));
     socket.flush();
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(kAnswerTimeoutMs))
             return false;
     }
-    while (!socket.canReadLine()) {
+    // The first line is the answer.
+    InstanceMessage::LineReader reader;
+    QList<QByteArray> lines = reader.Take(socket.readAll());
+    while (lines.isEmpty()) {
         if (!socket.waitForReadyRead(kAnswerTimeoutMs))
             return false;
+        lines = reader.Take(socket.readAll());
     }
-    const bool done = socket.readLine() == kDone;
+    const bool done = lines.first() == InstanceMessage::kDone;
     socket.disconnectFromServer();
     qCDebug(lcInstance) << (done ? "handed over to the running copy" : "the running copy did not answer");
     return done;

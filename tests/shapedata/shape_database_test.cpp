@@ -1,6 +1,7 @@
 // The shape database: the CSV converter's mapping rules and errors, and the access layer's queries.
 #include "../common/damaged_database.h"
 #include "shapedata/data_proc.h"
+#include "shapedata/shape_csv.h"
 #include "shapedata/shape_import.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,26 @@ TEST_F(FixtureDatabase, ReadsFractionsNullsAndScaledSiValues)
         if (c.value) {
             EXPECT_EQ(*v, *c.value); // exact: the SI values are scaled in decimal text
         }
+    }
+}
+
+TEST(ShapeImportCsv, SplitsAtCommasOutsideQuotes)
+{
+    const struct {
+        const char *line;
+        QStringList fields;
+    } cases[] = {
+        {"W,W44X335,,1  3/4 ", {"W", "W44X335", "", "1  3/4 "}},
+        {"\"1,5\",x", {"1,5", "x"}},
+        {"\"say \"\"x\"\"\",\"\"", {"say \"x\"", ""}},
+        {"", {""}},
+        {",", {"", ""}},
+        {"\"open,quote", {"open,quote"}}, // an unended quote runs to the line's end
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::vector<QString> fields = ShapeImport::SplitCsv(QString::fromUtf8(c.line));
+        EXPECT_EQ(QStringList(fields.begin(), fields.end()), c.fields);
     }
 }
 

@@ -9,54 +9,21 @@
 // It writes one line per input line: the mantissa field, a tab, the exponent field. A key that
 // needs a dialog or the clock, an unknown name or an empty line gives "error: <reason>".
 
-#include "calculator/engine/calc_engine.h"
-#include "calculator/engine/calc_keys.h"
-#include "calculator/engine/calc_statistics.h"
-#include "check_tool_text.h"
+#include "calckeys/key_line.h"
 
 #include <QCoreApplication>
 
 #include <iostream>
 #include <string>
-#include <string_view>
 
 namespace {
 
-using CheckTool::Shown;
-
-struct Error {
-    std::string reason;
-};
-
-std::string Run(std::string_view line)
+std::string Run(const CalcKeyLine::KeyLine &line)
 {
-    const std::vector<std::string_view> names = CheckTool::Tokens(line);
-    if (names.empty())
-        throw Error{"empty line"};
     Calc::State state;
     Calc::Engine engine(state);
-    Calc::StartFresh(engine);
-    Calc::InstallDataHooks(engine.hooks());
-    size_t first = 0;
-    if (names[0] == "rad" || names[0] == "grad") {
-        state.DegreeMode = false;
-        state.RadianMode = names[0] == "rad";
-        state.GradianMode = names[0] == "grad";
-        first = 1;
-    }
-    std::vector<const Calc::KeyDef *> keys;
-    for (size_t i = first; i < names.size(); ++i) {
-        const QString name = QString::fromUtf8(names[i].data(), static_cast<qsizetype>(names[i].size()));
-        const Calc::KeyDef *key = Calc::FindKey(name);
-        if (!key)
-            throw Error{"unknown key " + Shown(names[i])};
-        if (key->needsDialog)
-            throw Error{Shown(names[i]) + " needs a dialog"};
-        if (key->action == Calc::KeyAction::Clock)
-            throw Error{Shown(names[i]) + " shows the clock"};
-        keys.push_back(key);
-    }
-    for (const Calc::KeyDef *key : keys)
+    CalcKeyLine::StartLine(engine, line.angle);
+    for (const Calc::KeyDef *key : line.keys)
         Calc::PressKey(engine, *key);
     const Calc::DisplayFields &d = engine.display();
     return d.DisplayBox.toStdString() + '\t' + d.ExpoBox.toStdString();
@@ -67,15 +34,15 @@ std::string Run(std::string_view line)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        try {
+    std::string text;
+    while (std::getline(std::cin, text)) {
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        const CalcKeyLine::KeyLine line = CalcKeyLine::ReadKeyLine(text);
+        if (line.error.empty())
             std::cout << Run(line) << '\n';
-        } catch (const Error &e) {
-            std::cout << "error: " << e.reason << '\n';
-        }
+        else
+            std::cout << "error: " << line.error << '\n';
     }
     return 0;
 }

@@ -10,16 +10,7 @@ packages=(g++ cmake ninja-build pkg-config
   qt6-speech-speechd-plugin qt6-speech-flite-plugin
   libsqlcipher-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
   fonts-dejavu-core fonts-dejavu-extra)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+tools/setup/install_packages.sh "${packages[@]}"
 
 werror=()
 [ -n "${GIRDERIX_WERROR:-}" ] && werror=("-DGIRDERIX_WERROR=$GIRDERIX_WERROR")
