@@ -76,6 +76,11 @@ void Engine::CommitFraction()
             ShowError();
         }
     }
+    // A key that keeps the entry (Min, M+, the register keys) leaves the fraction's value as the
+    // number typed: an exponent typed next goes onto that value, in the digits the display holds
+    // (3/471 is 0.0063694267515923), not onto the whole number typed before ab/c.
+    if (s_.FractionEntry && !s_.ErrorLock && !s_.InputText.isEmpty())
+        s_.MantissaText = LimitDigits(s_.InputText);
     s_.FractionText.clear();
     s_.FractionEntry = false;
 }

@@ -91,6 +91,7 @@ void Engine::EraseMantissaDigit()
     s_.ExponentEntry = false;
     s_.SignToggled = false;
     QString &in = s_.InputText;
+    in = LimitDigits(in); // a fraction's value loses its digits from those the display shows
     if (in.size() == 1 || (in.size() == 2 && Val(in) < 0)) {
         DisplayValue(Value(), QStringLiteral("0."));
         in.clear();

@@ -410,6 +410,23 @@ TEST(CalcEngineTest, KeysThatCannotApplyAreIgnored)
         Check(r);
 }
 
+// A fraction ended by a key that keeps the entry (Min) became the number typed in all its
+// digits: an exponent went onto the whole number typed before ab/c (3/4 Min EXP 2 = gave 300), and
+// Back or EXP on 3/471 showed 16 and 17 digits (0.0063694267515923) in a field of 15.
+TEST(CalcEngineTest, AFractionsValueTypedOnStaysInTheField)
+{
+    const Row rows[] = {
+        {"3 Frc 4 Min EXP 2 =", "75.", "", false},
+        {"3 Frc 471 Min EXP", "0.00636942675159", " 00", false},
+        {"3 Frc 471 Min Back EXP", "0.0063694267515", " 00", false},
+        {"3 Frc 471 Min Back", "0.0063694267515", "", false},
+        {"3 Frc 471 Min x 471 =", "3.", "", false}, // the value itself keeps every digit
+        {"3 Frc 4 Min 5", "0.755", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
 // Fixed 2 counted the minus sign as a digit: -343426674922284 went over to scientific notation.
 TEST(CalcEngineTest, FixedModeCountsDigitsAlone)
 {
