@@ -1,9 +1,7 @@
 // Feeds the calculator's engine key sequences as the calckeys tool reads them, and checks what the
-// display shows: a value the engine computed and wrote is never longer than its field, 15 digits,
-// a sign and a point, and the exponent field is empty or a sign and two digits. Built with
-// GIRDERIX_FUZZ_STRICT_DISPLAY it asks more, which the engine does not hold today: after every key,
-// typed text included, the display fits its field and shows a number, a fraction, an angle or an
-// error text.
+// display shows after every key: a number, a fraction, an angle or an error text, never longer than
+// its field (15 digits, a sign and a point; the exponent field empty or a sign and two digits). A
+// fraction as typed is the one text the field does not bound: its length has no limit.
 //
 // The first byte picks the angle mode (degrees, radians, gradians), each further byte a key of
 // those the engine runs without the window, or a change of the display mode as the window's mode
@@ -70,32 +68,9 @@ std::string Describe(std::string_view prefix, std::span<const Step> steps, size_
     return out;
 }
 
-// The keys after which the display shows a value the engine computed and wrote (or an error):
-// "=", the one-operand functions, MR, Rnd# and the statistics figures.
-bool ShowsAComputedValue(const Calc::KeyDef &key)
-{
-    static constexpr std::string_view kTokens[] = {"=",    "sqrt", "sqr",  "cube", "cubt",  "log",   "alog",  "ln",
-                                                   "aln",  "rcp",  "fact", "sin",  "cos",   "tan",   "iSin",  "iCos",
-                                                   "iTan", "sinh", "cosh", "tanh", "isinh", "icosh", "itanh", "mo",
-                                                   "rand", "dtn",  "dts",  "ave",  "sqr1",  "sqr2",  "strd0", "strd1"};
-    return key.action == Calc::KeyAction::Token
-           && std::find(std::begin(kTokens), std::end(kTokens), key.token) != std::end(kTokens);
-}
+enum class Shown { Number, Fraction, Angle, Error, Unknown };
 
-// Typed text is shown as it was typed, and today it can outgrow the field (see the strict check);
-// a value the engine wrote never does. `computed`: the step just taken shows such a value.
-bool FitsItsField(bool computed, const Calc::DisplayFields &d)
-{
-    if (!d.ExpoBox.isEmpty() && d.ExpoBox.size() != kExponentField)
-        return false;
-#ifdef GIRDERIX_FUZZ_STRICT_DISPLAY
-    computed = true;
-#endif
-    return !computed || d.DisplayBox.size() <= kMantissaField;
-}
-
-#ifdef GIRDERIX_FUZZ_STRICT_DISPLAY
-bool ShowsAKnownText(const Calc::DisplayFields &d)
+Shown WhatIsShown(const Calc::DisplayFields &d)
 {
     static const QRegularExpression number(QStringLiteral("^-?(\\d+\\.\\d*|\\.\\d+)$"));
     static const QRegularExpression exponent(QStringLiteral("^([ -]\\d\\d)?$"));
@@ -104,12 +79,21 @@ bool ShowsAKnownText(const Calc::DisplayFields &d)
     static const QRegularExpression error(
         QStringLiteral("^\\*(Error|Divide by Zero|Infinity|Invalid Power|Out of Range|Undefined|Empty Data)\\*$"));
     if (number.match(d.DisplayBox).hasMatch())
-        return exponent.match(d.ExpoBox).hasMatch();
-    return d.ExpoBox.isEmpty()
-           && (fraction.match(d.DisplayBox).hasMatch() || angle.match(d.DisplayBox).hasMatch()
-               || error.match(d.DisplayBox).hasMatch());
+        return exponent.match(d.ExpoBox).hasMatch() ? Shown::Number : Shown::Unknown;
+    if (!d.ExpoBox.isEmpty())
+        return Shown::Unknown;
+    if (fraction.match(d.DisplayBox).hasMatch())
+        return Shown::Fraction;
+    if (angle.match(d.DisplayBox).hasMatch())
+        return Shown::Angle;
+    return error.match(d.DisplayBox).hasMatch() ? Shown::Error : Shown::Unknown;
 }
-#endif
+
+// A fraction as typed is the one text the field does not bound: its length has no limit.
+bool FitsItsField(Shown shown, const Calc::DisplayFields &d)
+{
+    return shown == Shown::Fraction || (d.DisplayBox.size() <= kMantissaField && d.ExpoBox.size() <= kExponentField);
+}
 
 [[noreturn]] void Fail(const char *what, std::string_view prefix, std::span<const Step> steps, size_t done,
                        const Calc::DisplayFields &d)
@@ -177,14 +161,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             engine.RefreshDisplay();
         }
         const Calc::DisplayFields &d = engine.display();
-        // A change of mode writes the value again, unless a fraction is being typed.
-        const bool computed = step.key ? ShowsAComputedValue(*step.key) : !state.FractionEntry;
-        if (!FitsItsField(computed, d))
-            Fail("the display is longer than its field", prefix, steps, i + 1, d);
-#ifdef GIRDERIX_FUZZ_STRICT_DISPLAY
-        if (!ShowsAKnownText(d))
+        const Shown shown = WhatIsShown(d);
+        if (shown == Shown::Unknown)
             Fail("the display shows no number, fraction, angle or error", prefix, steps, i + 1, d);
-#endif
+        if (!FitsItsField(shown, d))
+            Fail("the display is longer than its field", prefix, steps, i + 1, d);
     }
     return 0;
 }

@@ -186,7 +186,11 @@ void Engine::ConvertFraction()
             if (!g || *g == 0)
                 return;
             if (c == b) {
-                DisplayFraction((neg ? QStringLiteral("-") : QString()) + Text(1 + a));
+                // A whole number, written out: 999999999999999 4/4 is 1000000000000000, which, as
+                // every converted text over 15 characters, is not shown (its text form 1E+15 was).
+                const QString whole = (neg ? QStringLiteral("-") : QString()) + PlainText(1 + a);
+                if (whole.size() <= kLongestFraction)
+                    DisplayFraction(whole);
                 return;
             }
             text = Text(a) + u'/' + Text(b / *g) + u'/' + Text(c / *g);

@@ -92,7 +92,8 @@ void Engine::EraseMantissaDigit()
     s_.SignToggled = false;
     QString &in = s_.InputText;
     in = LimitDigits(in); // a fraction's value loses its digits from those the display shows
-    if (in.size() == 1 || (in.size() == 2 && Val(in) < 0)) {
+    // One digit left, alone or after a minus (also "-0", whose value is not below 0).
+    if (in.size() == 1 || (in.size() == 2 && in.startsWith(u'-'))) {
         DisplayValue(Value(), QStringLiteral("0."));
         in.clear();
         s_.ResultText = QStringLiteral("0.0");

@@ -479,6 +479,9 @@ TEST(CalcEngineTest, Fractions)
         {"5 Dc", "5.", "", false},
         {"6 Frc 8 Dc", "3/4.", "", false},
         {"2 Frc 3 Frc 3 Dc", "3.", "", false},
+        {"99 +/- Frc 4 Frc 4 Dc", "-100.", "", false},
+        // The whole number 1000000000000000 was shown in its text form, 1E+15. (no number).
+        {"999999999999999 Frc 4 Frc 4 Dc", "999999999999999 4/4.", "", false},
         {"1.5 +/- = Dc Dc", "-3/2.", "", false},
         // d/c once wrote X over the error text while every key stayed locked.
         {"8 / 0 = Dc", "*Divide by Zero*", "", true},
@@ -535,6 +538,7 @@ TEST(CalcEngineTest, EngineeringShiftsAndBack)
         {"12.5 Back", "12.", "", false},
         {"12 Back", "1.", "", false},
         {"1 Back", "0.", "", false},
+        {". 4 +/- Back Back", "0.", "", false}, // "-0" lost its 0 and left a lone minus, "-."
         {"5 +/- Back", "0.", "", false},
         {"1 Back + 2 =", "2.", "", false},
         {"1.5 EXP 12 Back", "1.5", " 01", false},
