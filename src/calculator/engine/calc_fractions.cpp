@@ -63,7 +63,20 @@ void Engine::CommitFraction()
         const Value v = EvaluateFraction(s_.FractionText);
         if (v.isNumber()) {
             s_.X = v;
-            s_.InputText = Text(v.number());
+            const QString text = Text(v.number());
+            if (!text.contains(u'E') && LimitDigits(text) == text) {
+                // Typed on by a key that keeps the entry (Min, M+, the register keys); an exponent
+                // goes onto this value, not onto the whole number typed before ab/c.
+                s_.InputText = text;
+                s_.MantissaText = text;
+            } else {
+                // No typing gives this text (3/471 is 0.0063694267515923, 4/499999999999999999 is
+                // 8E-18): the value is taken as a computed one, whole by the next operator, and the
+                // next digit starts a new number.
+                s_.InputText.clear();
+                s_.SignToggled = false; // nothing typed is left for EXP to go on with
+                s_.ResultText = OperandText(v);
+            }
             s_.DisplayText = s_.X;
         } else if (v.isText() && v.text() != u"Error" && !v.text().isEmpty()) {
             s_.X = Val(v.text());
@@ -76,11 +89,6 @@ void Engine::CommitFraction()
             ShowError();
         }
     }
-    // A key that keeps the entry (Min, M+, the register keys) leaves the fraction's value as the
-    // number typed: an exponent typed next goes onto that value, in the digits the display holds
-    // (3/471 is 0.0063694267515923), not onto the whole number typed before ab/c.
-    if (s_.FractionEntry && !s_.ErrorLock && !s_.InputText.isEmpty())
-        s_.MantissaText = LimitDigits(s_.InputText);
     s_.FractionText.clear();
     s_.FractionEntry = false;
 }

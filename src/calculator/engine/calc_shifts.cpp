@@ -91,7 +91,6 @@ void Engine::EraseMantissaDigit()
     s_.ExponentEntry = false;
     s_.SignToggled = false;
     QString &in = s_.InputText;
-    in = LimitDigits(in); // a fraction's value loses its digits from those the display shows
     // One digit left, alone or after a minus (also "-0", whose value is not below 0).
     if (in.size() == 1 || (in.size() == 2 && in.startsWith(u'-'))) {
         DisplayValue(Value(), QStringLiteral("0."));

@@ -411,17 +411,22 @@ TEST(CalcEngineTest, KeysThatCannotApplyAreIgnored)
 }
 
 // A fraction ended by a key that keeps the entry (Min) became the number typed in all its
-// digits: an exponent went onto the whole number typed before ab/c (3/4 Min EXP 2 = gave 300), and
-// Back or EXP on 3/471 showed 16 and 17 digits (0.0063694267515923) in a field of 15.
-TEST(CalcEngineTest, AFractionsValueTypedOnStaysInTheField)
+// digits: an exponent went onto the whole number typed before ab/c (3/4 Min EXP 2 = gave 300), Back
+// and EXP on 3/471 showed 16 and 17 digits (0.0063694267515923) in a field of 15, and a value in
+// its exponent form (4/499999999999999999 is 8E-18) took a typed point as "8." and "-8.".
+TEST(CalcEngineTest, AFractionsValueTypedOnStaysANumber)
 {
     const Row rows[] = {
         {"3 Frc 4 Min EXP 2 =", "75.", "", false},
-        {"3 Frc 471 Min EXP", "0.00636942675159", " 00", false},
-        {"3 Frc 471 Min Back EXP", "0.0063694267515", " 00", false},
-        {"3 Frc 471 Min Back", "0.0063694267515", "", false},
-        {"3 Frc 471 Min x 471 =", "3.", "", false}, // the value itself keeps every digit
         {"3 Frc 4 Min 5", "0.755", "", false},
+        {"3 Frc 471 Min EXP", "3/471.", "", false}, // a value no typing gives: nothing to go on with
+        {"3 Frc 471 Min Back", "3/471.", "", false},
+        {"3 Frc 471 Min 5", "5.", "", false},
+        {"3 Frc 471 +/- +/- EngR +/- EXP", "-0.00636942675159", "", false}, // the sign typed no number
+        {"3 Frc 471 Min x 471 =", "3.", "", false},                         // the value itself keeps every digit
+        {"4 Frc 499999999999999999 Asex .", "0.", "", false},
+        {"4 Frc 499999999999999999 Min 2 =", "2.", "", false},
+        {"4 Frc 499999999999999999 Min x 5 =", "4.", "-17", false},
     };
     for (const Row &r : rows)
         Check(r);
