@@ -275,8 +275,10 @@ void Engine::AppendDigit()
     if (!in.isEmpty())
         s_.MantissaText = in;
     if (s_.ValuePending) {
-        // A computed value: the next digit starts a new number, the next operator takes it whole.
+        // A computed value: the next digit starts a new number, the next operator takes it whole,
+        // and a sign toggled on a number typed before it leaves EXP nothing to go on with.
         in.clear();
+        s_.SignToggled = false;
         s_.ResultText = s_.PendingFullText;
         s_.ValuePending = false;
     }

@@ -57,6 +57,7 @@ TEST(CalcDataKeys, SevenFiguresOfTwoFourSix)
         {"0 Data 2 Data Strd1", "1.4142135623731"},
         {"0 Data 2 Data Strd1 x Strd1 =", "2."},
         {"2 Sqrt Data x 2 Sqrt =", "2."},
+        {"3 Data 2 +/- Sqr1 EXP 5 =", "5."}, // was 900000: the sign typed before the figure let EXP go onto it
     };
     for (const Case &c : cases)
         EXPECT_EQ(Shown(QString::fromLatin1(c.keys)), QString::fromLatin1(c.shown)) << c.keys;
