@@ -119,6 +119,13 @@ WeldPage::WeldPage(PageHost host, QWidget *parent) : QWidget(parent), host_(std:
     startIterationButton_->setGeometry(kStartButton);
 
     connect(weldView_, &QListWidget::itemClicked, this, &WeldPage::WeldView_ItemClick);
+    // An arrow key, Home or End that moves the highlight chooses that configuration as a click
+    // does; otherwise the list would show one configuration while the page computes another. A
+    // mouse press is left to the click above.
+    connect(weldView_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *current) {
+        if (current && QApplication::mouseButtons() == Qt::NoButton)
+            WeldView_ItemClick(current);
+    });
     connect(weldStripBox_, &QComboBox::currentIndexChanged, this, &WeldPage::WeldStripBox_Change);
     connect(clearDisplayButton_, &QPushButton::clicked, this, &WeldPage::ClearDisplayButton_Click);
     connect(stopIterationButton_, &QPushButton::clicked, this, &WeldPage::StopIterationButton_Click);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 
 using namespace ConnectionTest;
 
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void clearEntriesAsksAndRemovesTheFile();
     void damagedFileIsReportedAndKeptAside();
     void weldCentroidRowsFollowTheConfiguration();
+    void arrowKeysInTheListChooseTheConfiguration();
     void weldRunShowsItsLogAndResult();
     void angleShapeShowsTheSenseThatGoverns();
     void incompleteParametersAreReported();
@@ -236,6 +238,33 @@ void ConnectionPageTest::weldCentroidRowsFollowTheConfiguration()
     p.tab->Close(CloseStep::WeldChoices);
     Page again;
     QCOMPARE(again.Weld().WeldConfig(), 6);
+}
+
+// The highlight moved by the keyboard is the configuration the page computes: End once left the
+// page on configuration 1 with configuration 9 highlighted.
+void ConnectionPageTest::arrowKeysInTheListChooseTheConfiguration()
+{
+    Page p;
+    p.ShowWeldTab();
+    p.ChooseConfig(2);
+    p.TypeWeldParams({"10", "5", "1", "0"});
+    QListWidget *list = p.Weld().WeldView();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(list->currentRow(), 8);
+    QCOMPARE(p.Weld().WeldConfig(), 9);
+    QCOMPARE(p.shell.status, QStringLiteral(" SELECTION:   Weld Configuration 9"));
+    QCOMPARE(p.Weld().WeldFlex()->TextMatrix(0, 1), QString());
+    QCOMPARE(p.Weld().WeldFlex()->TextMatrix(4, 1), QString());
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(p.Weld().WeldConfig(), 1);
+    QCOMPARE(p.Weld().WeldFlex()->TextMatrix(4, 1), QStringLiteral("             Midpoint"));
+    QTest::keyClick(list, Qt::Key_Right);
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(p.Weld().WeldConfig(), 2);
+    QCOMPARE(p.Weld().WeldFlex()->TextMatrix(1, 1), QStringLiteral("5.000     ")); // its entries kept
+    p.ChooseConfig(4); // a click still chooses
+    QCOMPARE(p.Weld().WeldConfig(), 4);
 }
 
 void ConnectionPageTest::weldRunShowsItsLogAndResult()
