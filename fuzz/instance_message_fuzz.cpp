@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes, cut into arbitrary pieces, to the reader of the single-copy socket's
+// Feeds arbitrary bytes, cut into arbitrary chunks, to the reader of the single-copy socket's
 // messages and checks what must hold for every input: no crash; the lines come out the same
-// whatever the pieces, each as the bytes up to its "\n" (a long one cut to one byte past the
+// whatever the chunks, each as the bytes up to its "\n" (a long one cut to one byte past the
 // longest message, so it is none); and the reader never holds more than that of a line not yet
 // ended. The first byte picks how the rest is cut.
 
@@ -33,21 +33,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (whole.Take(bytes) != expected || whole.Pending() != rest)
         std::abort();
 
-    // The same bytes in pieces of 1 to 16 bytes (or all of them at once), their lengths drawn from
+    // The same bytes in chunks of 1 to 16 bytes (or all of them at once), their lengths drawn from
     // the first byte.
-    InstanceMessage::LineReader pieces;
+    InstanceMessage::LineReader chunked;
     QList<QByteArray> lines;
     unsigned state = cut;
     for (qsizetype at = 0; at < bytes.size();) {
         state = state * 1103515245u + 12345u;
         const qsizetype length = cut == 0 ? bytes.size()
                                           : std::min<qsizetype>(1 + (state >> 16) % 16, bytes.size() - at);
-        lines += pieces.Take(bytes.sliced(at, length));
-        if (pieces.Pending().size() > kKept)
+        lines += chunked.Take(bytes.sliced(at, length));
+        if (chunked.Pending().size() > kKept)
             std::abort();
         at += length;
     }
-    if (lines != expected || pieces.Pending() != rest)
+    if (lines != expected || chunked.Pending() != rest)
         std::abort();
 
     // A message is known only whole: its line, alone, is the message.

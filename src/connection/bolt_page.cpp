@@ -241,14 +241,7 @@ void BoltPage::ModifyTextC(TextBox &box)
 
 void BoltPage::RefuseOutOfRange()
 {
-    if (!ediTxt_->isVisible() || VbFormat::ReadTypedNumber(ediTxt_->text()).inRange)
-        return;
-    ediTxt_->setText(Trimmed(cFlex_->TextMatrix(cFlex_->Row(), cFlex_->Col())));
-    // The warning takes the focus: the editor's LostFocus must not commit meanwhile.
-    const bool wasCommitting = committing_;
-    committing_ = true;
-    WarnNumberRefused(this, kWarning);
-    committing_ = wasCommitting;
+    RefuseNumberTooLarge(this, *ediTxt_, cFlex_->TextMatrix(cFlex_->Row(), cFlex_->Col()), committing_, kWarning);
 }
 
 void BoltPage::Calculate_C() { CalculateRow(cFlex_->Row()); }

@@ -357,14 +357,7 @@ void WeldPage::WeldFlex_Scroll()
 
 void WeldPage::RefuseOutOfRange()
 {
-    if (!ediTxtA_->isVisible() || VbFormat::ReadTypedNumber(ediTxtA_->text()).inRange)
-        return;
-    ediTxtA_->setText(Trimmed(weldFlex_->TextMatrix(weldFlex_->Row(), 1)));
-    // The warning takes the focus: the editor's LostFocus must not commit meanwhile.
-    const bool wasCommitting = committing_;
-    committing_ = true;
-    WarnNumberRefused(this, kWarning);
-    committing_ = wasCommitting;
+    RefuseNumberTooLarge(this, *ediTxtA_, weldFlex_->TextMatrix(weldFlex_->Row(), 1), committing_, kWarning);
 }
 
 void WeldPage::EdiTxtA_KeyPress(int &keyAscii)

@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "platform/twips.h"
 #include "shapedata/shape_category.h"
+#include "shapedata/vb_format.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -11,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -102,4 +104,16 @@ void Init_ShapeTypeList(QComboBox &list)
 void WarnNumberRefused(QWidget *parent, const QString &title)
 {
     MsgBox(parent, kInvalidNumberText, MsgIcon::Critical, title);
+}
+
+void RefuseNumberTooLarge(QWidget *page, QLineEdit &editor, const QString &cellText, bool &committing,
+                          const QString &title)
+{
+    if (!editor.isVisible() || VbFormat::ReadTypedNumber(editor.text()).inRange)
+        return;
+    editor.setText(VbFormat::Trimmed(cellText));
+    const bool wasCommitting = committing;
+    committing = true;
+    WarnNumberRefused(page, title);
+    committing = wasCommitting;
 }

@@ -11,9 +11,9 @@ QList<QByteArray> LineReader::Take(QByteArrayView bytes)
     QList<QByteArray> lines;
     while (!bytes.isEmpty()) {
         const qsizetype end = bytes.indexOf('\n');
-        const QByteArrayView piece = end < 0 ? bytes : bytes.first(end);
+        const QByteArrayView chunk = end < 0 ? bytes : bytes.first(end);
         const qsizetype room = kLongestLine + 1 - partial_.size();
-        partial_.append(piece.first(std::min(room, piece.size())));
+        partial_.append(chunk.first(std::min(room, chunk.size())));
         if (end < 0)
             break;
         lines.append(partial_);

@@ -1,7 +1,7 @@
 #pragma once
 // The messages between copies of the program on the single-copy socket: one short line each,
 // "activate" from a later copy and "done" in answer. What arrives on the socket comes from outside
-// the copy that reads it, in pieces as it happens to arrive; here it is read into lines without a
+// the copy that reads it, in chunks as it happens to arrive; here it is read into lines without a
 // socket, so that any bytes can be tried on it.
 
 #include <QByteArray>
@@ -20,7 +20,7 @@ inline constexpr qsizetype kLongestLine = 64;
 // A message as it is sent: the text and "\n".
 QByteArray Line(QByteArrayView message);
 
-// Splits the bytes of one connection into lines, whatever pieces they come in.
+// Splits the bytes of one connection into lines, whatever chunks they come in.
 class LineReader {
 public:
     // The lines that `bytes` ends, in order, each without its "\n". A line longer than kLongestLine

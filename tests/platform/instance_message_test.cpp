@@ -1,4 +1,4 @@
-// The single-copy socket's messages read into lines, whatever pieces the bytes arrive in.
+// The single-copy socket's messages read into lines, whatever chunks the bytes arrive in.
 #include "platform/instance_message.h"
 
 #include <QByteArray>
@@ -15,12 +15,12 @@ TEST(InstanceMessage, LinesComeOutWholeWhateverThePieces)
     const QByteArray sent = InstanceMessage::Line(InstanceMessage::kActivate) + "hello\n"
                             + InstanceMessage::Line(InstanceMessage::kDone) + "\nact";
     const QList<QByteArray> expected = {"activate", "hello", "done", ""};
-    for (qsizetype piece : {1, 2, 3, 5, 8, 100}) {
-        SCOPED_TRACE(piece);
+    for (qsizetype chunk : {1, 2, 3, 5, 8, 100}) {
+        SCOPED_TRACE(chunk);
         LineReader reader;
         QList<QByteArray> lines;
-        for (qsizetype at = 0; at < sent.size(); at += piece)
-            lines += reader.Take(QByteArrayView(sent).sliced(at, std::min(piece, sent.size() - at)));
+        for (qsizetype at = 0; at < sent.size(); at += chunk)
+            lines += reader.Take(QByteArrayView(sent).sliced(at, std::min(chunk, sent.size() - at)));
         EXPECT_EQ(lines, expected);
         EXPECT_EQ(reader.Pending(), "act"); // not yet a line
         EXPECT_EQ(reader.Take("ivate\n"), QList<QByteArray>{"activate"});
