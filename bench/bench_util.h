@@ -1,5 +1,11 @@
 #pragma once
-// A small timer for the benchmarks: runs a body many times and prints its median.
+// A small timer for the benchmarks: runs a body many times and prints its median. And the settings
+// store in a folder of the benchmark's own.
+
+#include "platform/settings.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -27,5 +33,18 @@ inline void Print(const char *name, double value, const char *unit)
     std::printf("%s %.4g %s\n", name, value, unit);
     std::fflush(stdout);
 }
+
+// Never the user's own store. What the store still holds is written into this folder before it goes,
+// not into a folder already removed.
+class PrivateStore {
+public:
+    PrivateStore() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path()); }
+    ~PrivateStore() { Settings::Flush(); }
+    PrivateStore(const PrivateStore &) = delete;
+    PrivateStore &operator=(const PrivateStore &) = delete;
+
+private:
+    QTemporaryDir dir_;
+};
 
 } // namespace bench

@@ -9,9 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -52,8 +50,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Girderix"));
     QStandardPaths::setTestModeEnabled(true); // the data files too stay out of the user's folder
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    bench::PrivateStore settings;
     DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
 
     MainFrm main([] { return std::unique_ptr<SpeechVoice>(); });

@@ -8,8 +8,6 @@
 #include "shell/main_frm.h"
 
 #include <QApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QWindow>
 
 int main(int argc, char **argv)
@@ -18,8 +16,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Girderix"));
-    QTemporaryDir settings; // never the user's own store
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    bench::PrivateStore settings;
     DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
     // A user who left the Browse page on a wide-flange with many sections.
     SaveSetting(QStringLiteral("Girderix"), QStringLiteral("GirderixSetting"), QStringLiteral("ShapeType"),

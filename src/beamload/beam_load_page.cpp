@@ -258,20 +258,30 @@ void BeamLoadPage::Init_FyBox()
 
 void BeamLoadPage::RestoreBeamSpan(const QString &stored)
 {
-    // Not flagged: the span is saved for the edition and method current now. A stored span that is
-    // no number, or not above 0, gives the default.
+    // A stored span that is no number, or not above 0, gives the default. The span the window closed
+    // with is that of the edition shown then: it is no edit of the edition current now (the 9th, ASD),
+    // whose own span it would overwrite. Only where that edition holds none yet (a first run) does it
+    // take this one.
     if (VbFormat::IsNumeric(stored) && VbFormat::LeadingValue(stored) > 0)
-        beamSpanBox_->setText(DataProc::FeetInchText(VbFormat::LeadingValue(stored), 16, 0, 0));
+        LoadBeamSpan(DataProc::FeetInchText(VbFormat::LeadingValue(stored), 16, 0, 0));
     if (!SpanFeet(beamSpanBox_->text()))
-        beamSpanBox_->setText(DataProc::FeetInchText(kDefaultSpan_ft, 16, 0, 0));
+        LoadBeamSpan(DataProc::FeetInchText(kDefaultSpan_ft, 16, 0, 0));
+    const QString key = SpanKey(Edition(), designMethod_);
+    const std::optional<double> span = SpanFeet(beamSpanBox_->text());
+    if (span && !(VbFormat::LeadingValue(Get(key, QStringLiteral("0"))) > 0))
+        Save(key, VbFormat::NumberText(*span));
+}
+
+QString BeamLoadPage::SpanKey(int edition, int method)
+{
+    return QStringLiteral("BeamSpan%1%2").arg(edition).arg(method);
 }
 
 // The span stored for an edition and method; where none above 0 is stored (the 13th edition on a
 // first run) the span in use stays.
 QString BeamLoadPage::StoredSpanText(int edition, int method) const
 {
-    const QString key = QStringLiteral("BeamSpan%1%2").arg(edition).arg(method);
-    const double stored = VbFormat::LeadingValue(Get(key, QStringLiteral("0")));
+    const double stored = VbFormat::LeadingValue(Get(SpanKey(edition, method), QStringLiteral("0")));
     const double span = stored > 0 ? stored : (lastBeamSpan_ > 0 ? lastBeamSpan_ : kDefaultSpan_ft);
     return DataProc::FeetInchText(span, 16, 0, 0);
 }
@@ -414,7 +424,7 @@ bool BeamLoadPage::ValidSpan() const { return SpanFeet(beamSpanBox_->text()).has
 
 void BeamLoadPage::BeamSpanBox_Change()
 {
-    const QString key = QStringLiteral("BeamSpan%1%2").arg(Edition()).arg(designMethod_);
+    const QString key = SpanKey(Edition(), designMethod_);
     const InputFunction::LengthEntry span = InputFunction::CheckFeetInchLength(beamSpanBox_->text());
     if (span.isValid()) {
         lastBeamSpan_ = span.value;

@@ -82,6 +82,7 @@ private:
     void ModifySpanMode();
     // The span text is a length above 0 (a span of 0 or less is malformed).
     bool ValidSpan() const;
+    static QString SpanKey(int edition, int method);
     QString StoredSpanText(int edition, int method) const;
     void PutBackLastSpan();
     void CFactor_Change();

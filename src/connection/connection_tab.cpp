@@ -4,6 +4,7 @@
 #include "connection/bolt_page.h"
 #include "connection/weld_page.h"
 #include "pagekit/main_settings.h"
+#include "platform/settings.h"
 
 #include <QTabWidget>
 
@@ -73,6 +74,7 @@ void ConnectionTab::DesignSSTab_Click(int tab)
     } else if (tab == 1) {
         shell_.SetSelectionText(weld_->SelectionText());
     }
+    Settings::Flush(); // a page change: what the page left saved goes to the file
 }
 
 FlexGrid *ConnectionTab::CopyGrid() { return designSSTab_->currentIndex() == 0 ? bolt_->CFlex() : nullptr; }

@@ -1,6 +1,13 @@
 #include "settings.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSettings>
+#include <QThread>
+#include <QTimer>
+
+#include <map>
+#include <optional>
 
 namespace Settings {
 
@@ -8,6 +15,8 @@ namespace {
 
 // Where QSettings puts a user-scope INI file of this program: <config folder>/Girderix/<name>.ini.
 const QString kFolder = QStringLiteral("Girderix");
+
+constexpr std::chrono::milliseconds kWriteDelay{1000};
 
 QString FileBaseName(const QString &appName)
 {
@@ -31,30 +40,152 @@ QSettings Store(const QString &appName)
 }
 
 // A section or key as one QSettings name: "/" would open a nested group, so it is escaped too.
-QString Name(const QString &text)
+QString Name(const QString &section, const QString &key)
 {
-    QString s = text;
-    s.replace(QLatin1Char('%'), QStringLiteral("%25"));
-    s.replace(QLatin1Char('/'), QStringLiteral("%2F"));
-    s.replace(QLatin1Char('\\'), QStringLiteral("%5C"));
-    return s;
+    auto escaped = [](const QString &text) {
+        QString s = text;
+        s.replace(QLatin1Char('%'), QStringLiteral("%25"));
+        s.replace(QLatin1Char('/'), QStringLiteral("%2F"));
+        s.replace(QLatin1Char('\\'), QStringLiteral("%5C"));
+        return s;
+    };
+    return escaped(section) + QLatin1Char('/') + escaped(key);
+}
+
+class WriteAgent;
+
+// The texts saved but not yet written, by file and name.
+class HeldTexts {
+public:
+    static HeldTexts &Instance()
+    {
+        static HeldTexts held;
+        return held;
+    }
+    ~HeldTexts() { Flush(); }
+    HeldTexts(const HeldTexts &) = delete;
+    HeldTexts &operator=(const HeldTexts &) = delete;
+
+    std::optional<QString> Find(const QString &file, const QString &name) const
+    {
+        const auto f = held_.find(file);
+        if (f == held_.end())
+            return std::nullopt;
+        const auto t = f->second.find(name);
+        return t == f->second.end() ? std::nullopt : std::optional(t->second);
+    }
+
+    void Hold(const QString &file, const QString &name, const QString &value);
+    void Flush();
+    void AgentGone(const WriteAgent *agent);
+
+    bool Pending() const { return !held_.empty(); }
+    QDeadlineTimer Due() const { return due_; }
+    int Writes() const { return writes_; }
+    std::chrono::milliseconds delay = kWriteDelay;
+
+private:
+    // A QSettings made first, so that Qt's own settings state outlives the store and its destructor
+    // can still write.
+    HeldTexts() { Store(kFolder); }
+
+    std::map<QString, std::map<QString, QString>> held_;
+    int writes_ = 0;
+    QPointer<WriteAgent> agent_;
+    QDeadlineTimer due_{QDeadlineTimer::Forever};
+};
+
+void FlushAtApplicationEnd() { HeldTexts::Instance().Flush(); }
+
+// Lives in the running application: runs the timed write on its event loop, and writes what still
+// waits when the application quits or is destroyed.
+class WriteAgent : public QObject {
+public:
+    explicit WriteAgent(QCoreApplication *app) : QObject(app)
+    {
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [] { HeldTexts::Instance().Flush(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [] { HeldTexts::Instance().Flush(); });
+        qAddPostRoutine(FlushAtApplicationEnd); // first thing the application's destructor runs
+    }
+    ~WriteAgent() override { HeldTexts::Instance().AgentGone(this); }
+
+    void Arm(std::chrono::milliseconds delay) { timer_.start(delay); }
+    void Disarm() { timer_.stop(); }
+
+private:
+    QTimer timer_;
+};
+
+void HeldTexts::Hold(const QString &file, const QString &name, const QString &value)
+{
+    held_[file][name] = value;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        Flush(); // no event loop of ours to wait on
+        return;
+    }
+    if (!due_.isForever())
+        return; // a write is already on its way: later changes do not put it off
+    if (!agent_)
+        agent_ = new WriteAgent(app);
+    due_ = QDeadlineTimer(delay);
+    agent_->Arm(delay);
+}
+
+void HeldTexts::Flush()
+{
+    if (agent_)
+        agent_->Disarm();
+    due_ = QDeadlineTimer(QDeadlineTimer::Forever);
+    for (auto f = held_.begin(); f != held_.end();) {
+        QSettings file(f->first, QSettings::IniFormat);
+        for (const auto &[name, value] : f->second)
+            file.setValue(name, value);
+        file.sync();
+        ++writes_;
+        // A file that cannot be written keeps its texts held; the next save or flush tries again.
+        f = file.status() == QSettings::NoError ? held_.erase(f) : std::next(f);
+    }
+}
+
+void HeldTexts::AgentGone(const WriteAgent *agent)
+{
+    if (agent_ != agent)
+        return;
+    agent_ = nullptr;
+    Flush();
 }
 
 } // namespace
 
 QString FileFor(const QString &appName) { return Store(appName).fileName(); }
 
+void Flush() { HeldTexts::Instance().Flush(); }
+
+bool WritePending() { return HeldTexts::Instance().Pending(); }
+
+QDeadlineTimer NextWrite() { return HeldTexts::Instance().Due(); }
+
+int FileWrites() { return HeldTexts::Instance().Writes(); }
+
+void SetWriteDelay(std::chrono::milliseconds delay) { HeldTexts::Instance().delay = delay; }
+
+std::chrono::milliseconds WriteDelay() { return HeldTexts::Instance().delay; }
+
 } // namespace Settings
 
 QString GetSetting(const QString &appName, const QString &section, const QString &key, const QString &defaultValue)
 {
     const QSettings store = Settings::Store(appName);
-    const QVariant v = store.value(Settings::Name(section) + QLatin1Char('/') + Settings::Name(key));
+    const QString name = Settings::Name(section, key);
+    if (const auto held = Settings::HeldTexts::Instance().Find(store.fileName(), name))
+        return *held;
+    const QVariant v = store.value(name);
     return v.isValid() ? v.toString() : defaultValue;
 }
 
 void SaveSetting(const QString &appName, const QString &section, const QString &key, const QString &value)
 {
-    QSettings store = Settings::Store(appName);
-    store.setValue(Settings::Name(section) + QLatin1Char('/') + Settings::Name(key), value);
+    Settings::HeldTexts::Instance().Hold(Settings::FileFor(appName), Settings::Name(section, key), value);
 }

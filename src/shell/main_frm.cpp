@@ -9,6 +9,7 @@
 #include "pagekit/main_settings.h"
 #include "pagekit/version_info.h"
 #include "platform/flex_grid.h"
+#include "platform/settings.h"
 #include "platform/status_panel.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
@@ -314,6 +315,8 @@ void MainFrm::Form_QueryUnload()
 {
     for (const CloseEntry &entry : kCloseOrder)
         pages_[entry.tab]->Close(entry.step);
+    // The next copy reads what this one leaves: nothing may still wait in memory.
+    Settings::Flush();
 }
 
 void MainFrm::closeEvent(QCloseEvent *event)
@@ -435,6 +438,7 @@ void MainFrm::ShowModal(const std::function<void()> &show)
     APIModule::SetTopMost(this, false);
     if (show)
         show();
+    Settings::Flush(); // what the window saved as it closed
     APIModule::SetTopMost(this, alwaysOnTop_);
 }
 
@@ -511,4 +515,6 @@ void MainFrm::OptButton_Click(int index)
             pages_[i]->OtherPageSelected();
     selectionTab_->setCurrentIndex(index);
     pages_[index]->Shown();
+    // The choices of the page left, and of the one opened, go to the file together.
+    Settings::Flush();
 }

@@ -1,5 +1,6 @@
 // The Allowable Beam Load page driven as a user drives it, over the real shape database.
 #include "../common/fake_shell.h"
+#include "../platform/private_settings.h"
 #include "../common/gui_helpers.h"
 #include "beamload/beam_load_page.h"
 #include "beamload/beam_load_tab.h"
@@ -17,9 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -52,7 +51,7 @@ class BeamLoadPageTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir settingsDir_;
+    PrivateSettings settings_;
     std::unique_ptr<BeamLoadPage> page_;
     QStringList status_;
     QStringList spoken_;
@@ -174,14 +173,12 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
         DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
     }
 
     void init()
     {
-        QFile::remove(Settings::FileFor(kApp));
+        RemoveSettingsFile(kApp);
         status_.clear();
         spoken_.clear();
         messages_.clear();
@@ -564,7 +561,7 @@ private Q_SLOTS:
     void tabStartupOpenAndClose()
     {
         page_.reset();
-        QFile::remove(Settings::FileFor(MainSettings::AppTitle()));
+        RemoveSettingsFile(MainSettings::AppTitle());
         MainSettings::Save(QStringLiteral("zShapeType"), QStringLiteral("4"));
         MainSettings::Save(QStringLiteral("BeamSpan"), QStringLiteral("12.5"));
         MainSettings::Save(QStringLiteral("AppliedCode"), QStringLiteral("5"));

@@ -2,6 +2,7 @@
 // every category, in US and SI, show the CSV's own values, read here from the CSV by its own column
 // names (the SI twin is the second column of the same name; SI section constants are in 10^3, 10^6
 // or 10^9 of their unit there).
+#include "../platform/private_settings.h"
 #include "browse/browse_page.h"
 #include "platform/flex_grid.h"
 #include "shapedata/data_proc.h"
@@ -12,8 +13,6 @@
 #include <QFile>
 #include <QHash>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -148,8 +147,6 @@ class BrowseCsvTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
         DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
         QVERIFY(csv_.Load());
     }
@@ -240,7 +237,7 @@ private:
         return compared;
     }
 
-    QTemporaryDir settingsDir_;
+    PrivateSettings settings_;
     Csv csv_;
     QStringList failures_;
 };

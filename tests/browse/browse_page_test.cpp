@@ -1,5 +1,6 @@
 // The Browse Sections page driven as a user drives it, over the real shape database.
 #include "../common/gui_helpers.h"
+#include "../platform/private_settings.h"
 #include "browse/browse_page.h"
 #include "platform/flex_grid.h"
 #include "platform/settings.h"
@@ -8,8 +9,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -32,7 +31,7 @@ class BrowsePageTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir settingsDir_;
+    PrivateSettings settings_;
     std::unique_ptr<BrowsePage> page_;
     QStringList status_;
     QStringList spoken_;
@@ -85,14 +84,12 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
         DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
     }
 
     void init()
     {
-        QFile::remove(Settings::FileFor(kApp));
+        RemoveSettingsFile(kApp);
         status_.clear();
         spoken_.clear();
         readOut_ = false;
@@ -449,7 +446,7 @@ private Q_SLOTS:
         QCOMPARE(g->TextMatrix(9, 1), QString()); // no k1 for channels
         QCOMPARE(g->TextMatrix(9, 2), QStringLiteral("in."));
         // A database that cannot be read empties the values instead of keeping the previous ones.
-        DataProc::SetShapeDatabaseFile(settingsDir_.filePath(QStringLiteral("missing.db")));
+        DataProc::SetShapeDatabaseFile(settings_.Path() + QStringLiteral("/missing.db"));
         QTest::mouseClick(page_->ProfileOption(1), Qt::LeftButton);
         DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
         for (int r = 1; r < g->Rows(); ++r)
