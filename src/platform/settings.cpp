@@ -157,6 +157,13 @@ void HeldTexts::AgentGone(const WriteAgent *agent)
     Flush();
 }
 
+// The text a store's file holds under a name, as GetSetting gives it.
+std::optional<QString> FileText(const QSettings &store, const QString &name)
+{
+    const QVariant v = store.value(name);
+    return v.isValid() ? std::optional(v.toString()) : std::nullopt;
+}
+
 } // namespace
 
 QString FileFor(const QString &appName) { return Store(appName).fileName(); }
@@ -175,17 +182,29 @@ std::chrono::milliseconds WriteDelay() { return HeldTexts::Instance().delay; }
 
 } // namespace Settings
 
+namespace {
+
+// What a reader gets under a name: the held text, else the file's.
+std::optional<QString> Current(const QSettings &store, const QString &name)
+{
+    if (const auto held = Settings::HeldTexts::Instance().Find(store.fileName(), name))
+        return held;
+    return Settings::FileText(store, name);
+}
+
+} // namespace
+
 QString GetSetting(const QString &appName, const QString &section, const QString &key, const QString &defaultValue)
 {
-    const QSettings store = Settings::Store(appName);
-    const QString name = Settings::Name(section, key);
-    if (const auto held = Settings::HeldTexts::Instance().Find(store.fileName(), name))
-        return *held;
-    const QVariant v = store.value(name);
-    return v.isValid() ? v.toString() : defaultValue;
+    return Current(Settings::Store(appName), Settings::Name(section, key)).value_or(defaultValue);
 }
 
 void SaveSetting(const QString &appName, const QString &section, const QString &key, const QString &value)
 {
-    Settings::HeldTexts::Instance().Hold(Settings::FileFor(appName), Settings::Name(section, key), value);
+    const QSettings store = Settings::Store(appName);
+    const QString name = Settings::Name(section, key);
+    // A text saved again unchanged (a box that loses the focus, the close's choices) costs no write.
+    if (Current(store, name) == value)
+        return;
+    Settings::HeldTexts::Instance().Hold(store.fileName(), name, value);
 }

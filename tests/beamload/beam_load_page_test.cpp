@@ -1,7 +1,7 @@
 // The Allowable Beam Load page driven as a user drives it, over the real shape database.
 #include "../common/fake_shell.h"
-#include "../platform/private_settings.h"
 #include "../common/gui_helpers.h"
+#include "../platform/private_settings.h"
 #include "beamload/beam_load_page.h"
 #include "beamload/beam_load_tab.h"
 #include "pagekit/main_settings.h"
@@ -171,10 +171,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
-    }
+    void initTestCase() { DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db")); }
 
     void init()
     {

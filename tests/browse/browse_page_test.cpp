@@ -82,10 +82,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
-    }
+    void initTestCase() { DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db")); }
 
     void init()
     {

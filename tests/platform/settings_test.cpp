@@ -2,12 +2,38 @@
 #include "platform/settings.h"
 #include "private_settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
+
+// The file as it lies on the disk, not as any reader in this process holds it.
+QByteArray OnDisk(const QString &appName)
+{
+    QFile f(Settings::FileFor(appName));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An application object for one test; the other tests of this program run without one.
+class Application {
+public:
+    Application() : app_(std::make_unique<QCoreApplication>(argc_, argv_)) {}
+    QCoreApplication &operator*() const { return *app_; }
+    void End() { app_.reset(); }
+
+private:
+    char name_[14] = "settings_test";
+    char *argv_[2] = {name_, nullptr};
+    int argc_ = 1;
+    std::unique_ptr<QCoreApplication> app_;
+};
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -63,6 +89,133 @@ TEST_F(SettingsTest, FilesLieInThePrivateFolderOnly)
     const QString file = Settings::FileFor("Girderix");
     EXPECT_TRUE(file.startsWith(store_.Path())) << file.toStdString();
     EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+// Without an application there is no event loop to write later: each save is written at once.
+TEST_F(SettingsTest, WithoutAnApplicationEachSaveIsWrittenAtOnce)
+{
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    const int before = Settings::FileWrites();
+    SaveSetting("Girderix", "GirderixSetting", "fValue3", "12.5");
+    EXPECT_EQ(Settings::FileWrites(), before + 1);
+    EXPECT_FALSE(Settings::WritePending());
+    EXPECT_TRUE(OnDisk("Girderix").contains("fValue3=12.5"));
+}
+
+// In the program a burst of changes is held: reads see each change at once, the file gets none of
+// them until the flush, which writes each file once, the calculator's folder-path name included.
+TEST_F(SettingsTest, ABurstIsHeldAndTheFlushWritesEachFileOnce)
+{
+    Application app;
+    const QString calculator = "/opt/girderix/bin";
+    const int before = Settings::FileWrites();
+    for (int i = 1; i <= 40; ++i) {
+        SaveSetting("Girderix", "GirderixSetting", "CFactor10", QString::number(i));
+        SaveSetting(calculator, "Setting", "MemoryIn", QString::number(-i));
+        ASSERT_EQ(GetSetting("Girderix", "GirderixSetting", "CFactor10"), QString::number(i));
+        ASSERT_EQ(GetSetting(calculator, "Setting", "MemoryIn"), QString::number(-i));
+    }
+    EXPECT_EQ(Settings::FileWrites(), before);
+    EXPECT_TRUE(Settings::WritePending());
+    EXPECT_FALSE(OnDisk("Girderix").contains("CFactor10"));
+    EXPECT_FALSE(QFileInfo::exists(Settings::FileFor(calculator)));
+
+    Settings::Flush();
+    EXPECT_EQ(Settings::FileWrites(), before + 2);
+    EXPECT_FALSE(Settings::WritePending());
+    EXPECT_TRUE(Settings::NextWrite().isForever());
+    EXPECT_TRUE(OnDisk("Girderix").contains("CFactor10=40"));
+    EXPECT_TRUE(OnDisk(calculator).contains("MemoryIn=-40"));
+    EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "CFactor10"), "40");
+    Settings::Flush(); // nothing held: nothing written
+    EXPECT_EQ(Settings::FileWrites(), before + 2);
+}
+
+// The first change of a quiet store sets when the write falls due, at most a second later; the
+// changes that keep coming do not put it off, so a crash loses at most that second.
+TEST_F(SettingsTest, ChangesThatKeepComingDoNotPutTheWriteOff)
+{
+    Application app;
+    EXPECT_EQ(Settings::WriteDelay(), std::chrono::seconds(1));
+    EXPECT_TRUE(Settings::NextWrite().isForever());
+    SaveSetting("Girderix", "GirderixSetting", "BeamSpan10", "1");
+    const QDeadlineTimer due = Settings::NextWrite();
+    EXPECT_FALSE(due.isForever());
+    EXPECT_LE(due.remainingTime(), 1000);
+    for (int i = 2; i <= 40; ++i)
+        SaveSetting("Girderix", "GirderixSetting", "BeamSpan10", QString::number(i));
+    EXPECT_EQ(Settings::NextWrite().deadlineNSecs(), due.deadlineNSecs());
+    Settings::Flush();
+    SaveSetting("Girderix", "GirderixSetting", "BeamSpan10", "41"); // the next change sets a new one
+    EXPECT_FALSE(Settings::NextWrite().isForever());
+    EXPECT_GE(Settings::NextWrite().deadlineNSecs(), due.deadlineNSecs());
+}
+
+// The timed write runs on the event loop; the test shortens the delay instead of waiting a second.
+TEST_F(SettingsTest, TheEventLoopRunsTheTimedWrite)
+{
+    Application app;
+    const std::chrono::milliseconds delay = Settings::WriteDelay();
+    Settings::SetWriteDelay(std::chrono::milliseconds(0));
+    const int before = Settings::FileWrites();
+    SaveSetting("Girderix", "GirderixSetting", "WeldView", "7");
+    EXPECT_EQ(Settings::FileWrites(), before);
+    const QDeadlineTimer hang(60000); // a bound against a hang only
+    while (Settings::WritePending() && !hang.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    Settings::SetWriteDelay(delay);
+    EXPECT_EQ(Settings::FileWrites(), before + 1);
+    EXPECT_TRUE(OnDisk("Girderix").contains("WeldView=7"));
+}
+
+// A normal end loses nothing: the application's quit, and its destruction, write what is held.
+TEST_F(SettingsTest, TheApplicationsEndWritesWhatIsHeld)
+{
+    Application app;
+    SaveSetting("Girderix", "GirderixSetting", "cFlexRows", "20");
+    QTimer::singleShot(0, &*app, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_FALSE(Settings::WritePending());
+    EXPECT_TRUE(OnDisk("Girderix").contains("cFlexRows=20"));
+
+    SaveSetting("Girderix", "GirderixSetting", "cFlexRows", "21");
+    EXPECT_FALSE(OnDisk("Girderix").contains("cFlexRows=21"));
+    app.End();
+    EXPECT_FALSE(Settings::WritePending());
+    EXPECT_TRUE(OnDisk("Girderix").contains("cFlexRows=21"));
+}
+
+// A text saved again as it stands (the close's choices, a box that loses the focus) costs no write.
+TEST_F(SettingsTest, ATextSavedAgainUnchangedIsNotWrittenAgain)
+{
+    Application app;
+    SaveSetting("Girderix", "GirderixSetting", "ShapeType", "3");
+    Settings::Flush();
+    const int before = Settings::FileWrites();
+    SaveSetting("Girderix", "GirderixSetting", "ShapeType", "3");
+    EXPECT_FALSE(Settings::WritePending());
+    SaveSetting("Girderix", "GirderixSetting", "ShapeType", "4");
+    SaveSetting("Girderix", "GirderixSetting", "ShapeType", "3"); // back to the file's text: still held
+    EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), "3");
+    Settings::Flush();
+    EXPECT_EQ(Settings::FileWrites(), before + 1);
+    EXPECT_TRUE(OnDisk("Girderix").contains("ShapeType=3"));
+}
+
+// A file that cannot be written keeps its texts: reads go on seeing them, a later flush writes them.
+TEST_F(SettingsTest, AFailedWriteKeepsTheTexts)
+{
+    Application app;
+    const QString file = Settings::FileFor("Girderix");
+    ASSERT_TRUE(QDir().mkpath(file)); // a folder where the file should be
+    SaveSetting("Girderix", "GirderixSetting", "WeldStrip", "3");
+    Settings::Flush();
+    EXPECT_TRUE(Settings::WritePending());
+    EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "WeldStrip"), "3");
+    ASSERT_TRUE(QDir().rmdir(file));
+    Settings::Flush();
+    EXPECT_FALSE(Settings::WritePending());
+    EXPECT_TRUE(OnDisk("Girderix").contains("WeldStrip=3"));
 }
 
 } // namespace
