@@ -82,7 +82,8 @@ public:
     bool Pending() const { return !held_.empty(); }
     QDeadlineTimer Due() const { return due_; }
     int Writes() const { return writes_; }
-    std::chrono::milliseconds delay = kWriteDelay;
+    std::chrono::milliseconds Delay() const { return delay_; }
+    void SetDelay(std::chrono::milliseconds delay) { delay_ = delay; }
 
 private:
     // A QSettings made first, so that Qt's own settings state outlives the store and its destructor
@@ -91,6 +92,7 @@ private:
 
     std::map<QString, std::map<QString, QString>> held_;
     int writes_ = 0;
+    std::chrono::milliseconds delay_ = kWriteDelay;
     QPointer<WriteAgent> agent_;
     QDeadlineTimer due_{QDeadlineTimer::Forever};
 };
@@ -129,8 +131,8 @@ void HeldTexts::Hold(const QString &file, const QString &name, const QString &va
         return; // a write is already on its way: later changes do not put it off
     if (!agent_)
         agent_ = new WriteAgent(app);
-    due_ = QDeadlineTimer(delay);
-    agent_->Arm(delay);
+    due_ = QDeadlineTimer(delay_);
+    agent_->Arm(delay_);
 }
 
 void HeldTexts::Flush()
@@ -176,9 +178,9 @@ QDeadlineTimer NextWrite() { return HeldTexts::Instance().Due(); }
 
 int FileWrites() { return HeldTexts::Instance().Writes(); }
 
-void SetWriteDelay(std::chrono::milliseconds delay) { HeldTexts::Instance().delay = delay; }
+void SetWriteDelay(std::chrono::milliseconds delay) { HeldTexts::Instance().SetDelay(delay); }
 
-std::chrono::milliseconds WriteDelay() { return HeldTexts::Instance().delay; }
+std::chrono::milliseconds WriteDelay() { return HeldTexts::Instance().Delay(); }
 
 } // namespace Settings
 

@@ -38,7 +38,8 @@ void Flush();
 bool WritePending();
 QDeadlineTimer NextWrite();
 
-// How many times a settings file was written in this process: what a burst of changes costs.
+// How many times a settings file was written (or tried) in this process: what a burst of changes
+// costs.
 int FileWrites();
 
 // The longest a saved text waits for its file: one second. A test that counts writes holds it far
