@@ -256,16 +256,16 @@ void WeightKeysTest::refusedLengthGoesBackToTheCell()
     QVERIFY2(before.contains(length), qPrintable(before));
     if (paste) {
         PasteOver(*grid, *editor, 4, col, kHuge);
+        QCOMPARE(closer.shown, QStringList{kInvalid}); // refused as it is pasted
+        QCOMPARE(editor->text(), length.trimmed());
     } else {
         GuiTest::ClickCell(*grid, 4, col);
         KeysToFocus(kHuge);
+        QCOMPARE(editor->text(), kHuge);
     }
-    QCOMPARE(editor->text(), kHuge);
     KeyToFocus(Qt::Key_Return);
     QCOMPARE(closer.shown, QStringList{kInvalid});
     QCOMPARE(Rows(*grid)[3], before);
-    if (!metric)
-        QCOMPARE((window == 1 ? WtCalcsFrm::State().LastValidLength : WtCalcsFrmA::State().LastValidLength), 1.0);
     QCOMPARE(grid->Row(), 5); // Enter still moved on
     Button(*w, "ClearButton")->click();
     w->close();
@@ -326,7 +326,8 @@ void WeightKeysTest::lengthsBeyondWhatTheCellsShowAreRefused()
 }
 
 // A malformed paste went back to the last of its parts that read as a length (5'-6" of 5'-6'-),
-// which the user never typed: the paste is one change, and the restore is the length before it.
+// which the user never typed; three lines 1', 2', 3' kept 1'-0" and dropped the rest without a
+// word. A paste is one change, refused whole with the warning: the editor keeps the length before it.
 void WeightKeysTest::malformedPasteGoesBackToTheLengthBeforeIt()
 {
     auto w = WeightTest::Open<WtCalcsFrm>();
@@ -335,11 +336,20 @@ void WeightKeysTest::malformedPasteGoesBackToTheLengthBeforeIt()
     GuiTest::ClickCell(grid, 1, 1);
     KeysToFocus(QStringLiteral("3'"));
     KeyToFocus(Qt::Key_Return);
-    PasteOver(grid, *w->EdiTxt(), 1, 1, QStringLiteral("5'-6'-"));
-    QCOMPARE(w->EdiTxt()->text(), QStringLiteral("5'-6'-"));
+    for (const QString &pasted : {QStringLiteral("5'-6'-"), QStringLiteral("1'\n2'\n3'")}) {
+        PasteOver(grid, *w->EdiTxt(), 1, 1, pasted);
+        QCOMPARE(closer.shown, QStringList{kInvalid});
+        closer.shown.clear();
+        QCOMPARE(w->EdiTxt()->text(), QStringLiteral("3'-0\""));
+        KeyToFocus(Qt::Key_Return);
+        QVERIFY(closer.shown.isEmpty());
+        QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("3'-0\"") + kBlanks);
+    }
+    // A length pasted whole with its line end is taken, in the notation the reader now reads.
+    PasteOver(grid, *w->EdiTxt(), 1, 1, QStringLiteral("11'5\n"));
     KeyToFocus(Qt::Key_Return);
-    QCOMPARE(closer.shown, QStringList{kInvalid});
-    QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("3'-0\"") + kBlanks);
+    QVERIFY(closer.shown.isEmpty());
+    QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("11'-5\"") + kBlanks);
     w->ClearButton_Click();
     w->close();
 }
