@@ -18,7 +18,8 @@ void GuardPastes(TextBox &box, std::function<EntryRules::Kind()> kind, Warning w
 
 void GuardPastes(TextBox &box, EntryRules::Kind kind, Warning warning)
 {
-    GuardPastes(box, [kind] { return kind; }, std::move(warning));
+    const auto always = [kind] { return kind; };
+    GuardPastes(box, always, std::move(warning));
 }
 
 bool RefuseAtCommit(QLineEdit &editor, EntryRules::Kind kind, const QString &cellText, bool &committing,

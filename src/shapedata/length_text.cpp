@@ -216,7 +216,8 @@ void CheckInchPart(int &code, QStringView s)
     }
     if (l == 0) {
         // Whole inches and blanks: 6 7 would leave the 7 unread.
-        if (!IsNumericPart(Left(s, b - 1)) || !VbFormat::TrimBlanks(Mid(s, b, LengthBeforeInchMark(s) - b + 1)).isEmpty())
+        if (!IsNumericPart(Left(s, b - 1))
+            || !VbFormat::TrimBlanks(Mid(s, b, LengthBeforeInchMark(s) - b + 1)).isEmpty())
             code = kMalformedDistance;
         return;
     }

@@ -383,9 +383,9 @@ private Q_SLOTS:
             QCOMPARE(VbFormat::LeadingValue(Stored(QStringLiteral("BeamSpan10"))) * 12, 137.0);
         }
         const QString results = ShownResults();
-        for (const QString &typed : {QStringLiteral("11 5"), QStringLiteral("1'2'"), QStringLiteral("6 7"),
-                                     QStringLiteral("11-5"), QStringLiteral("5/0"), QStringLiteral("6\"6"),
-                                     QStringLiteral("1 1/0\""), QStringLiteral("0.00001")}) {
+        for (const QString &typed :
+             {QStringLiteral("11 5"), QStringLiteral("1'2'"), QStringLiteral("6 7"), QStringLiteral("11-5"),
+              QStringLiteral("5/0"), QStringLiteral("6\"6"), QStringLiteral("1 1/0\""), QStringLiteral("0.00001")}) {
             TypeSpan(typed);
             AnswerMessage();
             QTest::keyClick(page_->BeamSpanBox(), Qt::Key_Return);

@@ -7,6 +7,29 @@
 
 using ConnectionTest::Page;
 
+namespace {
+
+// F2 on a cell, all of its editor's text selected, and `text` pasted over it with Ctrl+V: the
+// warnings the paste brought ("title|text"). The editor stays open.
+QStringList PasteOver(FlexGrid &grid, TextBox &editor, int row, int col, const QString &text)
+{
+    grid.setFocus();
+    grid.SetCurrentCell(row, col);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    if (!editor.isVisible())
+        return {QStringLiteral("no editor")};
+    editor.selectAll();
+    QApplication::clipboard()->setText(text);
+    GuiTest::BoxAnswer answer;
+    answer.Expect();
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+    return answer.shown == 0 ? QStringList() : QStringList{answer.title + u'|' + answer.text};
+}
+
+const QStringList kRefused{QStringLiteral("Warning:|Invalid Number Input! ")};
+
+} // namespace
+
 class NumberEntryTest : public QObject {
     Q_OBJECT
 
@@ -26,14 +49,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("cell"); // after Enter; empty: refused, the cell keeps 7
-        QTest::newRow("exponent form in an angle") << 6 << "1E+2" << "100.000  ";
+        // clang-format off
+        QTest::newRow("exponent form in an angle")    << 6 << "1E+2"     << "100.000  ";
         QTest::newRow("a spacing copied from a cell") << 3 << "2.500  \n" << "2.500  ";
-        QTest::newRow("exponent form in m") << 1 << "1E+1" << "10";
-        QTest::newRow("three lines in m") << 1 << "1\n2\n3" << "";
-        QTest::newRow("a sign and a letter in m") << 1 << "-4.5 x" << "";
-        QTest::newRow("a fraction of a bolt row") << 2 << "2.5" << "";
-        QTest::newRow("two points and a sign") << 3 << "-3.2.5e1" << "";
-        QTest::newRow("too large for a double") << 5 << "1E+400" << "";
+        QTest::newRow("exponent form in m")           << 1 << "1E+1"     << "10";
+        QTest::newRow("three lines in m")             << 1 << "1\n2\n3"  << "";
+        QTest::newRow("a sign and a letter in m")     << 1 << "-4.5 x"   << "";
+        QTest::newRow("a fraction of a bolt row")     << 2 << "2.5"      << "";
+        QTest::newRow("two points and a sign")        << 3 << "-3.2.5e1" << "";
+        QTest::newRow("too large for a double")       << 5 << "1E+400"   << "";
+        // clang-format on
     }
 
     void pasteIntoTheBoltGridIsTakenWholeOrRefused()
@@ -46,20 +71,9 @@ private Q_SLOTS:
         TextBox &editor = *p.Bolt().EdiTxt();
         p.Type(1, col, QStringLiteral("7"));
         const QString before = grid.TextMatrix(1, col);
-        grid.setFocus();
-        grid.SetCurrentCell(1, col);
-        QTest::keyClick(&grid, Qt::Key_F2);
-        QVERIFY(editor.isVisible());
-        editor.selectAll();
-        QApplication::clipboard()->setText(pasted);
-        GuiTest::BoxAnswer answer;
-        answer.Expect();
-        QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(answer.shown, cell.isEmpty() ? 1 : 0);
-        if (cell.isEmpty()) {
-            QCOMPARE(answer.title + u'|' + answer.text, QStringLiteral("Warning:|Invalid Number Input! "));
+        QCOMPARE(PasteOver(grid, editor, 1, col, pasted), cell.isEmpty() ? kRefused : QStringList());
+        if (cell.isEmpty())
             QCOMPARE(editor.text(), before.trimmed()); // the editor keeps what it held
-        }
         ConnectionTest::KeyToFocus(Qt::Key_Return);
         QCOMPARE(grid.TextMatrix(1, col), cell.isEmpty() ? before : cell);
     }
@@ -111,17 +125,8 @@ private Q_SLOTS:
         p.TypeWeld(1, QStringLiteral("5"));
         const QString before = grid.TextMatrix(1, 1);
         for (const QString &pasted : {QStringLiteral("1\n2"), QStringLiteral("-1 2.5.x"), QStringLiteral("2.5E+1")}) {
-            grid.setFocus();
-            grid.SetCurrentCell(1, 1);
-            QTest::keyClick(&grid, Qt::Key_F2);
-            QVERIFY(editor.isVisible());
-            editor.selectAll();
-            QApplication::clipboard()->setText(pasted);
-            GuiTest::BoxAnswer answer;
-            answer.Expect();
-            QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
             const bool taken = pasted.contains(u'E');
-            QCOMPARE(answer.shown, taken ? 0 : 1);
+            QCOMPARE(PasteOver(grid, editor, 1, 1, pasted), taken ? QStringList() : kRefused);
             QCOMPARE(editor.text(), taken ? QStringLiteral("25") : before.trimmed());
             ConnectionTest::KeyToFocus(Qt::Key_Return);
             QCOMPARE(grid.TextMatrix(1, 1), taken ? QStringLiteral("25.000     ") : before);

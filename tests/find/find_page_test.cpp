@@ -342,8 +342,8 @@ private Q_SLOTS:
     {
         Search(QStringLiteral("W-Shape"), QStringLiteral("Wt"), QStringLiteral("="), QStringLiteral("100"));
         QLineEdit *edit = page_->Value()->lineEdit();
-        for (const QString &pasted : {QStringLiteral("1E+309"), QStringLiteral("-5"), QString(400, u'9'),
-                                      QStringLiteral("1\n2")}) {
+        for (const QString &pasted :
+             {QStringLiteral("1E+309"), QStringLiteral("-5"), QString(400, u'9'), QStringLiteral("1\n2")}) {
             edit->setFocus();
             edit->selectAll();
             QApplication::clipboard()->setText(pasted);

@@ -159,8 +159,8 @@ TEST(LengthEntry, WrittenBackAsZeroIsNoLength)
         Kind metres;
     } rows[] = {
         {u"0.00001", Kind::Malformed, Kind::Malformed},
-        {u"0.03125", Kind::Malformed, Kind::Valid}, // 1/32": a tie, to the even sixteenth, 0"
-        {u"0.04", Kind::Valid, Kind::Valid},        // 0.64 of a sixteenth: 1/16"
+        {u"0.03125", Kind::Malformed, Kind::Valid},   // 1/32": a tie, to the even sixteenth, 0"
+        {u"0.04", Kind::Valid, Kind::Valid},          // 0.64 of a sixteenth: 1/16"
         {u"0.004", Kind::Malformed, Kind::Malformed}, // 0.00 m
         {u"0.005", Kind::Malformed, Kind::Valid},     // 0.01 m, half away from zero
         {u"0", Kind::Malformed, Kind::Malformed},
