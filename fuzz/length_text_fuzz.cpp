@@ -1,5 +1,6 @@
 // Feeds arbitrary texts to the length reader and the leading-number reader and checks what
-// must hold for every text: no crash, no infinite or NaN length, and the readers agreeing.
+// must hold for every text: no crash, no infinite or NaN length, the readers agreeing, and the
+// dash after the foot mark changing no length.
 
 #include "shapedata/length_text.h"
 #include "shapedata/number_words.h"
@@ -30,6 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (InputFunction::IsValidDistance(text) != feet.isNumber())
         std::abort();
+
+    // The inches may follow the foot mark without the dash: put the dash there, and the text reads
+    // as the same length. (A text is read whole or refused, so both read all of the same parts.)
+    const qsizetype footMark = text.indexOf(u'\'');
+    if (feet.isNumber() && footMark >= 0 && !text.contains(u'-')
+        && !VbFormat::TrimBlanks(QStringView(text).sliced(footMark + 1)).isEmpty()) {
+        const QString dashed = text.left(footMark + 1) + u'-' + text.mid(footMark + 1);
+        const DataProc::Distance again = DataProc::ParseDistance(dashed, QStringLiteral("FT"));
+        if (!again.isNumber() || again.value != feet.value)
+            std::abort();
+    }
 
     // A length read is written back and read again to the nearest sixteenth of an inch.
     if (feet.isNumber() && std::fabs(feet.value) < 1e9) {

@@ -5,6 +5,7 @@
 #include "beamload/beam_diagram.h"
 #include "beamload/beam_load_metrics.h"
 #include "beamload/beam_section.h"
+#include "pagekit/entry_gate.h"
 #include "pagekit/page_widgets.h"
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
@@ -159,6 +160,8 @@ BeamLoadPage::BeamLoadPage(Host host, QWidget *parent) : QWidget(parent), host_(
     cFactor_->setGeometry(kCFactor);
     cFactor_->setAlignment(Qt::AlignCenter);
     Colour(cFactor_, QPalette::Base, kLightCyan);
+    EntryGate::GuardPastes(*beamSpanBox_, EntryRules::Kind::FeetInch, {kInvalidDistance, kWarning});
+    EntryGate::GuardPastes(*cFactor_, EntryRules::Kind::Number, {kInvalidNumberText, kWarning});
     Caption(panel, kPercent, QStringLiteral("%"));
     for (const QRect &rule : {kRule1, kRule2}) {
         auto *line = new QFrame(panel);
@@ -446,14 +449,11 @@ void BeamLoadPage::ModifySpanMode()
 
 void BeamLoadPage::PutBackLastSpan()
 {
-    // A span too large goes back to the span before the edit began, never to a part of it typed on
-    // the way; a malformed one to the last valid span.
-    const bool tooLarge = InputFunction::CheckFeetInchLength(beamSpanBox_->text()).kind
-                          == InputFunction::LengthEntry::Kind::TooLarge;
+    // A refused span goes back to the span before the edit began, never to a part of it typed on the
+    // way (the 11 inches of 11-5).
     MsgBox(this, kInvalidDistance, MsgIcon::Critical, kWarning);
     // Not flagged: the restored span is computed and saved.
-    beamSpanBox_->setText(
-        DataProc::FeetInchText(tooLarge && spanBeforeEdit_ > 0 ? spanBeforeEdit_ : lastBeamSpan_, 16, 0, 0));
+    beamSpanBox_->setText(DataProc::FeetInchText(spanBeforeEdit_ > 0 ? spanBeforeEdit_ : lastBeamSpan_, 16, 0, 0));
 }
 
 void BeamLoadPage::BeamSpanBox_GotFocus()

@@ -3,6 +3,7 @@
 #include "connection/bolt_icr.h"
 #include "connection/connection_metrics.h"
 #include "connection/event_yield.h"
+#include "pagekit/entry_gate.h"
 #include "pagekit/main_settings.h"
 #include "pagekit/page_widgets.h"
 #include "platform/edit_controls.h"
@@ -108,6 +109,7 @@ BoltPage::BoltPage(PageHost host, QString dataPath, QWidget *parent)
     ediTxt_->SetTabKeyToHandlers(true);
     ediTxt_->SetFocusOnHide(cFlex_);
     ediTxt_->hide();
+    EntryGate::GuardPastes(*ediTxt_, [this] { return ColumnKind(); }, {kInvalidNumberText, kWarning});
 
     clearButton_ = new QPushButton(QStringLiteral("Clear Entries"), this);
     clearButton_->setGeometry(kClearButton);
@@ -241,7 +243,13 @@ void BoltPage::ModifyTextC(TextBox &box)
 
 void BoltPage::RefuseOutOfRange()
 {
-    RefuseNumberTooLarge(this, *ediTxt_, cFlex_->TextMatrix(cFlex_->Row(), cFlex_->Col()), committing_, kWarning);
+    EntryGate::RefuseAtCommit(*ediTxt_, ColumnKind(), cFlex_->TextMatrix(cFlex_->Row(), cFlex_->Col()), committing_,
+                              {kInvalidNumberText, kWarning});
+}
+
+EntryRules::Kind BoltPage::ColumnKind() const
+{
+    return cFlex_->Col() <= kColN ? EntryRules::Kind::Count : EntryRules::Kind::Number;
 }
 
 void BoltPage::Calculate_C() { CalculateRow(cFlex_->Row()); }

@@ -5,6 +5,7 @@
 // loaded from BoltInputData.dat.
 
 #include "connection/bolt_entries.h"
+#include "pagekit/entry_rules.h"
 #include "pagekit/page_host.h"
 
 #include <QWidget>
@@ -74,9 +75,11 @@ private:
     void cFlex_KeyDown(int &keyCode, int shift);
     void cFlex_DblClick();
     void cFlex_LeaveCell();
-    // A number too large for a double is refused: the editor takes back the cell's text, the value
-    // before the edit began, and the page warns.
+    // A text that is no entry of its column (typed, a number too large for a double) is refused:
+    // the editor takes back the cell's text, the value before the edit began, and the page warns.
     void RefuseOutOfRange();
+    // What the current column takes: counts in the two first, numbers in the others.
+    EntryRules::Kind ColumnKind() const;
     void cFlex_Scroll();
     void cFlex_MouseDown(int button);
     void EdiTxt_KeyPress(int &keyAscii);

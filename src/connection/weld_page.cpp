@@ -3,6 +3,7 @@
 #include "connection/connection_metrics.h"
 #include "connection/event_yield.h"
 #include "connection/weld_configs.h"
+#include "pagekit/entry_gate.h"
 #include "pagekit/main_settings.h"
 #include "pagekit/page_widgets.h"
 #include "pagekit/tab_page.h"
@@ -95,6 +96,7 @@ WeldPage::WeldPage(PageHost host, QWidget *parent) : QWidget(parent), host_(std:
     ediTxtA_->SetTabKeyToHandlers(true);
     ediTxtA_->SetFocusOnHide(weldFlex_);
     ediTxtA_->hide();
+    EntryGate::GuardPastes(*ediTxtA_, EntryRules::Kind::Number, {kInvalidNumberText, kWarning});
 
     FitToWidth(ColorStrip(this, kStripHeading, kStripGrey, QStringLiteral("Weld Segment Iteration Length")));
     weldStripBox_ = new QComboBox(this);
@@ -357,7 +359,8 @@ void WeldPage::WeldFlex_Scroll()
 
 void WeldPage::RefuseOutOfRange()
 {
-    RefuseNumberTooLarge(this, *ediTxtA_, weldFlex_->TextMatrix(weldFlex_->Row(), 1), committing_, kWarning);
+    EntryGate::RefuseAtCommit(*ediTxtA_, EntryRules::Kind::Number, weldFlex_->TextMatrix(weldFlex_->Row(), 1),
+                              committing_, {kInvalidNumberText, kWarning});
 }
 
 void WeldPage::EdiTxtA_KeyPress(int &keyAscii)

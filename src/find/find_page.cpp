@@ -4,6 +4,7 @@
 #include "find/find_metrics.h"
 #include "find/find_properties.h"
 #include "find/find_search.h"
+#include "pagekit/entry_gate.h"
 #include "pagekit/main_settings.h"
 #include "pagekit/page_widgets.h"
 #include "platform/edit_controls.h"
@@ -102,6 +103,8 @@ FindPage::FindPage(Host host, QWidget *parent) : QWidget(parent), host_(std::mov
     auto *valueEdit = new TextBox(fValue_);
     fValue_->setLineEdit(valueEdit);
     valueEdit->installEventFilter(this);
+    // Only an unsigned number can be typed; a paste that is none is refused, not searched for a part.
+    EntryGate::GuardPastes(*valueEdit, EntryRules::Kind::Number, {kInvalidNumberText, kWarningTitle});
     // What is typed is searched as typed: no completion from the listed values.
     fValue_->setCompleter(nullptr);
     unitLabel_ = new QLabel(this);

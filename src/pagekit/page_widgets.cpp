@@ -4,7 +4,6 @@
 #include "platform/message_box.h"
 #include "platform/twips.h"
 #include "shapedata/shape_category.h"
-#include "shapedata/vb_format.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -12,7 +11,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -104,16 +102,4 @@ void Init_ShapeTypeList(QComboBox &list)
 void WarnNumberRefused(QWidget *parent, const QString &title)
 {
     MsgBox(parent, kInvalidNumberText, MsgIcon::Critical, title);
-}
-
-void RefuseNumberTooLarge(QWidget *page, QLineEdit &editor, const QString &cellText, bool &committing,
-                          const QString &title)
-{
-    if (!editor.isVisible() || VbFormat::ReadTypedNumber(editor.text()).inRange)
-        return;
-    editor.setText(VbFormat::Trimmed(cellText));
-    const bool wasCommitting = committing;
-    committing = true;
-    WarnNumberRefused(page, title);
-    committing = wasCommitting;
 }

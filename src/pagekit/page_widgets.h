@@ -9,19 +9,13 @@ class QButtonGroup;
 class QComboBox;
 class QColor;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// The warning of a number box or cell that has refused a number too large for a double (critical
-// icon, OK, the page's warning title); the box has taken back the value it held before the edit.
+// The warning of a number box or cell that has refused a number (critical icon, OK, the page's
+// warning title); the box has kept, or taken back, the value it held before the edit.
 inline const QString kInvalidNumberText = QStringLiteral("Invalid Number Input! ");
 void WarnNumberRefused(QWidget *parent, const QString &title);
-// A shown cell editor holding a number too large for a double takes back its cell's text, and the
-// page warns. The warning takes the focus, so `committing` is held meanwhile: the editor's LostFocus
-// must not commit. Nothing for any other text or a hidden editor.
-void RefuseNumberTooLarge(QWidget *page, QLineEdit &editor, const QString &cellText, bool &committing,
-                          const QString &title);
 
 // A strip of `back` colour with white text, placed at `rect` (pixels) on `parent`.
 QLabel *ColorStrip(QWidget *parent, const QRect &rect, const QColor &back, const QString &text,

@@ -13,10 +13,7 @@
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!inserting_)
-            Q_EMIT Change();
-    });
+    connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
 }
 
 bool TextBox::event(QEvent *event)
@@ -34,8 +31,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     if (VbKey::KeyDownSwallowed(*event, [this](int &code, int shift) { Q_EMIT KeyDown(code, shift); }))
         return;
     if (event->matches(QKeySequence::Paste)) {
-        if (!isReadOnly())
-            InsertAsTyped(QGuiApplication::clipboard()->text());
+        Paste(QGuiApplication::clipboard()->text());
         return;
     }
     const int typed = VbKey::KeyAscii(*event);
@@ -63,21 +59,32 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-void TextBox::InsertAsTyped(const QString &text)
+void TextBox::Paste(const QString &text)
 {
-    const QString before = this->text();
-    inserting_ = true;
-    for (const QChar c : text) {
-        if (c.unicode() < VbKey::kSpace || c.unicode() == 127)
-            continue;
-        int ascii = c.unicode();
-        Q_EMIT KeyPress(ascii);
-        if (ascii != 0)
-            insert(QString(QChar(static_cast<char16_t>(ascii))));
+    if (isReadOnly())
+        return;
+    QString pasted = text;
+    if (pasted.endsWith(u'\n'))
+        pasted.chop(1);
+    if (pasted.endsWith(u'\r'))
+        pasted.chop(1);
+    if (pasted.isEmpty())
+        return;
+    QString left = this->text();
+    const qsizetype at = hasSelectedText() ? selectionStart() : cursorPosition();
+    left.replace(at, hasSelectedText() ? selectedText().size() : 0, pasted);
+    std::optional<QString> taken = left;
+    if (pasteGate_) {
+        judging_ = true;
+        taken = pasteGate_(left);
+        judging_ = false;
     }
-    inserting_ = false;
-    if (this->text() != before)
-        Q_EMIT Change();
+    if (!taken)
+        return;
+    if (*taken == left)
+        insert(pasted); // the caret after the paste, and the paste undone as one step
+    else
+        setText(*taken);
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
@@ -89,7 +96,7 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
             continue;
         paste->disconnect();
         paste->setObjectName(QStringLiteral("edit-paste"));
-        connect(paste, &QAction::triggered, this, [this] { InsertAsTyped(QGuiApplication::clipboard()->text()); });
+        connect(paste, &QAction::triggered, this, [this] { Paste(QGuiApplication::clipboard()->text()); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
@@ -101,7 +108,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         if (!isReadOnly()) {
             setCursorPosition(cursorPositionAt(event->position().toPoint()));
-            InsertAsTyped(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
         }
         event->accept();
         return;
@@ -116,14 +123,15 @@ void TextBox::dropEvent(QDropEvent *event)
         return;
     }
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    InsertAsTyped(event->mimeData()->text());
+    Paste(event->mimeData()->text());
     event->acceptProposedAction();
 }
 
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason) // its own pop-up takes the focus only for a moment
+    // Its own pop-up takes the focus only for a moment, and so does the warning of its paste gate.
+    if (event->reason() != Qt::PopupFocusReason && !judging_)
         Q_EMIT LostFocus();
 }
 

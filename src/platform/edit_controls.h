@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <functional>
+#include <optional>
+
 class TextBox : public QLineEdit {
     Q_OBJECT
 
@@ -19,10 +22,17 @@ public:
     // the window (a button a following key would press).
     void SetFocusOnHide(QWidget *grid) { focusOnHide_ = grid; }
 
-    // Inserts `text` at the caret as if it were typed: each character goes through the KeyPress
-    // handlers, which drop or replace it. Line breaks and other control characters are left out.
-    // The whole insertion is one Change.
-    void InsertAsTyped(const QString &text);
+    // Judges a paste by the whole text it would leave in the box: answers the text the box takes
+    // (that text, or the same entry written otherwise), or nothing to refuse the paste, which then
+    // leaves the box as it was. A gate that refuses tells the user why; the box raises no LostFocus
+    // while its gate runs, so that a warning taking the focus commits nothing.
+    using PasteGate = std::function<std::optional<QString>(const QString &text)>;
+    void SetPasteGate(PasteGate gate) { pasteGate_ = std::move(gate); }
+
+    // Pastes `text` over the selection, or at the caret, less one line end at its end: whole, as one
+    // Change, never through the KeyPress handlers, which steer typing only. A box without a gate
+    // takes every paste.
+    void Paste(const QString &text);
 
 Q_SIGNALS:
     // Key-down code (see VbKey); a handler that sets it to 0 swallows the key.
@@ -31,7 +41,7 @@ Q_SIGNALS:
     void KeyPress(int &keyAscii);
     void LostFocus();
     // The text changed, by the user or by the program. A paste raises it once, for the text it
-    // leaves: the texts on the way were never typed, so no handler may take one of them as an entry.
+    // leaves.
     void Change();
 
 protected:
@@ -39,15 +49,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
-    // Every way of pasting (the keys, the context menu, the middle button, a drop) goes through the
-    // key filters as typing does: a paste never brings in what could not be typed.
+    // Every way of pasting (the keys, the context menu, the middle button, a drop) goes to Paste.
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
     bool tabToHandlers_ = false;
-    bool inserting_ = false;
+    bool judging_ = false;
+    PasteGate pasteGate_;
     QPointer<QWidget> focusOnHide_;
 };
 

@@ -67,6 +67,24 @@ QString JoinDashes(const QString &text)
 
 QString PlainWhole(double value) { return VbFormat::Format(value, u"0"); }
 
+// The inch part that follows the foot mark at `footMark` where no dash comes between them (5'6,
+// 5' 6 1/2"), trimmed; empty for feet alone.
+QStringView InchesAfterFootMark(QStringView text, qsizetype footMark)
+{
+    return VbFormat::TrimBlanks(From(text, footMark + 1));
+}
+
+// Feet with the foot mark, and the inches that may follow it without a dash.
+std::optional<double> FeetAndInches(QStringView text)
+{
+    const std::optional<double> feet = ImperialProc::FeetTextToFeet(text);
+    const QStringView rest = InchesAfterFootMark(text, Pos(text, kFootMark));
+    const std::optional<double> inches = rest.isEmpty() ? std::optional(0.0) : ImperialProc::InchTextToFeet(rest);
+    if (!feet || !inches)
+        return std::nullopt;
+    return *feet + *inches;
+}
+
 } // namespace
 
 namespace DataProc {
@@ -111,7 +129,8 @@ Distance ParseFeetInch(QStringView text)
         feet = ImperialProc::InchTextToFeet(t);
         break;
     case 1:
-        feet = ImperialProc::FeetTextToFeet(t);
+    case 5:
+        feet = FeetAndInches(t);
         break;
     case 3:
     case 7:
@@ -140,8 +159,19 @@ int ClassifyDistanceText(QStringView text)
         CheckInchPart(code, p);
         return code;
     case 1:
+    case 5: {
+        // The inches may follow the foot mark without the dash (5'6, 5'6", 5' 6"); with an inch mark
+        // they must.
+        if (code == 5 && !(a < q))
+            return kMalformedDistance;
         CheckFeetPart(code, p, a);
+        const QStringView inches = InchesAfterFootMark(p, a);
+        if (code == 5 && inches.isEmpty())
+            code = kMalformedDistance;
+        if (code != kMalformedDistance && !inches.isEmpty())
+            CheckInchPart(code, inches);
         return code;
+    }
     case 3:
         if (!(a < d))
             return kMalformedDistance;
@@ -154,6 +184,9 @@ int ClassifyDistanceText(QStringView text)
         return code;
     }
     CheckFeetPart(code, p, a);
+    // Nothing but blanks between the foot mark and the dash: 5'6-7 leaves the 6 unread.
+    if (!VbFormat::TrimBlanks(Mid(p, a + 1, d - a - 1)).isEmpty())
+        code = kMalformedDistance;
     const QStringView s = From(p, d + 1);
     if (s.contains(kDash))
         code = kMalformedDistance;
@@ -162,7 +195,10 @@ int ClassifyDistanceText(QStringView text)
     return code;
 }
 
-bool IsKnownDistanceForm(int code) { return code == 0 || code == 1 || code == 3 || code == 4 || code == 7; }
+bool IsKnownDistanceForm(int code)
+{
+    return code == 0 || code == 1 || code == 3 || code == 4 || code == 5 || code == 7;
+}
 
 void CheckFeetPart(int &code, QStringView text, qsizetype footMark)
 {
@@ -179,7 +215,9 @@ void CheckInchPart(int &code, QStringView s)
         return;
     }
     if (l == 0) {
-        if (!IsNumericPart(Left(s, b - 1)))
+        // Whole inches and blanks: 6 7 would leave the 7 unread.
+        if (!IsNumericPart(Left(s, b - 1))
+            || !VbFormat::TrimBlanks(Mid(s, b, LengthBeforeInchMark(s) - b + 1)).isEmpty())
             code = kMalformedDistance;
         return;
     }
@@ -370,9 +408,14 @@ bool HoldsNumberTooLarge(QStringView text)
     return false;
 }
 
-LengthEntry Checked(double value)
+// Half the step of a box's standard form of a length: 1/32 in rounds to the even sixteenth, 0 in;
+// 0.005 m rounds away from zero, to 0.01 m. A length that is written back as zero is none.
+constexpr double kHalfSixteenth_ft = 1.0 / (2 * 16 * 12);
+constexpr double kHalfHundredth_m = 0.005;
+
+LengthEntry Checked(double value, bool writtenAsZero)
 {
-    if (!(value > 0))
+    if (!(value > 0) || writtenAsZero)
         return {};
     if (!(value < kLengthLimit))
         return {LengthEntry::Kind::TooLarge};
@@ -386,7 +429,7 @@ LengthEntry CheckFeetInchLength(const QString &text)
     const QString t = VbFormat::Trimmed(text);
     const DataProc::Distance d = DataProc::ParseDistance(t, QStringLiteral("FT"));
     if (d.isNumber())
-        return Checked(d.value);
+        return Checked(d.value, d.value <= kHalfSixteenth_ft);
     return {HoldsNumberTooLarge(t) ? LengthEntry::Kind::TooLarge : LengthEntry::Kind::Malformed};
 }
 
@@ -397,7 +440,7 @@ LengthEntry CheckDecimalLength(const QString &text)
         return {LengthEntry::Kind::TooLarge};
     if (!n.found)
         return {};
-    return Checked(n.value);
+    return Checked(n.value, n.value < kHalfHundredth_m);
 }
 
 } // namespace InputFunction

@@ -24,12 +24,15 @@ struct Distance {
     static Distance Error() { return {}; }
 };
 
-// Form codes of a length text: 1 foot mark, + 2 dash, + 4 inch mark; 100 malformed.
+// Form codes of a length text: 1 foot mark, + 2 dash, + 4 inch mark; 100 malformed. Lengths are
+// 0, 1, 3, 4, 5 and 7; a dash needs the foot mark before it.
 inline constexpr int kMalformedDistance = 100;
 
 // Reads a length text ("5'-6 1/2\"", "6", "-5'") in the unit "FT" or "IN" (any letter case).
-// Blanks around a dash are ignored; a bare number is inches. Never fails: a text that is no
-// length, a fraction over zero or a number too large gives Kind::Error.
+// Blanks around a dash are ignored; a bare number is inches; the inches may follow the foot mark
+// without the dash (5'6, 5'6", 5' 6" are all 5'-6"). A text is read whole or not at all: one that
+// would leave characters unread (6 7, 1'2', 5'6-7), a fraction over zero or a number too large
+// gives Kind::Error. Never fails otherwise.
 Distance ParseDistance(const QString &text, const QString &unit);
 // The feet of a text whose blanks around dashes are already removed: Number or Error.
 Distance ParseFeetInch(QStringView text);
@@ -79,7 +82,8 @@ namespace InputFunction {
 bool IsValidDistance(const QString &text);
 
 // A length typed into a box or a grid cell that takes one (a member length, a span): above zero and
-// below kLengthLimit of its unit. The narrowest length cell (the type 2 weight grid's, 1700 twips)
+// below kLengthLimit of its unit, and not so short that the box's standard form of it (to the
+// sixteenth of an inch, to the hundredth of a metre) is zero. The narrowest length cell (the type 2 weight grid's, 1700 twips)
 // shows 99999'-11 15/16" whole, and the weight cells the weight of such a length of the heaviest
 // section (925 lb/ft, 1380 kg/m); a longer length is none a user means, and it is refused as a
 // malformed one is.

@@ -41,8 +41,7 @@ QString StandardLength(double length, bool metric);
 // A feet-inch text that is a member length, in its standard form followed by the margin; nothing
 // for any other text (no length, zero, a leading dash, a length too large).
 std::optional<QString> StandardFeetInch(const QString &text);
-// A feet-inch text of a length, without the margin (what an invalid entry is put back to); empty
-// for a length that is not above zero.
+// A feet-inch text of a length, without the margin; empty for a length that is not above zero.
 QString FeetInchOf(double length_ft);
 // A metre text of such a length in its standard form (two decimals), followed by the margin;
 // nothing for any other text.

@@ -1,8 +1,8 @@
 #include "weight_grid.h"
 
+#include "pagekit/entry_gate.h"
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
-#include "platform/message_box.h"
 #include "platform/vb_keys.h"
 #include "shapedata/flex_procedures.h"
 #include "shapedata/key_filters.h"
@@ -22,17 +22,18 @@ const QColor kHeaderBack(0xC0, 0xFF, 0xFF);
 const QColor kHeaderFore(0xFF, 0, 0);
 const QColor kRowNumberFore(0, 0, 0xFF);
 
+const EntryGate::Warning kInvalidLength{QStringLiteral("Invalid Distance Input! "), QStringLiteral("Warning")};
+
 } // namespace
 
 WeightGrid::WeightGrid(FlexGrid &grid, TextBox &editor, DropList *sizeList, Units units, Columns columns,
-                       double &lastValidLength_ft, UnitWeightFn unitWeight, QObject *parent)
+                       UnitWeightFn unitWeight, QObject *parent)
     : QObject(parent),
       grid_(grid),
       editor_(editor),
       sizeList_(sizeList),
       units_(units),
       cols_(columns),
-      lastValidLength_ft_(lastValidLength_ft),
       unitWeight_(std::move(unitWeight))
 {
     editor_.hide();
@@ -51,7 +52,7 @@ WeightGrid::WeightGrid(FlexGrid &grid, TextBox &editor, DropList *sizeList, Unit
             Grid_Click();
     });
     grid_.installEventFilter(this);
-    connect(&editor_, &TextBox::Change, this, &WeightGrid::EdiTxt_Change);
+    EntryGate::GuardPastes(editor_, LengthKind(), kInvalidLength);
     connect(&editor_, &TextBox::LostFocus, this, &WeightGrid::LeaveCell);
     connect(&editor_, &TextBox::KeyDown, this, &WeightGrid::EdiTxt_KeyDown);
     connect(&editor_, &TextBox::KeyPress, this, &WeightGrid::EdiTxt_KeyPress);
@@ -163,28 +164,24 @@ bool WeightGrid::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+EntryRules::Kind WeightGrid::LengthKind() const
+{
+    return units_ == Units::Imperial ? EntryRules::Kind::FeetInch : EntryRules::Kind::Metres;
+}
+
 void WeightGrid::ModifyText()
 {
+    // A length that is no length, not above zero (a member has one) or too large is refused: the
+    // editor takes back the cell's own text, the value it held before the edit began, never a
+    // length the user did not type (a part of what was typed on the way).
+    EntryGate::RefuseAtCommit(editor_, LengthKind(), grid_.TextMatrix(grid_.Row(), cols_.length), committing_,
+                              kInvalidLength);
     const QString text = Trimmed(editor_.text());
     if (text.isEmpty())
         return;
     const bool metric = units_ == Units::Metric;
-    const InputFunction::LengthEntry length = WeightCalc::CheckLength(text, metric);
-    if (length.isValid()) {
+    if (const InputFunction::LengthEntry length = WeightCalc::CheckLength(text, metric); length.isValid())
         editor_.setText(WeightCalc::StandardLength(length.value, metric));
-        return;
-    }
-    // A length that is no length, not above zero (a member has one) or too large is refused. The
-    // feet-inch editor takes back the last valid length it held (none: empty). A length too large,
-    // and any metre text, give the cell back its own text: the value it held before the edit began,
-    // never a number the user did not type (such as a part of a long paste).
-    const bool wasCommitting = committing_;
-    committing_ = true;
-    MsgBox(editor_.window(), QStringLiteral("Invalid Distance Input! "), MsgIcon::Critical, QStringLiteral("Warning"));
-    committing_ = wasCommitting;
-    editor_.setText(metric || length.kind == InputFunction::LengthEntry::Kind::TooLarge
-                        ? Trimmed(grid_.TextMatrix(grid_.Row(), cols_.length))
-                        : WeightCalc::FeetInchOf(lastValidLength_ft_));
 }
 
 void WeightGrid::OpenSizeList()
@@ -220,8 +217,13 @@ void WeightGrid::Grid_KeyPress(int &keyAscii)
         OpenSizeList();
     } else if (col == cols_.length) {
         const int key = InputFunction::NumericKeyFilter(keyAscii);
-        if (key != 0)
-            FlexProcedures::ShowCellEditor(grid_, editor_, key, true);
+        if (key == 0)
+            return;
+        FlexProcedures::ShowCellEditor(grid_, editor_, key, true);
+        // Tab moves from cell to cell here: a cell opened by Tab is taken whole, so that a length
+        // typed next replaces it instead of running on from it.
+        if (key == VbKey::kTab)
+            editor_.selectAll();
     }
 }
 
@@ -247,14 +249,6 @@ void WeightGrid::Grid_Scroll()
         sizeList_->hide();
     else if (col == cols_.length && editor_.isVisible())
         FlexProcedures::ShowCellEditor(grid_, editor_, VbKey::kSpace, false);
-}
-
-void WeightGrid::EdiTxt_Change()
-{
-    if (units_ != Units::Imperial)
-        return;
-    if (const InputFunction::LengthEntry length = WeightCalc::CheckLength(editor_.text(), false); length.isValid())
-        lastValidLength_ft_ = length.value;
 }
 
 void WeightGrid::EdiTxt_KeyDown(int &keyCode, int shift)

@@ -3,6 +3,8 @@
 // window, its floating size list: opening, committing and the keys of the in-cell editing, and
 // the row weight written after each commit. The owner says where the unit weight comes from.
 
+#include "pagekit/entry_rules.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -31,10 +33,9 @@ public:
     // Nothing when it cannot be read.
     using UnitWeightFn = std::function<std::optional<double>(bool fromList)>;
 
-    // `sizeList` is null when `columns.size` is -1. `lastValidLength_ft` is the window's restore value
-    // of the feet-inch editor; the metric grid does not use it.
+    // `sizeList` is null when `columns.size` is -1.
     WeightGrid(FlexGrid &grid, TextBox &editor, DropList *sizeList, Units units, Columns columns,
-               double &lastValidLength_ft, UnitWeightFn unitWeight, QObject *parent = nullptr);
+               UnitWeightFn unitWeight, QObject *parent = nullptr);
 
     // 101 rows, fixed header row and row-number column, the header texts and column widths (twips).
     void Init_Head(const QStringList &headers, const QList<double> &widths_twips);
@@ -59,13 +60,14 @@ private:
     void Grid_DblClick();
     void Grid_Click();
     void Grid_Scroll();
-    void EdiTxt_Change();
     void EdiTxt_KeyDown(int &keyCode, int shift);
     void EdiTxt_KeyPress(int &keyAscii);
     void SizeList_Change();
     void SizeList_KeyDown(int &keyCode, int shift);
-    // The rewrite of the editor's text into its standard form, or the warning and the restore for a
-    // text that is no length above zero; a blank text stays as it is.
+    // What the length editor takes: feet-inch text or metres.
+    EntryRules::Kind LengthKind() const;
+    // The rewrite of the editor's text into its standard form, or the warning and the cell's own
+    // text back for a text that is no length above zero; a blank text stays as it is.
     void ModifyText();
     void OpenSizeList();
 
@@ -74,7 +76,6 @@ private:
     DropList *sizeList_;
     Units units_;
     Columns cols_;
-    double &lastValidLength_ft_;
     UnitWeightFn unitWeight_;
     bool committing_ = false; // the warning takes the focus; its LostFocus must not commit again
 };

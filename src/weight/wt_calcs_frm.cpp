@@ -109,12 +109,11 @@ WtCalcsFrm::WtCalcsFrm(QWidget *parent) : QDialog(parent)
     exitButton_->setGeometry(TwipsRect(kClearWidth, 0, kExitWidth, kButtonHeight));
     exitButton_->setAutoDefault(false);
 
-    Members &m = State();
     imperial_ = new WeightGrid(
-        *imperialFlex_, *ediTxt_, nullptr, WeightGrid::Units::Imperial, kColumns, m.LastValidLength,
+        *imperialFlex_, *ediTxt_, nullptr, WeightGrid::Units::Imperial, kColumns,
         [this](bool) { return ChosenSize() ? State().UnitWtImperial : std::nullopt; }, this);
     metric_ = new WeightGrid(
-        *metricFlex_, *ediTxtA_, nullptr, WeightGrid::Units::Metric, kColumns, m.LastValidLength,
+        *metricFlex_, *ediTxtA_, nullptr, WeightGrid::Units::Metric, kColumns,
         [this](bool) { return ChosenSize() ? State().UnitWtMetric : std::nullopt; }, this);
 
     connect(shapeType_, &QComboBox::currentIndexChanged, this, &WtCalcsFrm::ShapeType_Change);

@@ -24,7 +24,6 @@ public:
 
     // The window's members, kept for the whole run as one window object would keep them.
     struct Members {
-        double LastValidLength = 0;           // feet
         std::optional<double> UnitWtMetric;   // kg/m; empty when it could not be read
         std::optional<double> UnitWtImperial; // lb/ft
     };

@@ -119,16 +119,15 @@ WtCalcsFrmA::WtCalcsFrmA(QWidget *parent) : QDialog(parent)
     exitButton_->setGeometry(TwipsRect(buttonsLeft + kClearWidth, kButtonPanelTop, kExitWidth, kButtonHeight));
     exitButton_->setAutoDefault(false);
 
-    Members &m = State();
     imperial_ = new WeightGrid(
-        *imperialFlex_, *ediTxt_, shapeSizeUS_, WeightGrid::Units::Imperial, kColumns, m.LastValidLength,
+        *imperialFlex_, *ediTxt_, shapeSizeUS_, WeightGrid::Units::Imperial, kColumns,
         [this](bool fromList) {
             return GetUnitWtImperial(fromList ? shapeSizeUS_->currentText()
                                               : imperialFlex_->TextMatrix(imperialFlex_->Row(), 1));
         },
         this);
     metric_ = new WeightGrid(
-        *metricFlex_, *ediTxtA_, shapeSizeSI_, WeightGrid::Units::Metric, kColumns, m.LastValidLength,
+        *metricFlex_, *ediTxtA_, shapeSizeSI_, WeightGrid::Units::Metric, kColumns,
         [this](bool fromList) {
             return GetUnitWtMetric(fromList ? shapeSizeSI_->currentText()
                                             : metricFlex_->TextMatrix(metricFlex_->Row(), 1));

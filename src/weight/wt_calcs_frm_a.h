@@ -27,7 +27,6 @@ public:
 
     // The window's members, kept for the whole run as one window object would keep them.
     struct Members {
-        double LastValidLength = 0; // feet
         std::vector<WeightCalc::PipeLabel> PipeLabels;
     };
     static Members &State();

@@ -333,7 +333,11 @@ private Q_SLOTS:
         TypeSpan(QStringLiteral("12ab"));
         QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("12"));
 
-        // An empty box is no length: nothing computed or saved while typing; Enter warns and puts back.
+        // An empty box is no length: nothing computed or saved while typing; Enter warns and puts back
+        // the span the box held before the edit began (the 20' typed on the way came back).
+        TypeSpan(QStringLiteral("12"));
+        Leave();
+        const QString spanBefore = page_->UniWTLab()->text();
         TypeSpan(QStringLiteral("20'"));
         const QString before = page_->UniWTLab()->text();
         TypeSpan(QString());
@@ -342,17 +346,54 @@ private Q_SLOTS:
         AnswerMessage();
         QTest::keyClick(page_->BeamSpanBox(), Qt::Key_Return);
         QCOMPARE(messages_, QStringList{QStringLiteral("Warning|Invalid Distance Input! ")});
-        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("20'-0\""));
-        QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("20"));
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("1'-0\""));
+        QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("1"));
+        QCOMPARE(page_->UniWTLab()->text(), spanBefore);
 
-        // A malformed length left by the focus: the same warning, and the last valid span typed
-        // (5' on the way to 5'-') comes back.
+        // A malformed length left by the focus: the same warning, and the span before the edit comes
+        // back, for the results and the settings; the 5' typed on the way to 5'-' came back once.
         TypeSpan(QStringLiteral("5'-'"));
         QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("5"));
         AnswerMessage();
         Leave();
         QCOMPARE(messages_.size(), 2);
-        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("5'-0\""));
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("1'-0\""));
+        QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("1"));
+        QCOMPARE(page_->UniWTLab()->text(), spanBefore);
+    }
+
+    // 11'5 was read as 11'-0", 11 5 as 11", 1'2' as 1'-0", and the span cut short was saved for the
+    // next start; 11'5" and 11' 5" were refused. A span is read whole or refused, and a refused one
+    // goes back to the span before the edit (11" of 11-5, the last span typed on the way, came back).
+    void spanTextsAreReadWholeOrRefused()
+    {
+        Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
+        for (const QString &typed : {QStringLiteral("11'5"), QStringLiteral("11'5\""), QStringLiteral("11' 5\"")}) {
+            TypeSpan(QStringLiteral("20'"));
+            QTest::keyClick(page_->BeamSpanBox(), Qt::Key_Return);
+            TypeSpan(typed);
+            QTest::keyClick(page_->BeamSpanBox(), Qt::Key_Return);
+            QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("11'-5\""));
+            QCOMPARE(VbFormat::LeadingValue(Stored(QStringLiteral("BeamSpan10"))) * 12, 137.0);
+        }
+        const QString results = ShownResults();
+        for (const QString &typed :
+             {QStringLiteral("11 5"), QStringLiteral("1'2'"), QStringLiteral("6 7"), QStringLiteral("11-5"),
+              QStringLiteral("5/0"), QStringLiteral("6\"6"), QStringLiteral("1 1/0\""), QStringLiteral("0.00001")}) {
+            TypeSpan(typed);
+            AnswerMessage();
+            QTest::keyClick(page_->BeamSpanBox(), Qt::Key_Return);
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_.takeFirst(), QStringLiteral("Warning|Invalid Distance Input! "));
+            QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("11'-5\""));
+            QCOMPARE(VbFormat::LeadingValue(Stored(QStringLiteral("BeamSpan10"))) * 12, 137.0);
+            QCOMPARE(ShownResults(), results);
+        }
+        // A paste of such a text is refused as it is pasted.
+        AnswerMessage();
+        PasteInto(page_->BeamSpanBox(), QStringLiteral("11 5"));
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("11'-5\""));
     }
 
     // A span of 0 or less is no beam: typed, it is refused as any malformed length is (nothing
@@ -445,13 +486,27 @@ private Q_SLOTS:
             QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("12.5"));
             QCOMPARE(ShownResults(), results);
         }
-        // A paste of it the same.
-        PasteInto(page_->CFactor(), QString(400, u'9'));
-        AnswerMessage();
+        // A paste of it is refused as it is pasted: the box keeps its factor. 1E+400 was filtered into
+        // 1400.00 % (an end reaction of 16,396.80 kips), and 1E+2 into 12 %.
+        for (const QString &pasted : {QString(400, u'9'), QStringLiteral("1E+400"), QStringLiteral("-5")}) {
+            AnswerMessage();
+            PasteInto(page_->CFactor(), pasted);
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_.takeFirst(), QStringLiteral("Warning|Invalid Number Input! "));
+            QCOMPARE(page_->CFactor()->text(), QStringLiteral("12.50"));
+            Leave();
+            QVERIFY(messages_.isEmpty());
+            QCOMPARE(page_->CFactor()->text(), QStringLiteral("12.50"));
+            QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("12.5"));
+            QCOMPARE(ShownResults(), results);
+        }
+        PasteInto(page_->CFactor(), QStringLiteral("1E+2"));
+        QCOMPARE(page_->CFactor()->text(), QStringLiteral("100"));
         Leave();
-        QCOMPARE(messages_.size(), 1);
-        QCOMPARE(page_->CFactor()->text(), QStringLiteral("12.50"));
-        QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("12.5"));
+        QCOMPARE(page_->CFactor()->text(), QStringLiteral("100.00"));
+        QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("100"));
+        QCOMPARE(page_->BeamReactionLab()->text(), QStringLiteral("80.64 Kips")); // 2 x 40.32 kips
+        QVERIFY(messages_.isEmpty());
     }
 
     // A span too large (typed or pasted) went back to 8333...'-0", a part of it typed on the way,
@@ -475,9 +530,11 @@ private Q_SLOTS:
             QCOMPARE(Stored(QStringLiteral("BeamSpan10")), QStringLiteral("20"));
             QCOMPARE(ShownResults(), results);
         }
-        // Pasted whole, with Enter.
-        PasteInto(page_->BeamSpanBox(), QString(400, u'9'));
+        // Pasted whole, it is refused as it is pasted; Enter then takes the span the box kept.
         AnswerMessage();
+        PasteInto(page_->BeamSpanBox(), QString(400, u'9'));
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("20'-0\""));
         QTest::keyClick(page_->BeamSpanBox(), Qt::Key_Return);
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(page_->BeamSpanBox()->text(), QStringLiteral("20'-0\""));

@@ -1,11 +1,34 @@
-// Numbers typed or pasted into the bolt and weld grids of the Connection Design page: a paste goes
-// through the cell's key filter as typing does, and a number too large for a double is refused (the
-// cell keeps its value, and the page warns) instead of being read as 0.
+// Numbers typed or pasted into the bolt and weld grids of the Connection Design page: a paste is
+// taken whole or refused, and a number too large for a double is refused (the cell keeps its value,
+// and the page warns) instead of being read as 0.
 #include "connection_page_helpers.h"
 
 #include <QClipboard>
 
 using ConnectionTest::Page;
+
+namespace {
+
+// F2 on a cell, all of its editor's text selected, and `text` pasted over it with Ctrl+V: the
+// warnings the paste brought ("title|text"). The editor stays open.
+QStringList PasteOver(FlexGrid &grid, TextBox &editor, int row, int col, const QString &text)
+{
+    grid.setFocus();
+    grid.SetCurrentCell(row, col);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    if (!editor.isVisible())
+        return {QStringLiteral("no editor")};
+    editor.selectAll();
+    QApplication::clipboard()->setText(text);
+    GuiTest::BoxAnswer answer;
+    answer.Expect();
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+    return answer.shown == 0 ? QStringList() : QStringList{answer.title + u'|' + answer.text};
+}
+
+const QStringList kRefused{QStringLiteral("Warning:|Invalid Number Input! ")};
+
+} // namespace
 
 class NumberEntryTest : public QObject {
     Q_OBJECT
@@ -18,28 +41,41 @@ private Q_SLOTS:
     }
     void cleanup() { settings_.reset(); }
 
-    // Minus signs, letters, blanks and a second point used to reach the bolt cells by a paste.
-    void pasteIntoTheBoltGridGoesThroughItsKeyFilters()
+    // A paste went through the cell's key filter a character at a time: 1E+2 in an angle gave 12.000,
+    // three lines 1, 2, 3 in m gave 123, -4.5 x gave 45. A paste is taken whole, an exponent form as
+    // its value, or refused with the page's warning while the editor keeps what it held.
+    void pasteIntoTheBoltGridIsTakenWholeOrRefused_data()
     {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("cell"); // after Enter; empty: refused, the cell keeps 7
+        // clang-format off
+        QTest::newRow("exponent form in an angle")    << 6 << "1E+2"     << "100.000  ";
+        QTest::newRow("a spacing copied from a cell") << 3 << "2.500  \n" << "2.500  ";
+        QTest::newRow("exponent form in m")           << 1 << "1E+1"     << "10";
+        QTest::newRow("three lines in m")             << 1 << "1\n2\n3"  << "";
+        QTest::newRow("a sign and a letter in m")     << 1 << "-4.5 x"   << "";
+        QTest::newRow("a fraction of a bolt row")     << 2 << "2.5"      << "";
+        QTest::newRow("two points and a sign")        << 3 << "-3.2.5e1" << "";
+        QTest::newRow("too large for a double")       << 5 << "1E+400"   << "";
+        // clang-format on
+    }
+
+    void pasteIntoTheBoltGridIsTakenWholeOrRefused()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, pasted);
+        QFETCH(QString, cell);
         Page p;
         FlexGrid &grid = p.Grid();
         TextBox &editor = *p.Bolt().EdiTxt();
-        const auto paste = [&](int row, int col, const QString &text) {
-            grid.setFocus();
-            grid.SetCurrentCell(row, col);
-            QTest::keyClick(&grid, Qt::Key_F2);
-            QVERIFY(editor.isVisible());
-            QApplication::clipboard()->setText(text);
-            QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
-        };
-        paste(1, 1, QStringLiteral("-4.5 x"));
-        QCOMPARE(editor.text(), QStringLiteral("45")); // counts take digits only
-        QTest::keyClick(&editor, Qt::Key_Return);
-        QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("45"));
-        paste(1, 3, QStringLiteral("-3.2.5e1"));
-        QCOMPARE(editor.text(), QStringLiteral("3.251"));
-        QTest::keyClick(&editor, Qt::Key_Return);
-        QCOMPARE(grid.TextMatrix(1, 3), QStringLiteral("3.251  "));
+        p.Type(1, col, QStringLiteral("7"));
+        const QString before = grid.TextMatrix(1, col);
+        QCOMPARE(PasteOver(grid, editor, 1, col, pasted), cell.isEmpty() ? kRefused : QStringList());
+        if (cell.isEmpty())
+            QCOMPARE(editor.text(), before.trimmed()); // the editor keeps what it held
+        ConnectionTest::KeyToFocus(Qt::Key_Return);
+        QCOMPARE(grid.TextMatrix(1, col), cell.isEmpty() ? before : cell);
     }
 
     // 1 followed by 310 zeros became 0.000 in a spacing cell; then it was refused without a word.
@@ -63,35 +99,38 @@ private Q_SLOTS:
         p.Type(2, 1, QStringLiteral("3"));
         typeRefused(2, 1, huge);
         QCOMPARE(p.Grid().TextMatrix(2, 1), QStringLiteral("3"));
-        // A paste of it is refused the same way.
+        // A paste of it is refused the same way, as it is pasted.
         FlexGrid &grid = p.Grid();
         grid.setFocus();
         grid.SetCurrentCell(2, 5);
         QTest::keyClick(&grid, Qt::Key_F2);
         QApplication::clipboard()->setText(huge);
-        QTest::keyClick(p.Bolt().EdiTxt(), Qt::Key_V, Qt::ControlModifier);
         GuiTest::BoxAnswer answer;
         answer.Expect();
-        QTest::keyClick(p.Bolt().EdiTxt(), Qt::Key_Return);
+        QTest::keyClick(p.Bolt().EdiTxt(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(answer.shown, 1);
+        QCOMPARE(p.Bolt().EdiTxt()->text(), QString());
+        ConnectionTest::KeyToFocus(Qt::Key_Return);
         QCOMPARE(answer.shown, 1);
         QCOMPARE(grid.TextMatrix(2, 5), QString());
     }
 
-    void pasteIntoTheWeldGridGoesThroughItsKeyFilter()
+    // 1, a line end and 2 pasted into kL gave 12.000.
+    void pasteIntoTheWeldGridIsTakenWholeOrRefused()
     {
         Page p;
         p.ShowWeldTab();
         FlexGrid &grid = *p.Weld().WeldFlex();
         TextBox &editor = *p.Weld().EdiTxtA();
-        grid.setFocus();
-        grid.SetCurrentCell(0, 1);
-        QTest::keyClick(&grid, Qt::Key_F2);
-        QVERIFY(editor.isVisible());
-        QApplication::clipboard()->setText(QStringLiteral("-1 2.5.x"));
-        QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(editor.text(), QStringLiteral("12.5"));
-        QTest::keyClick(&editor, Qt::Key_Return);
-        QCOMPARE(grid.TextMatrix(0, 1), QStringLiteral("12.500     "));
+        p.TypeWeld(1, QStringLiteral("5"));
+        const QString before = grid.TextMatrix(1, 1);
+        for (const QString &pasted : {QStringLiteral("1\n2"), QStringLiteral("-1 2.5.x"), QStringLiteral("2.5E+1")}) {
+            const bool taken = pasted.contains(u'E');
+            QCOMPARE(PasteOver(grid, editor, 1, 1, pasted), taken ? QStringList() : kRefused);
+            QCOMPARE(editor.text(), taken ? QStringLiteral("25") : before.trimmed());
+            ConnectionTest::KeyToFocus(Qt::Key_Return);
+            QCOMPARE(grid.TextMatrix(1, 1), taken ? QStringLiteral("25.000     ") : before);
+        }
     }
 
 private:

@@ -1,6 +1,7 @@
 // The Find Sections page driven as a user drives it, over the real shape database: a category, a
 // property, a criterion and a typed value list exactly the sections that meet it.
 #include "../common/gui_helpers.h"
+#include "../common/message_box_answer.h"
 #include "../platform/private_settings.h"
 #include "find/find_page.h"
 #include "pagekit/main_settings.h"
@@ -324,17 +325,44 @@ private Q_SLOTS:
             QCOMPARE(MainSettings::Get(QStringLiteral("fValue0"), QString()), QStringLiteral("100"));
             QCOMPARE(ListedSections(), (QStringList{"W16X100", "W10X100"})); // the table is untouched
         }
-        // Closing while the box holds it saves the value before the edit too; a paste of it the same.
+        // Closing while the box holds it saves the value before the edit too.
         TypeValue(huge);
         page_->SaveCriteria();
-        QCOMPARE(MainSettings::Get(QStringLiteral("fValue0"), QString()), QStringLiteral("100"));
-        page_->Value()->lineEdit()->selectAll();
-        QApplication::clipboard()->setText(QString(400, u'9'));
-        QTest::keyClick(page_->Value()->lineEdit(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(MainSettings::Get(QStringLiteral("fValue0"), QString()), QStringLiteral("100"));
         // Blanks inside a number are ignored: a saved "1 00" searches as 100.
         page_->Value()->setEditText(QStringLiteral("1 00"));
         QTest::mouseClick(page_->FindButton(), Qt::LeftButton);
+        QCOMPARE(ListedSections(), (QStringList{"W16X100", "W10X100"}));
+    }
+
+    // A paste went through the key filter a character at a time: 1E+309 was searched as 1309 and -5 as
+    // 5, without a word. A paste is taken whole, an exponent form as its value, or refused with a
+    // warning while the box keeps the value it held, searched and saved as before.
+    void aPastedValueIsTakenWholeOrRefused()
+    {
+        Search(QStringLiteral("W-Shape"), QStringLiteral("Wt"), QStringLiteral("="), QStringLiteral("100"));
+        QLineEdit *edit = page_->Value()->lineEdit();
+        for (const QString &pasted :
+             {QStringLiteral("1E+309"), QStringLiteral("-5"), QString(400, u'9'), QStringLiteral("1\n2")}) {
+            edit->setFocus();
+            edit->selectAll();
+            QApplication::clipboard()->setText(pasted);
+            GuiTest::BoxAnswer answer;
+            answer.Expect();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(answer.shown, 1);
+            QCOMPARE(answer.title + u'|' + answer.text, QStringLiteral("Warning:|Invalid Number Input! "));
+            QCOMPARE(page_->Value()->currentText(), QStringLiteral("100"));
+            QVERIFY(page_->FindDone()); // nothing changed
+            QCOMPARE(MainSettings::Get(QStringLiteral("fValue0"), QString()), QStringLiteral("100"));
+        }
+        TypeValue(QStringLiteral("5"));
+        edit->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("1.0E+2\n"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(page_->Value()->currentText(), QStringLiteral("100"));
+        QCOMPARE(MainSettings::Get(QStringLiteral("fValue0"), QString()), QStringLiteral("100"));
+        QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(ListedSections(), (QStringList{"W16X100", "W10X100"}));
     }
 

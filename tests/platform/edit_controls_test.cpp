@@ -1,5 +1,6 @@
-// The text box the pages type numbers into: every way of pasting goes through its key handlers, as
-// typing does. Before, a paste put minus signs, letters and blanks straight into a number box.
+// The text box the pages type numbers into. A paste was fed to the key filters a character at a
+// time, so that 1E+2 became 12 and three lines 1, 2, 3 became 123: a paste is judged whole by the
+// box's gate and taken or refused as one change; the key filters steer typing only.
 #include "platform/edit_controls.h"
 #include "shapedata/key_filters.h"
 
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -14,15 +16,32 @@
 
 namespace {
 
-// A box that takes decimal numbers with one point, as the number boxes of the pages do.
+// A box that takes decimal numbers with one point, as the number boxes of the pages do. Its gate
+// keeps every text it judges; it takes the texts of `taken`, written as their value there, and
+// refuses the others.
 struct NumberBox {
     QWidget window;
     TextBox *box = new TextBox(&window);
+    QMap<QString, QString> taken{{QStringLiteral("12.5"), QStringLiteral("12.5")},
+                                 {QStringLiteral("1E+2"), QStringLiteral("100")},
+                                 {QStringLiteral("39.25"), QStringLiteral("39.25")}};
+    QStringList judged;
+    int keyPresses = 0;
+    QStringList changes;
 
     NumberBox()
     {
-        QObject::connect(box, &TextBox::KeyPress, box,
-                         [this](int &key) { key = InputFunction::DecimalKeyFilter(key, box->text()); });
+        QObject::connect(box, &TextBox::KeyPress, box, [this](int &key) {
+            ++keyPresses;
+            key = InputFunction::DecimalKeyFilter(key, box->text());
+        });
+        box->SetPasteGate([this](const QString &text) -> std::optional<QString> {
+            judged << text;
+            if (!taken.contains(text))
+                return std::nullopt;
+            return taken[text];
+        });
+        QObject::connect(box, &TextBox::Change, box, [this] { changes << box->text(); });
         window.resize(200, 40);
         box->setGeometry(5, 5, 190, 30);
         window.show();
@@ -32,45 +51,60 @@ struct NumberBox {
     }
 };
 
-const QString kPasted = QStringLiteral("-1 2x.5.7\n9");
-const QString kFiltered = QStringLiteral("12.579");
-
 } // namespace
 
 class EditControlsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void pasteKeysGoThroughTheKeyFilter()
+    void pasteKeysAreJudgedWholeByTheGate()
     {
         for (const QKeyCombination keys :
              {QKeyCombination(Qt::ControlModifier, Qt::Key_V), QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)}) {
             NumberBox n;
-            QApplication::clipboard()->setText(kPasted);
+            // One line end at the end goes; the rest is judged as it stands, never filtered.
+            QApplication::clipboard()->setText(QStringLiteral("12.5\n"));
             QTest::keyClick(n.box, keys.key(), keys.keyboardModifiers());
-            QCOMPARE(n.box->text(), kFiltered);
+            QCOMPARE(n.box->text(), QStringLiteral("12.5"));
+            n.box->selectAll();
+            QApplication::clipboard()->setText(QStringLiteral("1E+2\r\n"));
+            QTest::keyClick(n.box, keys.key(), keys.keyboardModifiers());
+            QCOMPARE(n.box->text(), QStringLiteral("100")); // as the gate writes it
+            n.box->selectAll();
+            QApplication::clipboard()->setText(QStringLiteral("1\n2\n3"));
+            QTest::keyClick(n.box, keys.key(), keys.keyboardModifiers());
+            QCOMPARE(n.box->text(), QStringLiteral("100")); // refused: the box keeps what it held
+            QCOMPARE(n.judged, (QStringList{"12.5", "1E+2", "1\n2\n3"}));
+            QCOMPARE(n.changes, (QStringList{"12.5", "100"}));
+            QCOMPARE(n.keyPresses, 0);
         }
     }
 
-    void pasteReplacesTheSelectionAsTypingDoes()
+    // The gate judges the text the paste leaves: the selection replaced, or the paste at the caret.
+    void pasteIsJudgedInTheTextItLeaves()
     {
         NumberBox n;
         QTest::keyClicks(n.box, QStringLiteral("3.25"));
-        n.box->selectAll();
-        QApplication::clipboard()->setText(QStringLiteral("4.5"));
+        n.box->setCursorPosition(1);
+        QApplication::clipboard()->setText(QStringLiteral("9"));
         QTest::keyClick(n.box, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(n.box->text(), QStringLiteral("4.5"));
-        // The handler may replace a character, as it may for a typed one.
-        TextBox upper;
-        QObject::connect(&upper, &TextBox::KeyPress, &upper, [](int &key) { key = QChar(key).toUpper().unicode(); });
-        upper.InsertAsTyped(QStringLiteral("ab\tc"));
-        QCOMPARE(upper.text(), QStringLiteral("ABC"));
+        QCOMPARE(n.box->text(), QStringLiteral("39.25"));
+        QCOMPARE(n.box->cursorPosition(), 2); // after what was pasted
+        n.box->setSelection(0, 2);
+        QApplication::clipboard()->setText(QStringLiteral("12."));
+        QTest::keyClick(n.box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(n.judged.last(), QStringLiteral("12..25"));
+        QCOMPARE(n.box->text(), QStringLiteral("39.25"));
+        // A box without a gate takes every paste as it comes.
+        TextBox plain;
+        plain.Paste(QStringLiteral("-1 2x\n"));
+        QCOMPARE(plain.text(), QStringLiteral("-1 2x"));
     }
 
-    void contextMenuPasteGoesThroughTheKeyFilter()
+    void contextMenuPasteGoesThroughTheGate()
     {
         NumberBox n;
-        QApplication::clipboard()->setText(kPasted);
+        QApplication::clipboard()->setText(QStringLiteral("1E+2"));
         QTimer::singleShot(0, n.box, [] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
@@ -81,39 +115,55 @@ private Q_SLOTS:
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), n.box->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(n.box, &event);
-        QTRY_COMPARE(n.box->text(), kFiltered);
+        QTRY_COMPARE(n.box->text(), QStringLiteral("100"));
+        QCOMPARE(n.judged, QStringList{"1E+2"});
     }
 
-    void dropGoesThroughTheKeyFilter()
+    void dropGoesThroughTheGate()
     {
         NumberBox n;
-        QMimeData data;
-        data.setText(kPasted);
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(n.box, &enter);
-        QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(n.box, &move);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(n.box, &drop);
-        QCOMPARE(n.box->text(), kFiltered);
+        for (const QString &text : {QStringLiteral("-1 2x"), QStringLiteral("12.5")}) {
+            QMimeData data;
+            data.setText(text);
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(n.box, &enter);
+            QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(n.box, &move);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(n.box, &drop);
+        }
+        QCOMPARE(n.judged, (QStringList{"-1 2x", "12.5"}));
+        QCOMPARE(n.box->text(), QStringLiteral("12.5"));
     }
 
-    // A paste fed its characters one at a time to the box's change handlers too: a handler that
-    // keeps the last valid entry took a part of the paste the user never typed.
-    void pasteIsOneChange()
+    // A gate that refuses warns; the warning takes the focus for a moment, and a cell editor that
+    // commits when it loses the focus must not commit then.
+    void theGatesWarningIsNoLostFocus()
     {
         NumberBox n;
-        QTest::keyClicks(n.box, QStringLiteral("7"));
-        QStringList changes;
-        QObject::connect(n.box, &TextBox::Change, n.box, [&] { changes << n.box->text(); });
-        QApplication::clipboard()->setText(kPasted);
+        int lost = 0;
+        QObject::connect(n.box, &TextBox::LostFocus, n.box, [&] { ++lost; });
+        n.box->SetPasteGate([&](const QString &) -> std::optional<QString> {
+            QTimer::singleShot(0, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->accept();
+            });
+            QMessageBox::critical(&n.window, QStringLiteral("Warning"), QStringLiteral("Invalid Number Input! "));
+            return std::nullopt;
+        });
+        bool tookFocus = false;
+        QObject::connect(qApp, &QApplication::focusChanged, n.box,
+                         [&](QWidget *old, QWidget *) { tookFocus = tookFocus || old == n.box; });
+        QApplication::clipboard()->setText(QStringLiteral("x"));
         QTest::keyClick(n.box, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(changes, QStringList{u'7' + kFiltered});
-        QTest::keyClick(n.box, Qt::Key_Backspace); // typing: a change a key
-        QCOMPARE(changes.size(), 2);
-        QApplication::clipboard()->setText(QStringLiteral("x")); // a paste that brings nothing in
-        QTest::keyClick(n.box, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(changes.size(), 2);
+        QVERIFY(tookFocus);
+        QCOMPARE(lost, 0);
+        QCOMPARE(n.box->text(), QString());
+        n.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&n.window));
+        n.box->setFocus();
+        n.box->clearFocus(); // leaving the box is one
+        QCOMPARE(lost, 1);
     }
 
     // A cell editor or list keeps Tab and Shift+Tab for its handlers, and hidden while it has the
@@ -157,14 +207,14 @@ private Q_SLOTS:
         QCOMPARE(keys, (QList<int>{90, 91, 90, 91}));
     }
 
-    void middleButtonPasteGoesThroughTheKeyFilter()
+    void middleButtonPasteGoesThroughTheGate()
     {
         if (!QApplication::clipboard()->supportsSelection())
             QSKIP("this platform has no selection to paste");
         NumberBox n;
-        QApplication::clipboard()->setText(kPasted, QClipboard::Selection);
+        QApplication::clipboard()->setText(QStringLiteral("1E+2"), QClipboard::Selection);
         QTest::mouseClick(n.box, Qt::MiddleButton);
-        QCOMPARE(n.box->text(), kFiltered);
+        QCOMPARE(n.box->text(), QStringLiteral("100"));
     }
 };
 

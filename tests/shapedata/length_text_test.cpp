@@ -37,10 +37,21 @@ const ReadRow kReadRows[] = {
     {u"-5'-6\"", -5.5, ""},
     {u"5' - 6\"", 5.5, "blanks round the dash removed"},
     {u"10'-13\"", 10 + 13.0 / 12, "inches are not limited to 11"},
-    {u"5'6", 5, "feet-only form: nothing after the foot mark is read"},
-    {u"6 7", 0.5, "only the number before the blank is read"},
-    {u"5'6\"", kError, "code 5: no dash"},
-    {u"5' 6\"", kError, "code 5: no dash"},
+    // A text is read whole or refused: 5'6 once read as 5 feet, 6 7 as 6 inches, 5'6" was refused.
+    {u"5'6", 5.5, "the inches may follow the foot mark without the dash"},
+    {u"5'6\"", 5.5, "with the inch mark too"},
+    {u"5' 6\"", 5.5, "and a blank between"},
+    {u"11'5", 11 + 5.0 / 12, "11'-5\", not 11'-0\""},
+    {u"5'6 1/2\"", 5 + 6.5 / 12, "whole inches and a fraction"},
+    {u"5' 1/2", 5 + 0.5 / 12, "a fraction alone"},
+    {u"6 7", kError, "the 7 would be left unread"},
+    {u"11 5", kError, "the 5 would be left unread"},
+    {u"1'2'", kError, "a second foot mark"},
+    {u"5'6-7", kError, "the 6 between the foot mark and the dash would be left unread"},
+    {u"5'6\"7", kError, "text after the inch mark"},
+    {u"5\"6'", kError, "the inch mark before the foot mark"},
+    {u"5'\"", kError, "an inch mark without inches"},
+    {u"6 \"", 0.5, "a blank before the inch mark"},
     {u"5-6", kError, "code 2"},
     {u"5'-", kError, "no inches"},
     {u"5'-6\"-", kError, "a second dash"},
@@ -92,12 +103,12 @@ TEST(ParseDistance, ExampleTableAndEdgeCases)
     }
 }
 
-TEST(ParseDistance, FeetOnlyIgnoresWhatFollowsTheFootMark)
+TEST(ParseDistance, NothingAfterTheFootMarkIsLeftUnread)
 {
-    // 5'' has one foot mark followed by another: read as the feet-only form, as 5'6 is.
-    const Distance d = DataProc::ParseDistance(QStringLiteral("5''"), QStringLiteral("FT"));
-    ASSERT_TRUE(d.isNumber());
-    EXPECT_EQ(d.value, 5.0);
+    // 5'' was read as 5 feet, whatever followed the first foot mark.
+    for (const char16_t *text : {u"5''", u"5'x", u"5' 6 7", u"5'6 '", u"5' 6/"})
+        EXPECT_TRUE(DataProc::ParseDistance(QString::fromUtf16(text), QStringLiteral("FT")).isError())
+            << QString::fromUtf16(text).toStdString();
 }
 
 TEST(ParseDistance, InchesAreTwelveTimesLarger)
@@ -137,6 +148,31 @@ TEST(ParseDistance, HugeNumbersAreNoLength)
     EXPECT_TRUE(DataProc::ParseDistance(big, QStringLiteral("IN")).isError());
 }
 
+// A length that a box writes back as zero is none: 0.00001 was taken, written as 0" and refused
+// at the next commit, so that the row kept 0" with a warning about a text never typed.
+TEST(LengthEntry, WrittenBackAsZeroIsNoLength)
+{
+    using Kind = InputFunction::LengthEntry::Kind;
+    const struct {
+        const char16_t *text;
+        Kind feetInch;
+        Kind metres;
+    } rows[] = {
+        {u"0.00001", Kind::Malformed, Kind::Malformed},
+        {u"0.03125", Kind::Malformed, Kind::Valid},   // 1/32": a tie, to the even sixteenth, 0"
+        {u"0.04", Kind::Valid, Kind::Valid},          // 0.64 of a sixteenth: 1/16"
+        {u"0.004", Kind::Malformed, Kind::Malformed}, // 0.00 m
+        {u"0.005", Kind::Malformed, Kind::Valid},     // 0.01 m, half away from zero
+        {u"0", Kind::Malformed, Kind::Malformed},
+    };
+    for (const auto &row : rows) {
+        const QString text = QString::fromUtf16(row.text);
+        EXPECT_EQ(InputFunction::CheckFeetInchLength(text).kind, row.feetInch) << text.toStdString();
+        EXPECT_EQ(InputFunction::CheckDecimalLength(text).kind, row.metres) << text.toStdString();
+    }
+    EXPECT_EQ(InputFunction::CheckFeetInchLength(QStringLiteral("1/16\"")).value, 1.0 / 192);
+}
+
 TEST(ClassifyDistanceText, FormCodes)
 {
     EXPECT_EQ(DataProc::ClassifyDistanceText(u"6"), 0);
@@ -150,9 +186,12 @@ TEST(ClassifyDistanceText, FormCodes)
     EXPECT_EQ(DataProc::ClassifyDistanceText(u"-5'-6\""), 7);
     EXPECT_EQ(DataProc::ClassifyDistanceText(u"'5"), DataProc::kMalformedDistance);
     EXPECT_EQ(DataProc::ClassifyDistanceText(u"5-'6"), DataProc::kMalformedDistance);
-    for (int code : {0, 1, 3, 4, 7})
+    EXPECT_EQ(DataProc::ClassifyDistanceText(u"5'6"), 1);
+    EXPECT_EQ(DataProc::ClassifyDistanceText(u"5'6-7"), DataProc::kMalformedDistance);
+    EXPECT_EQ(DataProc::ClassifyDistanceText(u"6 7"), DataProc::kMalformedDistance);
+    for (int code : {0, 1, 3, 4, 5, 7})
         EXPECT_TRUE(DataProc::IsKnownDistanceForm(code));
-    for (int code : {2, 5, 6, 100, -1, 8})
+    for (int code : {2, 6, 100, -1, 8})
         EXPECT_FALSE(DataProc::IsKnownDistanceForm(code));
 }
 

@@ -74,6 +74,11 @@ private Q_SLOTS:
     void refusedLengthGoesBackToTheCell();
     void lengthsBeyondWhatTheCellsShowAreRefused();
     void malformedPasteGoesBackToTheLengthBeforeIt();
+    void feetInchTextsAreReadWholeOrRefused_data();
+    void feetInchTextsAreReadWholeOrRefused();
+    void refusedEditKeepsTheRowItHeld_data();
+    void refusedEditKeepsTheRowItHeld();
+    void editorOpenedByTabTakesItsTextWhole();
 
 private:
     std::unique_ptr<PrivateSettings> settings_;
@@ -256,16 +261,16 @@ void WeightKeysTest::refusedLengthGoesBackToTheCell()
     QVERIFY2(before.contains(length), qPrintable(before));
     if (paste) {
         PasteOver(*grid, *editor, 4, col, kHuge);
+        QCOMPARE(closer.shown, QStringList{kInvalid}); // refused as it is pasted
+        QCOMPARE(editor->text(), length.trimmed());
     } else {
         GuiTest::ClickCell(*grid, 4, col);
         KeysToFocus(kHuge);
+        QCOMPARE(editor->text(), kHuge);
     }
-    QCOMPARE(editor->text(), kHuge);
     KeyToFocus(Qt::Key_Return);
     QCOMPARE(closer.shown, QStringList{kInvalid});
     QCOMPARE(Rows(*grid)[3], before);
-    if (!metric)
-        QCOMPARE((window == 1 ? WtCalcsFrm::State().LastValidLength : WtCalcsFrmA::State().LastValidLength), 1.0);
     QCOMPARE(grid->Row(), 5); // Enter still moved on
     Button(*w, "ClearButton")->click();
     w->close();
@@ -326,7 +331,8 @@ void WeightKeysTest::lengthsBeyondWhatTheCellsShowAreRefused()
 }
 
 // A malformed paste went back to the last of its parts that read as a length (5'-6" of 5'-6'-),
-// which the user never typed: the paste is one change, and the restore is the length before it.
+// which the user never typed; three lines 1', 2', 3' kept 1'-0" and dropped the rest without a
+// word. A paste is one change, refused whole with the warning: the editor keeps the length before it.
 void WeightKeysTest::malformedPasteGoesBackToTheLengthBeforeIt()
 {
     auto w = WeightTest::Open<WtCalcsFrm>();
@@ -335,13 +341,171 @@ void WeightKeysTest::malformedPasteGoesBackToTheLengthBeforeIt()
     GuiTest::ClickCell(grid, 1, 1);
     KeysToFocus(QStringLiteral("3'"));
     KeyToFocus(Qt::Key_Return);
-    PasteOver(grid, *w->EdiTxt(), 1, 1, QStringLiteral("5'-6'-"));
-    QCOMPARE(w->EdiTxt()->text(), QStringLiteral("5'-6'-"));
+    for (const QString &pasted : {QStringLiteral("5'-6'-"), QStringLiteral("1'\n2'\n3'")}) {
+        PasteOver(grid, *w->EdiTxt(), 1, 1, pasted);
+        QCOMPARE(closer.shown, QStringList{kInvalid});
+        closer.shown.clear();
+        QCOMPARE(w->EdiTxt()->text(), QStringLiteral("3'-0\""));
+        KeyToFocus(Qt::Key_Return);
+        QVERIFY(closer.shown.isEmpty());
+        QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("3'-0\"") + kBlanks);
+    }
+    // A length pasted whole with its line end is taken, in the notation the reader now reads.
+    PasteOver(grid, *w->EdiTxt(), 1, 1, QStringLiteral("11'5\n"));
     KeyToFocus(Qt::Key_Return);
-    QCOMPARE(closer.shown, QStringList{kInvalid});
-    QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("3'-0\"") + kBlanks);
+    QVERIFY(closer.shown.isEmpty());
+    QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("11'-5\"") + kBlanks);
     w->ClearButton_Click();
     w->close();
+}
+
+namespace {
+
+// The imperial grid of a type 1 window on W44X408 (408 lb/ft), or of a type 2 window whose rows
+// 1 to 4 hold W44X408: the grid and the column of its lengths.
+struct ImperialRows {
+    std::unique_ptr<QDialog> window;
+    FlexGrid *grid = nullptr;
+    TextBox *editor = nullptr;
+    int col = 1;
+
+    explicit ImperialRows(int type)
+    {
+        if (type == 1) {
+            auto w = WeightTest::Open<WtCalcsFrm>();
+            w->ShapeSizeUS()->setCurrentIndex(w->ShapeSizeUS()->findText(QStringLiteral("W44X408")));
+            grid = w->ImperialFlex();
+            editor = w->EdiTxt();
+            window = std::move(w);
+            return;
+        }
+        auto w = WeightTest::Open<WtCalcsFrmA>();
+        grid = w->ImperialFlex();
+        editor = w->EdiTxt();
+        for (int row = 1; row <= 4; ++row) {
+            GuiTest::ClickCell(*grid, row, 1);
+            w->ShapeSizeUS()->setCurrentIndex(w->ShapeSizeUS()->findText(QStringLiteral("W44X408")));
+            KeyToFocus(Qt::Key_Return);
+        }
+        col = 2;
+        window = std::move(w);
+    }
+    ~ImperialRows()
+    {
+        Button(*window, "ClearButton")->click();
+        window->close();
+    }
+    // The row's length and weight as shown.
+    QString Row(int row) const { return grid->TextMatrix(row, col) + u'|' + grid->TextMatrix(row, col + 1); }
+    // Keys typed on the row's length cell (the first opens the editor), then Enter.
+    void Type(int row, const QString &keys)
+    {
+        GuiTest::ClickCell(*grid, row, col);
+        KeysToFocus(keys);
+        KeyToFocus(Qt::Key_Return);
+    }
+    // F2, Ctrl+A, the keys, Enter: all of the row's length typed over.
+    void TypeOver(int row, const QString &keys)
+    {
+        GuiTest::ClickCell(*grid, row, col);
+        KeyToFocus(Qt::Key_F2);
+        GuiTest::CtrlKeyToFocus(Qt::Key_A);
+        KeysToFocus(keys);
+        KeyToFocus(Qt::Key_Return);
+    }
+};
+
+const QString k11ft5 = QStringLiteral("11'-5\"") + kBlanks + u'|' + QStringLiteral("4,658.00") + kBlanks;
+
+} // namespace
+
+void WeightKeysTest::feetInchTextsAreReadWholeOrRefused_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken"); // as 11'-5"
+    for (const int type : {1, 2}) {
+        for (const char *typed : {"11'5", "11'5\"", "11' 5\"", "11'-5", "11' - 5\""})
+            QTest::addRow("type %d %s", type, typed) << type << QString::fromLatin1(typed) << true;
+        for (const char *typed : {"11 5", "1'2'", "6 7", "11'5-", "5\"6'"})
+            QTest::addRow("type %d %s", type, typed) << type << QString::fromLatin1(typed) << false;
+    }
+}
+
+// 11'5 gave 11'-0" (4,488.00 lb of W44X408 instead of 4,658.00), 11 5 gave 11", 1'2' gave 1'-0";
+// 11'5" and 11' 5", the ordinary ways to write 11 ft 5 in, were refused.
+void WeightKeysTest::feetInchTextsAreReadWholeOrRefused()
+{
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    ImperialRows rows(type);
+    WeightTest::BoxCloser closer;
+    rows.Type(1, typed);
+    if (taken) {
+        QVERIFY(closer.shown.isEmpty());
+        QCOMPARE(rows.Row(1), k11ft5);
+    } else {
+        QCOMPARE(closer.shown, QStringList{kInvalid});
+        QCOMPARE(rows.Row(1).trimmed(), QStringLiteral("|")); // the empty row stays empty
+    }
+}
+
+void WeightKeysTest::refusedEditKeepsTheRowItHeld_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    for (const int type : {1, 2})
+        for (const char *typed : {"11-5", "5/0", "6\"6", "1 1/0\"", "-2'", "0", "0.00001"})
+            QTest::addRow("type %d %s", type, typed) << type << QString::fromLatin1(typed);
+}
+
+// A refused length went back to the last valid length the editor held on the way: a row of 11'-5"
+// typed over with 11-5 showed 11" / 374.00, a value never typed; an empty row after a row of 12'-0"
+// showed 12'-0"; 0.00001 showed 0" / 0.00 after a warning about 0". The row keeps what it held.
+void WeightKeysTest::refusedEditKeepsTheRowItHeld()
+{
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    ImperialRows rows(type);
+    WeightTest::BoxCloser closer;
+    rows.Type(1, QStringLiteral("11'5"));
+    QCOMPARE(rows.Row(1), k11ft5);
+    rows.TypeOver(1, typed);
+    QCOMPARE(closer.shown, QStringList{kInvalid});
+    QCOMPARE(rows.Row(1), k11ft5);
+    closer.shown.clear();
+    rows.Type(2, QStringLiteral("12'"));
+    const QString empty = rows.Row(3);
+    QCOMPARE(empty.trimmed(), QStringLiteral("|"));
+    rows.TypeOver(3, typed);
+    QCOMPARE(closer.shown, QStringList{kInvalid});
+    QCOMPARE(rows.Row(3).trimmed(), QStringLiteral("|"));
+}
+
+// After 3'-4 1/2" Tab, Tab opened the editor with its text and the caret at the end, so that a typed
+// 7 was appended (3'-4 1/2"7) and refused. The editor that Tab opens has its text selected, as in
+// the bolt and weld grids.
+void WeightKeysTest::editorOpenedByTabTakesItsTextWhole()
+{
+    for (const int type : {1, 2}) {
+        ImperialRows rows(type);
+        WeightTest::BoxCloser closer;
+        for (const QString &first : {QStringLiteral("3'-4 1/2\""), QStringLiteral("7'")}) {
+            GuiTest::ClickCell(*rows.grid, 1, rows.col);
+            KeysToFocus(first);
+            KeyToFocus(Qt::Key_Tab);
+            QVERIFY(!rows.editor->isVisible());
+            KeysToFocus(QStringLiteral(" ")); // no key the grid opens the editor on
+            KeyToFocus(Qt::Key_Tab);
+            QVERIFY(rows.editor->isVisible());
+            QCOMPARE(rows.editor->selectedText(), rows.editor->text());
+            KeysToFocus(QStringLiteral("7"));
+            KeyToFocus(Qt::Key_Return);
+            QVERIFY(closer.shown.isEmpty());
+            QCOMPARE(rows.Row(1), QStringLiteral("7\"") + kBlanks + u'|' + QStringLiteral("238.00") + kBlanks);
+        }
+    }
 }
 
 QTEST_MAIN(WeightKeysTest)

@@ -153,15 +153,17 @@ void WtCalcsFrmTest::invalidLengthIsRefusedAndRestored()
     QStringList &shown = closer.shown;
     const QString invalid = QStringLiteral("Warning|Invalid Distance Input! ");
     FlexGrid &imperial = *w->ImperialFlex();
-    // A second dash makes the valid 5'-6 invalid: the message, then the last valid length.
+    // A second dash makes the valid 5'-6 invalid: the message, then what the row held before the
+    // edit, nothing (5'-6", the last valid length typed on the way, came back).
     TypeLength(imperial, *w->EdiTxt(), 1, QStringLiteral("5'-6-"));
     QCOMPARE(shown, QStringList{invalid});
     shown.clear();
-    QCOMPARE(imperial.TextMatrix(1, 1), QStringLiteral("5'-6\"") + kBlanks);
-    QCOMPARE(imperial.TextMatrix(1, 2), QStringLiteral("55.00     "));
+    QCOMPARE(imperial.TextMatrix(1, 1).trimmed(), QString());
+    QCOMPARE(imperial.TextMatrix(1, 2), QString());
     TypeLength(imperial, *w->EdiTxt(), 1, QStringLiteral("10'"));
     QCOMPARE(imperial.TextMatrix(1, 2), QStringLiteral("100.00     "));
-    // F2 opens the editor on the cell's text; a dash typed first makes the length negative.
+    // F2 opens the editor on the cell's text; a dash typed first makes the length negative. The empty
+    // row stays empty (it took the 10'-0" of the row above).
     for (const QString &typed : {QStringLiteral("-10'"), QStringLiteral("0"), QStringLiteral("0'-0")}) {
         imperial.SetCurrentCell(2, 1);
         imperial.setFocus();
@@ -170,8 +172,8 @@ void WtCalcsFrmTest::invalidLengthIsRefusedAndRestored()
         QTest::keyClick(w->EdiTxt(), Qt::Key_Return);
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.takeFirst(), invalid);
-        QCOMPARE(imperial.TextMatrix(2, 1), QStringLiteral("10'-0\"") + kBlanks); // the last valid length
-        QCOMPARE(imperial.TextMatrix(2, 2), QStringLiteral("100.00     "));
+        QCOMPARE(imperial.TextMatrix(2, 1).trimmed(), QString());
+        QCOMPARE(imperial.TextMatrix(2, 2), QString());
     }
 
     w->SSTab1()->setCurrentIndex(1);
@@ -182,13 +184,18 @@ void WtCalcsFrmTest::invalidLengthIsRefusedAndRestored()
     QCOMPARE(shown.takeFirst(), invalid);
     QCOMPARE(metric.TextMatrix(1, 1), QStringLiteral("3.00     ")); // the cell keeps its length
     QCOMPARE(metric.TextMatrix(1, 2), QStringLiteral("45.00     "));
-    // A paste goes through the editor's key filter: no sign, no letter, no blank, one point.
+    // A paste is taken whole or refused, never filtered into another number (2.501 of -2x.5 0.1).
     metric.SetCurrentCell(3, 1);
     metric.setFocus();
     QTest::keyClick(&metric, Qt::Key_F2);
     QApplication::clipboard()->setText(QStringLiteral("-2x.5 0.1"));
     QTest::keyClick(w->EdiTxtA(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w->EdiTxtA()->text(), QStringLiteral("2.501"));
+    QCOMPARE(shown, QStringList{invalid});
+    shown.clear();
+    QCOMPARE(w->EdiTxtA()->text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("2.5"));
+    w->EdiTxtA()->setFocus();
+    QTest::keyClick(w->EdiTxtA(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(w->EdiTxtA(), Qt::Key_Return);
     QCOMPARE(metric.TextMatrix(3, 1), QStringLiteral("2.50     "));
     QCOMPARE(metric.TextMatrix(3, 2), QStringLiteral("37.50     "));
