@@ -149,8 +149,9 @@ Value Engine::EvaluateFraction(const QString &text)
     const bool mixed = parts.size() == 3;
     const FractionPart first = PartOf(parts.at(0));
     // The exact quotient of the digits typed, rounded once: 4/3 times 3 is 4 again.
-    const std::optional<double> magnitude = ExactQuotient(
-        mixed ? first.digits : QStringView(), mixed ? PartOf(parts.at(1)).digits : first.digits, PartOf(parts.constLast()).digits);
+    const std::optional<double> magnitude = ExactQuotient(mixed ? first.digits : QStringView(),
+                                                          mixed ? PartOf(parts.at(1)).digits : first.digits,
+                                                          PartOf(parts.constLast()).digits);
     if (!magnitude)
         return error;
     if (mixed) {

@@ -105,8 +105,7 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &caption, d
     return button;
 }
 
-QPushButton *MainButton(QWidget *parent, const char *name, const QString &caption, double left_twips,
-                        double top_twips)
+QPushButton *MainButton(QWidget *parent, const char *name, const QString &caption, double left_twips, double top_twips)
 {
     QPushButton *button = Button(parent, name, caption, left_twips, top_twips);
     button->setDefault(true);

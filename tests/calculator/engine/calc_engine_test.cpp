@@ -462,8 +462,7 @@ TEST(CalcEngineTest, AFractionsValueIsTheQuotientTyped)
         CalcTest::Calculator c;
         c.Run(QString::fromStdString(keys + " ="));
         ASSERT_EQ(c.state.X.number(), static_cast<double>(n) / static_cast<double>(d)) << keys;
-        ASSERT_EQ(c.Run(QString::fromStdString("x " + std::to_string(d) + " =")).mantissa,
-                  QString::number(n) + u'.')
+        ASSERT_EQ(c.Run(QString::fromStdString("x " + std::to_string(d) + " =")).mantissa, QString::number(n) + u'.')
             << keys;
     }
 }

@@ -85,8 +85,7 @@ private Q_SLOTS:
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Enter); // nothing chosen yet
         QVERIFY(dialog.isVisible());
-        QTest::keyClick(list, Qt::Key_Down); // from the first row, which the focus made current
-        QTest::keyClick(list, Qt::Key_Return);
+        ChooseSecondRowAndEnter(list);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.PickedConstantText(), Child<QLineEdit>(dialog, "ValueBox")->text());

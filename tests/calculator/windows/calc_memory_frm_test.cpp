@@ -225,17 +225,12 @@ private Q_SLOTS:
     void enterActsAsTheMainButton_data()
     {
         QTest::addColumn<Mode>("mode");
-        QTest::addColumn<int>("chosen");
-        QTest::newRow("RECALL") << Mode::Recall << 1;
-        QTest::newRow("IN") << Mode::In << 1;
-        QTest::newRow("SWAP") << Mode::Swap << 1;
-        QTest::newRow("ADD") << Mode::Add << 1;
-        QTest::newRow("MINUS") << Mode::Minus << 1;
+        for (const Mode mode : {Mode::Recall, Mode::In, Mode::Swap, Mode::Add, Mode::Minus})
+            QTest::newRow(qPrintable(ModeTexts(mode).caption.toString())) << mode;
     }
     void enterActsAsTheMainButton()
     {
         QFETCH(Mode, mode);
-        QFETCH(int, chosen);
         RegisterArray regs = Registers();
         CalcMemoryFrm dialog(regs, mode, Value(2.0));
         Open(dialog);
@@ -243,12 +238,10 @@ private Q_SLOTS:
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Return); // no row chosen: the button is disabled
         QVERIFY(dialog.isVisible());
-        QTest::keyClick(list, Qt::Key_Down); // from the first row, which the focus made current
-        QCOMPARE(list->currentItem(), list->topLevelItem(chosen));
-        QTest::keyClick(list, Qt::Key_Return);
+        ChooseSecondRowAndEnter(list);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.ChosenRegister(), chosen);
+        QCOMPARE(dialog.ChosenRegister(), 1); // free: no question
     }
 
     // In DELETE mode Enter is Delete, which asks first; in the description box it starts a line.

@@ -2,6 +2,7 @@
 // them, over a private settings folder.
 #include "../../common/gui_helpers.h"
 #include "../../platform/private_settings.h"
+#include "calc_dialog_driver.h"
 #include "calc_window_driver.h"
 
 #include "calculator/engine/calc_keys.h"
@@ -351,10 +352,7 @@ void CalcWindowModesTest::koutRecallsTheRowChosenWithTheArrowsAndEnter()
     QString title;
     WhenModal([&title](QWidget *modal) {
         title = modal->windowTitle();
-        auto *list = modal->findChild<QTreeWidget *>(QStringLiteral("ItemBox"));
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_Down); // from the first row, which the focus made current
-        QTest::keyClick(list, Qt::Key_Return);
+        CalcTest::ChooseSecondRowAndEnter(modal->findChild<QTreeWidget *>(QStringLiteral("ItemBox")));
     });
     CalcTest::ClickKeys(*w, {"key_Kout"});
     QCOMPARE(title, QStringLiteral("Memory RECALL"));
