@@ -681,6 +681,10 @@ TEST(CalcEngineTest, EngineeringShiftsAndBack)
         {"2 Log = 0.5 ArcCosh EngR", "*Undefined*", "", true},
         {"2 Log = 0.5 ArcCosh EngL EngL", "*Undefined*", "", true},
         {"0 EngL", "0.", "", false},
+        // The first press writes the standard text, whose exponent form the display reads up to
+        // its "E"; an angle text is read for its leading digits.
+        {"0.00004 EngL", "4.", " 00", false},
+        {"2 Sqrt Asex EngL", "1.", " 00", false},
         {"1500 = EngL EngL + 1 =", "1501.", "", false},
         {"12.5 Back", "12.", "", false},
         {"12 Back", "1.", "", false},
