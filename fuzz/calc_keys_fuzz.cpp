@@ -1,7 +1,9 @@
 // Feeds the calculator's engine key sequences as the calckeys tool reads them, and checks what the
 // display shows after every key: a number, a fraction, an angle or an error text, never longer than
 // its field (15 digits, a sign and a point; the exponent field empty or a sign and two digits). A
-// fraction as typed is the one text the field does not bound: its length has no limit.
+// fraction as typed is the one text the field does not bound: its length has no limit. While the
+// error lock is on, the display shows the error it came on with, whatever key or mode change
+// follows, until AC; an error text is shown only under the lock.
 //
 // The first byte picks the angle mode (degrees, radians, gradians), each further byte a key of
 // those the engine runs without the window, or a change of the display mode as the window's mode
@@ -148,6 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CalcKeyLine::StartLine(engine, line.angle);
 
     size_t nextKey = 0;
+    bool wasLocked = false;
+    QString lockedText;
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step &step = steps[i];
         if (step.key) {
@@ -166,6 +170,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Fail("the display shows no number, fraction, angle or error", prefix, steps, i + 1, d);
         if (!FitsItsField(shown, d))
             Fail("the display is longer than its field", prefix, steps, i + 1, d);
+        if (state.ErrorLock && shown != Shown::Error)
+            Fail("the error lock is on and the display shows no error", prefix, steps, i + 1, d);
+        if (!state.ErrorLock && shown == Shown::Error)
+            Fail("the display shows an error and the keys are not locked", prefix, steps, i + 1, d);
+        if (state.ErrorLock && wasLocked && d.DisplayBox != lockedText)
+            Fail("another text replaced the error under the lock", prefix, steps, i + 1, d);
+        wasLocked = state.ErrorLock;
+        lockedText = d.DisplayBox;
     }
     return 0;
 }

@@ -48,7 +48,13 @@ void Engine::TabChanged(int tab)
 void Engine::ShowOperatorIndicator(const QString &symbol)
 {
     if (ReadsAsNumber(d_.DisplayBox))
-        d_.OperatorIndicator = symbol;
+        d_.OperatorIndicator = s_.OperatorIndicator = symbol;
+}
+
+void Engine::ClearOperatorIndicator()
+{
+    d_.OperatorIndicator.clear();
+    s_.OperatorIndicator.clear();
 }
 
 void Engine::SpeakText(const QString &text)

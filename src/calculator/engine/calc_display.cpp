@@ -103,6 +103,8 @@ void Engine::RaiseError(const QString &message)
 
 void Engine::DisplayValue(const Value &value, const Value &text)
 {
+    if (s_.ErrorLock)
+        return; // the error stays on show, and X with it, until AC
     clockRunning_ = false;
     d_.DateBox.clear();
     QString d;
@@ -130,6 +132,8 @@ void Engine::DisplayValue(const Value &value, const Value &text)
 
 void Engine::DisplayInputText(const QString &text, const Value &extra)
 {
+    if (s_.ErrorLock)
+        return;
     clockRunning_ = false;
     d_.DateBox.clear();
     d_.ExpoBox.clear();
@@ -142,6 +146,8 @@ void Engine::DisplayInputText(const QString &text, const Value &extra)
 
 void Engine::DisplayFraction(const QString &text)
 {
+    if (s_.ErrorLock)
+        return;
     clockRunning_ = false;
     d_.DateBox.clear();
     const QStringList parts = text.split(u'/');
@@ -158,6 +164,9 @@ void Engine::ShowError()
     SpeakText(QStringLiteral("Error :::: ") + s_.ErrorMessage);
     s_.ErrorLock = true;
     s_.ErrorMessage.clear();
+    // The error is a display too: it ends a running clock, which would show its time over it.
+    clockRunning_ = false;
+    d_.DateBox.clear();
     d_.ExpoBox.clear();
     d_.DisplayBox = t;
 }

@@ -94,7 +94,7 @@ public:
 
     // --- Start-up and all clear --------------------------------------------------------------
     // The engine's part of the window's start-up: the constant indicator, then the last display
-    // shown again (or AC on a first opening or after an error).
+    // and the operator indicator shown again (or AC on a first opening or after an error).
     void StartUp();
     // The memory indicator from Memory.
     void ShowMemoryIndicator();
@@ -172,9 +172,12 @@ public:
 
     // --- Fractions ---------------------------------------------------------------------------
     void EnterFraction();
-    void CommitFraction();
-    // The value of a fraction text; the text itself without "/"; nothing when it cannot be
-    // evaluated. Sets ImproperFractionText.
+    // Ends a fraction being typed; false when the fraction cannot be evaluated and shows its error
+    // instead, which ends the key that committed it.
+    bool CommitFraction();
+    // The value of a fraction text, the exact quotient of its digits (infinite beyond the range of
+    // a double); the text itself without "/"; "Error" when the denominator is 0 or missing. Sets
+    // ImproperFractionText.
     Value EvaluateFraction(const QString &text);
     void ConvertFraction();
     // Nothing when a value lies beyond the 32-bit range.
@@ -228,7 +231,7 @@ public:
     // The window closes.
     void StopClock() { clockRunning_ = false; }
     void ShowOperatorIndicator(const QString &symbol);
-    void ClearOperatorIndicator() { d_.OperatorIndicator.clear(); }
+    void ClearOperatorIndicator();
     // Speaks while read-out is on and the display reads as a number.
     void SpeakText(const QString &text);
     // The "=" key's read-out of the result shown.

@@ -122,12 +122,14 @@ void Engine::ProcessKey(const QString &t)
             EndEntry();
             ClearEntry();
         } else if (t == u"data") {
-            CommitFraction();
-            EndEntry();
-            RunHook(hooks_.AddData);
+            // A fraction that cannot be evaluated ends the key in its error, here and below.
+            if (CommitFraction()) {
+                EndEntry();
+                RunHook(hooks_.AddData);
+            }
         } else if (const Function power = Find(kPowers, t)) {
-            CommitFraction();
-            (this->*power)();
+            if (CommitFraction())
+                (this->*power)();
             EndEntry();
         } else if (t == u"frc") {
             s_.FractionEntry = true;
@@ -141,9 +143,10 @@ void Engine::ProcessKey(const QString &t)
         } else if (t == u"dot") {
             s_.KeyToken = s_.FractionEntry ? QString() : t;
         } else if (const Function function = Find(kFunctions, t)) {
-            CommitFraction();
+            const bool committed = CommitFraction();
             EndEntry();
-            (this->*function)();
+            if (committed)
+                (this->*function)();
         } else if (t == u"pm") {
             if (s_.ExponentEntry) {
                 s_.ExponentNegative = !s_.ExponentNegative;
@@ -193,16 +196,17 @@ void Engine::ProcessKey(const QString &t)
             s_.SexaCount = Value();
             EraseLastInput();
         } else if (t == u"sexa") {
-            CommitFraction();
+            const bool committed = CommitFraction();
             s_.ExponentEntry = false;
             s_.SignToggled = false;
-            EnterSexagesimal();
+            if (committed)
+                EnterSexagesimal();
         } else if (t == u"asex") {
             // During exponent entry the typed text stays the entry, and an angle text over it
             // would take the next digits as its own: the key does nothing there.
             if (!s_.ExponentEntry) {
-                CommitFraction();
-                ShowSexagesimal();
+                if (CommitFraction())
+                    ShowSexagesimal();
                 EndEntry();
             }
             s_.KeyToken.clear();
@@ -359,8 +363,10 @@ void Engine::StartUp()
             DisplayInputText(s_.InputText, Value()); // further exponent digits continue it
         else
             ShowValue(s_.X);
+        d_.OperatorIndicator = s_.OperatorIndicator; // 2 + 3 reopened still shows its "+"
     } else {
         ProcessKey(QStringLiteral("AC"));
+        ClearOperatorIndicator(); // the chain is gone with it
     }
 }
 
@@ -368,8 +374,8 @@ void Engine::ShowMemoryIndicator() { d_.Mem_Indicator = s_.Memory != 0 ? QString
 
 void Engine::MemoryStore()
 {
-    CommitFraction();
-    if (s_.X.isNumber() || s_.X.isEmpty()) { // a fraction that failed leaves the memory as it was
+    // A fraction that failed leaves the memory as it was; under an older error X is stored.
+    if (CommitFraction() && (s_.X.isNumber() || s_.X.isEmpty())) {
         s_.Memory = s_.X.number();
         s_.ResultText = OperandText(s_.X);
     }

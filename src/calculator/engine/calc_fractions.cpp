@@ -3,9 +3,11 @@
 // while a fraction is typed.
 
 #include "calculator/engine/calc_engine.h"
+#include "calculator/engine/calc_exact_quotient.h"
 #include "calculator/engine/calc_number_text.h"
 #include "shapedata/vb_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +29,42 @@ bool HasDigit(const QString &text)
 }
 
 QString Text(double v) { return NumberText(v); }
+
+// A part of a fraction text as typing builds it: an optional minus, then digits.
+struct FractionPart {
+    bool negative = false;
+    QStringView digits;
+};
+
+FractionPart PartOf(QStringView part)
+{
+    part = part.trimmed();
+    FractionPart p;
+    p.negative = part.startsWith(u'-');
+    if (p.negative || part.startsWith(u'+'))
+        part = part.sliced(1);
+    qsizetype n = 0;
+    while (n < part.size() && part[n] >= u'0' && part[n] <= u'9')
+        ++n;
+    p.digits = part.first(n);
+    return p;
+}
+
+bool IsZero(QStringView digits)
+{
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u'0'; });
+}
+
+// A repeating block of zeros is no repeating decimal but the end of the decimals (the leading
+// zeros of 5.7E-13 or of 2.000000000001), and one of nines is the next whole number, which the
+// value is not: neither gives a fraction that stands for the value.
+bool IsRepeatingFraction(const RepeatingDigits &r)
+{
+    const auto all = [&r](QChar digit) {
+        return std::all_of(r.block.begin(), r.block.end(), [digit](QChar c) { return c == digit; });
+    };
+    return r.period != -1 && !all(u'0') && !all(u'9');
+}
 
 } // namespace
 
@@ -57,22 +95,25 @@ void Engine::EnterFraction()
     DisplayFraction(f);
 }
 
-void Engine::CommitFraction()
+bool Engine::CommitFraction()
 {
+    bool evaluated = true;
     if (s_.FractionEntry) {
         const Value v = EvaluateFraction(s_.FractionText);
-        if (v.isNumber()) {
+        if (v.isNumber() && std::isfinite(v.number())) {
             s_.X = v;
             const QString text = Text(v.number());
-            if (!text.contains(u'E') && LimitDigits(text) == text) {
-                // Typed on by a key that keeps the entry (Min, M+, the register keys); an exponent
-                // goes onto this value, not onto the whole number typed before ab/c.
+            const bool mixed = s_.FractionText.count(u'/') == 2;
+            if (!mixed && Val(text) == v.number() && !text.contains(u'E') && LimitDigits(text) == text) {
+                // A value that typing gives exactly (3/4 is 0.75) is typed on by a key that keeps
+                // the entry (Min, M+, the register keys); an exponent goes onto this value, not
+                // onto the whole number typed before ab/c.
                 s_.InputText = text;
                 s_.MantissaText = text;
             } else {
-                // No typing gives this text (3/471 is 0.0063694267515923, 4/499999999999999999 is
-                // 8E-18): the value is taken as a computed one, whole by the next operator, and the
-                // next digit starts a new number.
+                // Any other value is taken as a computed one: whole by the next operator (4/3 is
+                // not its 15 digits 1.33333333333333), while the next digit starts a new number.
+                // So is a mixed number: the display shows its parts, never a number to type on.
                 s_.InputText.clear();
                 s_.SignToggled = false; // nothing typed is left for EXP to go on with
                 s_.ResultText = OperandText(v);
@@ -85,12 +126,14 @@ void Engine::CommitFraction()
         } else {
             s_.X = QStringLiteral("Error");
             s_.InputText.clear();
-            s_.ErrorMessage = ErrorText::DivideByZero;
+            s_.ErrorMessage = v.isNumber() ? ErrorText::Infinity : ErrorText::DivideByZero;
             ShowError();
+            evaluated = false;
         }
     }
     s_.FractionText.clear();
     s_.FractionEntry = false;
+    return evaluated;
 }
 
 Value Engine::EvaluateFraction(const QString &text)
@@ -99,30 +142,30 @@ Value Engine::EvaluateFraction(const QString &text)
     QStringList parts = text.split(u'/');
     if (parts.size() == 1)
         return Value(text);
+    if (parts.size() > 3 || (parts.size() == 3 && !HasDigit(parts[0])))
+        return error;
     if (parts.back().trimmed().isEmpty())
         parts.back() = QStringLiteral("0");
-    double value = 0;
-    if (parts.size() == 3) {
-        if (!HasDigit(parts[0]))
-            return error;
+    const bool mixed = parts.size() == 3;
+    const FractionPart first = PartOf(parts.at(0));
+    // The exact quotient of the digits typed, rounded once: 4/3 times 3 is 4 again.
+    const std::optional<double> magnitude = ExactQuotient(mixed ? first.digits : QStringView(),
+                                                          mixed ? PartOf(parts.at(1)).digits : first.digits,
+                                                          PartOf(parts.constLast()).digits);
+    if (!magnitude)
+        return error;
+    if (mixed) {
         const double w = Val(parts[0]), n = Val(parts[1]), d = Val(parts[2]);
-        if (d == 0)
-            return error;
-        value = (std::fabs(w) + n / d) * (w > 0 ? 1 : (w < 0 ? -1 : 0));
         improperFractionText_ = (w < 0 ? QStringLiteral("-") : QString())
                                 + Text(std::fabs(w) * std::fabs(d) + std::fabs(n)) + u'/' + parts[2].trimmed();
-    } else if (parts.size() == 2) {
-        const double n = Val(parts[0]), d = Val(parts[1]);
-        if (d == 0)
-            return error;
-        value = n / d;
-        improperFractionText_ = parts[0].trimmed() + u'/' + parts[1].trimmed();
     } else {
-        return error;
+        improperFractionText_ = parts[0].trimmed() + u'/' + parts[1].trimmed();
     }
-    if (!std::isfinite(value))
-        return error;
-    return Value(value);
+    // A mixed number takes the sign of its whole part, which is none for a whole part 0.
+    if (mixed && IsZero(first.digits))
+        return Value(0.0);
+    const double sign = first.negative ? -1 : 1;
+    return Value(sign * *magnitude + 0.0); // infinite beyond the range of a double; never -0
 }
 
 std::optional<long> Engine::GreatestCommonDivisor(double a, double b)
@@ -221,7 +264,7 @@ void Engine::ConvertFraction()
         }
         const RepeatingDigits rep = FindRepeatingDigits(x);
         double numerator = 0, denominator = 0;
-        if (rep.period == -1) {
+        if (!IsRepeatingFraction(rep)) {
             numerator = Val(digits);
             denominator = std::pow(10.0, static_cast<double>(digits.size()));
         } else {
@@ -265,7 +308,7 @@ void Engine::EraseFractionChar()
     s_.ExponentEntry = false;
     s_.SignToggled = false;
     if (t.size() < 2) {
-        DisplayFraction(QStringLiteral("0"));
+        DisplayValue(Value(), QStringLiteral("0.")); // X is the 0 shown
         s_.ResultText = QStringLiteral("0.0");
         s_.FractionText.clear();
         s_.InputText.clear();
@@ -274,13 +317,17 @@ void Engine::EraseFractionChar()
     }
     t.chop(1);
     s_.FractionText = (neg ? QStringLiteral("-") : QString()) + t;
-    DisplayFraction(s_.FractionText);
-    if (!s_.FractionText.contains(u'/')) {
-        // The remaining digits are an ordinary typed number.
-        s_.InputText = s_.FractionText;
-        s_.FractionText.clear();
-        s_.FractionEntry = false;
+    if (s_.FractionText.contains(u'/')) {
+        DisplayFraction(s_.FractionText);
+        return;
     }
+    // The remaining digits are an ordinary typed number, and X is what they show: the sign
+    // toggled in the fraction included (3 ab/c +/- Back is -3 for every key, not only for +).
+    s_.InputText = s_.FractionText;
+    s_.MantissaText = s_.InputText;
+    s_.FractionText.clear();
+    s_.FractionEntry = false;
+    DisplayValue(Value(), s_.InputText);
 }
 
 } // namespace Calc

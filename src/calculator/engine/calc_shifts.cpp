@@ -29,10 +29,9 @@ void Engine::EngShiftRight() { EngShift(1); }
 void Engine::EngShift(int direction)
 {
     // These keys bypass the dispatcher; under an error they must not put a number over the error
-    // text while every key but AC stays locked.
-    if (s_.ErrorLock)
+    // text while every key but AC stays locked, nor over the error of a fraction they end.
+    if (s_.ErrorLock || !CommitFraction())
         return;
-    CommitFraction();
     const QString v = s_.DisplayText.toText();
     const double value = Val(v);
     if (value == 0)

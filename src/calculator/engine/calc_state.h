@@ -67,6 +67,9 @@ struct State {
     bool ErrorLock = false; // an error is shown; every key but AC does nothing
     bool RandomPending = false;
     Value FixPrecision; // decimals of the Fixed mode, "" when not Fixed
+    // The symbol of the operator indicator: it belongs to the chain, so it comes back with it when
+    // the window opens again.
+    QString OperatorIndicator;
     Value SciPrecision; // decimals of the Scientific mode, "" when not Scientific
 
     // Angle modes; with none on, angles are in degrees.

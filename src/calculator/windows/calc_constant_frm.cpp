@@ -68,7 +68,7 @@ CalcConstantFrm::CalcConstantFrm(QWidget *parent) : QDialog(parent)
     valueBox_->setReadOnly(true);
     valueBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    okButton_ = CalcDialog::Button(this, "OKButton", QStringLiteral("&Apply"), 7870, 5190);
+    okButton_ = CalcDialog::MainButton(this, "OKButton", QStringLiteral("&Apply"), 7870, 5190);
     okButton_->setEnabled(false);
     auto *exitButton = CalcDialog::Button(this, "ExitButton", QStringLiteral("E&xit"), 7870 + 990, 5190);
 

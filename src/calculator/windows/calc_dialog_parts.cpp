@@ -105,6 +105,13 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &caption, d
     return button;
 }
 
+QPushButton *MainButton(QWidget *parent, const char *name, const QString &caption, double left_twips, double top_twips)
+{
+    QPushButton *button = Button(parent, name, caption, left_twips, top_twips);
+    button->setDefault(true);
+    return button;
+}
+
 bool AskWarning(QWidget *parent, const QString &question)
 {
     QMessageBox ask(QMessageBox::Critical, QStringLiteral("Warning"), question, QMessageBox::Yes | QMessageBox::No,

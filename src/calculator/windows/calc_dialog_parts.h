@@ -46,6 +46,9 @@ void OnRowPicked(QTreeWidget &list, QObject *context, const std::function<void(i
 
 // A push button 990 x 435 twips at (left, top) twips.
 QPushButton *Button(QWidget *parent, const char *name, const QString &caption, double left_twips, double top_twips);
+// The same as the dialog's main button: Enter presses it while it is enabled (a row chosen with
+// the arrow keys, then Enter, is Recall, Save or Apply), except in a box that takes Enter itself.
+QPushButton *MainButton(QWidget *parent, const char *name, const QString &caption, double left_twips, double top_twips);
 
 // "Warning", Yes and No, the critical icon: true only for Yes.
 bool AskWarning(QWidget *parent, const QString &question);

@@ -44,7 +44,7 @@ CalcMemoryFrm::CalcMemoryFrm(RegisterArray &registers, RegisterDialogMode mode, 
     descBox_->setPlaceholderText(kNoDescription.toString());
     descBox_->setReadOnly(!texts.descEditable);
 
-    okButton_ = CalcDialog::Button(this, "OKButton", texts.okCaption.toString(), 2165, 5715);
+    okButton_ = CalcDialog::MainButton(this, "OKButton", texts.okCaption.toString(), 2165, 5715);
     okButton_->setEnabled(false);
     exitButton_ = CalcDialog::Button(this, "ExitButton", QStringLiteral("E&xit"), 3155, 5715);
     deleteFrame_ = new QWidget(this);

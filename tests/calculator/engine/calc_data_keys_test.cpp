@@ -58,6 +58,12 @@ TEST(CalcDataKeys, SevenFiguresOfTwoFourSix)
         {"0 Data 2 Data Strd1 x Strd1 =", "2."},
         {"2 Sqrt Data x 2 Sqrt =", "2."},
         {"3 Data 2 +/- Sqr1 EXP 5 =", "5."}, // was 900000: the sign typed before the figure let EXP go onto it
+        // A fraction's value is its exact quotient; Back past its mark leaves the number shown.
+        {"4 Frc 3 Data x 3 =", "4."},
+        {"3 Frc +/- Back Data Dts", "-3."},
+        // A fraction without a denominator is its error, and no datum.
+        {"3 Frc Data", "*Divide by Zero*"},
+        {"3 Frc Data AC Dtn", "*Empty Data*"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Shown(QString::fromLatin1(c.keys)), QString::fromLatin1(c.shown)) << c.keys;
@@ -137,6 +143,12 @@ TEST(CalcDataKeys, RegisterKeys)
     AnswerRegisterDialogs(calc, 0);
     EXPECT_EQ(calc.Run(QStringLiteral("2 Mplus + 3 =")).mantissa, QStringLiteral("5."));
     EXPECT_EQ(calc.state.Registers[0].Value, 2.0);
+    // ... a fraction's whole value, not its 15 digits (4/3 x 3 gave 3.99999999999999).
+    EXPECT_EQ(calc.Run(QStringLiteral("AC 4 Frc 3 Mplus x 3 =")).mantissa, QStringLiteral("4."));
+    EXPECT_EQ(calc.Run(QStringLiteral("AC 1 Frc 2 Frc 3 Mminus x 3 =")).mantissa, QStringLiteral("5."));
+    // A mixed number ended by a register key is a computed value: the next digit starts a number.
+    EXPECT_EQ(calc.Run(QStringLiteral("AC 1 Frc 2 Frc 3 Mplus 4")).mantissa, QStringLiteral("4."));
+    calc.Run(QStringLiteral("AC"));
     // No register chosen: nothing changes.
     AnswerRegisterDialogs(calc, -1);
     EXPECT_EQ(calc.Run(QStringLiteral("7 Kout")).mantissa, QStringLiteral("7."));

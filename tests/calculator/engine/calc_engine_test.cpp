@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 using CalcTest::Run;
@@ -14,7 +15,7 @@ using CalcTest::Run;
 namespace {
 
 struct Row {
-    const char *keys;
+    std::string keys;
     const char *mantissa;
     const char *exponent;
     bool locked;
@@ -22,7 +23,7 @@ struct Row {
 
 void Check(const Row &r)
 {
-    const CalcTest::Shown s = Run(QString::fromUtf8(r.keys));
+    const CalcTest::Shown s = Run(QString::fromStdString(r.keys));
     EXPECT_EQ(s.mantissa.toStdString(), r.mantissa) << r.keys;
     EXPECT_EQ(s.exponent.toStdString(), r.exponent) << r.keys;
     EXPECT_EQ(s.locked, r.locked) << r.keys;
@@ -432,6 +433,147 @@ TEST(CalcEngineTest, AFractionsValueTypedOnStaysANumber)
         Check(r);
 }
 
+// A fraction's value became the next operand in the 15 digits of its text (4 ab/c 3 x 3 = gave
+// 3.99999999999999), and a mixed number was 1 + 2/3 in doubles rather than 5/3.
+TEST(CalcEngineTest, AFractionsValueIsTheQuotientTyped)
+{
+    const Row rows[] = {
+        {"4 Frc 3 x 3 =", "4.", "", false},
+        {"8 Frc 79 x 79 =", "8.", "", false},
+        {"4 Frc 3 Min x 3 =", "4.", "", false},
+        {"4 Frc 3 Min AC Mr x 3 =", "4.", "", false},
+        {"1 Frc 2 Frc 3 x 3 =", "5.", "", false},
+        {"1 Frc 2 Frc 3 - 1 =", "0.66666666666667", "", false},
+        {"4 Frc 3 +/- x 3 =", "-4.", "", false},
+        {"4 Frc 3 Sqr x 9 =", "16.", "", false},
+        {"3 Frc 4 x 4 =", "3.", "", false},
+        // A value too large for a double is no division by zero.
+        {"1 Frc 1" + std::string(309, '0') + " Frc 1 =", "*Infinity*", "", true},
+        {"1 Frc 1" + std::string(400, '0') + " =", "0.", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+
+    // Whatever the fraction, its denominator times its value shows the numerator again.
+    std::mt19937_64 random(26);
+    for (int i = 0; i < 3000; ++i) {
+        const unsigned long long n = 1 + random() % 999999999, d = 1 + random() % 999999999;
+        const std::string keys = std::to_string(n) + " Frc " + std::to_string(d);
+        CalcTest::Calculator c;
+        c.Run(QString::fromStdString(keys + " ="));
+        ASSERT_EQ(c.state.X.number(), static_cast<double>(n) / static_cast<double>(d)) << keys;
+        ASSERT_EQ(c.Run(QString::fromStdString("x " + std::to_string(d) + " =")).mantissa, QString::number(n) + u'.')
+            << keys;
+    }
+}
+
+// A fraction without a denominator sets the error lock as it ends; the shifts and Asex then wrote
+// a number or an angle over the error (3/ EngL showed 3. 00) and a function its own error.
+TEST(CalcEngineTest, TheErrorLockAlwaysShowsTheError)
+{
+    const Row rows[] = {
+        {"3 Frc EngL", "*Divide by Zero*", "", true},
+        {"3 Frc EngR", "*Divide by Zero*", "", true},
+        {"3 Frc Asex", "*Divide by Zero*", "", true},
+        {"3 Frc EngL C", "*Divide by Zero*", "", true},
+        {"3 Frc EngL EngR Asex Dc 5 . +/- Back =", "*Divide by Zero*", "", true},
+        {"3 Frc Log", "*Divide by Zero*", "", true}, // not Out of Range: the log of no number
+        {"3 Frc Fact", "*Divide by Zero*", "", true},
+        {"3 Frc 4 Frc EngL", "*Divide by Zero*", "", true},
+        {"3 Frc Sexa", "*Divide by Zero*", "", true},
+        {"3 Frc =", "*Divide by Zero*", "", true},
+        {"3 Frc Sqrt", "*Divide by Zero*", "", true},
+        {"3 Frc EngL AC 2 EngL", "2.", " 00", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+
+    // Nor does a mode change show X over the error.
+    CalcTest::Calculator c;
+    c.Run("2 Sqrt 8 / 0 =");
+    c.state.FixPrecision = 2;
+    c.engine.RefreshDisplay();
+    EXPECT_EQ(c.engine.display().DisplayBox, QStringLiteral("*Divide by Zero*"));
+
+    // An error ends a running clock, which would show its time over it: M+ ends a fraction while
+    // the clock runs.
+    CalcTest::Calculator clock;
+    clock.engine.hooks().RegisterAdd = [](Calc::Engine &e) { e.CommitFraction(); };
+    clock.Run("3 Frc");
+    clock.engine.TimeKey();
+    ASSERT_TRUE(clock.engine.ClockRunning());
+    clock.Run("Mplus");
+    EXPECT_FALSE(clock.engine.ClockRunning());
+    clock.engine.ShowClock(QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
+    EXPECT_EQ(clock.engine.display().DisplayBox, QStringLiteral("*Divide by Zero*"));
+    EXPECT_EQ(clock.engine.display().DateBox, QString());
+}
+
+// Back that erased a fraction's mark showed the number left (-3.), which + took, while X kept the
+// number typed before ab/c (3) for every other key.
+TEST(CalcEngineTest, BackPastAFractionMarkLeavesXAsShown)
+{
+    const Row rows[] = {
+        {"3 Frc +/- Back", "-3.", "", false},
+        {"3 Frc +/- Back + 1 =", "-2.", "", false},
+        {"3 Frc +/- Back Min AC Mr", "-3.", "", false},
+        {"3 Frc +/- Back Sexa", "-3.", "", false},
+        {"3 Frc +/- Back Rcp", "-0.33333333333333", "", false},
+        {"3 Frc +/- Back EngL", "-3.", " 00", false},
+        {"3 Frc +/- Back Dc", "-3.", "", false},
+        {"3 Frc +/- Back x x 2 =", "-6.", "", false}, // K is the value shown
+        {"3 Frc +/- Back EXP 2 =", "-300.", "", false},
+        {"12 Frc 3 Back Back Sqr", "144.", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+// A mixed number ended by Min was typed on in its 15 digits: a digit after it was dropped
+// (1 2/3 Min 5 showed 1 2/3.), Back and EXP changed its hidden digits. It is a computed value, as
+// is every fraction whose value its digits do not give exactly.
+TEST(CalcEngineTest, AMixedNumberEndedByMinIsAComputedValue)
+{
+    const Row rows[] = {
+        {"1 Frc 2 Frc 3 Min 5", "5.", "", false},
+        {"1 Frc 2 Frc 3 Min Back", "1 2/3.", "", false},
+        {"1 Frc 2 Frc 3 Min EXP", "1 2/3.", "", false},
+        {"1 Frc 2 Frc 3 Min EXP 2 =", "2.", "", false},
+        {"1 Frc 2 Frc 3 Min .", "0.", "", false},
+        {"1 Frc 2 Frc 3 Min x 3 =", "5.", "", false},
+        {"1 Frc 1 Frc 2 Min 5", "5.", "", false},
+        {"1 Frc 2 Frc 3 Mr 5", "5.", "", false},
+        {"4 Frc 3 Min 5", "5.", "", false},
+        {"2 Frc 3 Min 5", "5.", "", false},
+        {"3 Frc 4 Min 5", "0.755", "", false}, // 0.75 is what its digits give: typed on
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+// d/c of a value whose fraction lies beyond the display's digits showed 0/1. (and 0. on the next
+// press) for 5.7E-13: the leading zeros of its decimals looked like a repeating block. Nothing
+// converts it, so the display keeps showing the value; a run of nines is no repeating block either.
+TEST(CalcEngineTest, ConvertingAValueBelowTheFractionsReachShowsTheValue)
+{
+    const Row rows[] = {
+        {"1 EXP 14 +/- iTan Dc", "5.72957795130824", "-13", false},
+        {"1 EXP 14 +/- iTan Dc Dc", "5.72957795130824", "-13", false},
+        {"1 EXP 14 +/- iTan +/- Dc", "-5.72957795130824", "-13", false},
+        {"1 EXP 14 +/- iTan Dc 2.5 = Dc", "2 1/2.", "", false}, // the d/c state did not move
+        {"2.000000000001 = Dc", "2.000000000001", "", false},   // was 2 0/1.
+        {"0.00000000001 = Dc", "1.", "-11", false},
+        {"0.99999999999 = Dc", "0.99999999999", "", false}, // was 1/1.
+        {"1.99999999999 = Dc", "1.99999999999", "", false}, // was 1 1/1.
+        {"1 EXP 9 +/- = Dc", "1/1000000000.", "", false},   // within reach: converted
+        {"2.000000001 = Dc", "2 1/1000000000.", "", false},
+        {"0.9999 = Dc", "9999/10000.", "", false},
+        {"0.999999999999 = Dc", "1.", "", false}, // twelve nines are 1, as d/c always rounded them
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
 // Fixed 2 counted the minus sign as a digit: -343426674922284 went over to scientific notation.
 TEST(CalcEngineTest, FixedModeCountsDigitsAlone)
 {
@@ -539,6 +681,10 @@ TEST(CalcEngineTest, EngineeringShiftsAndBack)
         {"2 Log = 0.5 ArcCosh EngR", "*Undefined*", "", true},
         {"2 Log = 0.5 ArcCosh EngL EngL", "*Undefined*", "", true},
         {"0 EngL", "0.", "", false},
+        // The first press writes the standard text, whose exponent form the display reads up to
+        // its "E"; an angle text is read for its leading digits.
+        {"0.00004 EngL", "4.", " 00", false},
+        {"2 Sqrt Asex EngL", "1.", " 00", false},
         {"1500 = EngL EngL + 1 =", "1501.", "", false},
         {"12.5 Back", "12.", "", false},
         {"12 Back", "1.", "", false},

@@ -2,6 +2,7 @@
 // fraction helpers, and the factorial.
 
 #include "calculator/engine/calc_engine.h"
+#include "calculator/engine/calc_exact_quotient.h"
 #include "calculator/engine/calc_lists.h"
 #include "calculator/engine/calc_number_text.h"
 
@@ -12,6 +13,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
+#include <random>
 
 using namespace Qt::StringLiterals;
 using Calc::Engine;
@@ -209,7 +212,8 @@ TEST(CalcRoutinesTest, FractionHelpers)
 
     Calc::State s;
     Engine e(s);
-    EXPECT_DOUBLE_EQ(e.EvaluateFraction(QStringLiteral("1/2/3")).number(), 5.0 / 3); // 1 + 2/3
+    // 5/3 exactly: 1 + 2/3 in doubles is one unit of the last place less (1.6666666666666665).
+    EXPECT_EQ(e.EvaluateFraction(QStringLiteral("1/2/3")).number(), 5.0 / 3);
     EXPECT_EQ(e.ImproperFractionText(), QStringLiteral("5/3"));
     EXPECT_EQ(e.EvaluateFraction(QStringLiteral("-2/1/2")).number(), -2.5);
     EXPECT_EQ(e.ImproperFractionText(), QStringLiteral("-5/2"));
@@ -217,6 +221,49 @@ TEST(CalcRoutinesTest, FractionHelpers)
     EXPECT_EQ(e.EvaluateFraction(QStringLiteral("3/")), Value(u"Error"));
     EXPECT_EQ(e.EvaluateFraction(QStringLiteral("1/2/0")), Value(u"Error"));
     EXPECT_EQ(e.EvaluateFraction(QStringLiteral("12")), Value(u"12"));
+    EXPECT_EQ(e.EvaluateFraction(QStringLiteral("3/00")), Value(u"Error"));
+    EXPECT_EQ(e.EvaluateFraction(QStringLiteral("1/1") + QString(309, u'0') + QStringLiteral("/1")).number(),
+              std::numeric_limits<double>::infinity());
+}
+
+// A fraction's value is the quotient of its digits rounded once; reading each part as a double and
+// dividing rounds up to three times. The expected values are Python's float(Fraction(n, d)).
+TEST(CalcRoutinesTest, ExactQuotient)
+{
+    struct Case {
+        const char *whole, *numerator, *denominator;
+        double value;
+    } cases[] = {
+        {"", "4", "3", 4.0 / 3},
+        {"1", "2", "3", 5.0 / 3},
+        {"", "0", "7", 0},
+        {"", "", "7", 0},
+        {"5", "", "8", 5},
+        {"", "2387935755679651552843", "138667", 1.7220649149975492e+16}, // dividing doubles: ...549e+16
+        {"", "1222451580298161731684", "347977", 3513024080034490.0},     // a tie rounded to even
+        {"", "1073259998407073673810", "268629", 3995324400593657.5},
+        {"", "12345678901234567890123456789", "98765432109876543210", 124999998.8609375},
+        {"0", "1", "3", 1.0 / 3},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Calc::ExactQuotient(QString::fromLatin1(c.whole), QString::fromLatin1(c.numerator),
+                                      QString::fromLatin1(c.denominator)),
+                  c.value)
+            << c.whole << ' ' << c.numerator << '/' << c.denominator;
+    EXPECT_EQ(Calc::ExactQuotient(u"", u"3", u""), std::nullopt);
+    EXPECT_EQ(Calc::ExactQuotient(u"2", u"3", u"000"), std::nullopt);
+    EXPECT_EQ(Calc::ExactQuotient(u"", QString(400, u'9'), u"1"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Calc::ExactQuotient(u"", u"1", u'1' + QString(92, u'0') + u'1'), 1e-93); // 1/(10^93 + 1)
+
+    // Whole numbers that doubles hold exactly divide as doubles do: one correctly rounded division.
+    std::mt19937_64 random(26);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = 1 + random() % 53;
+        const std::uint64_t n = random() >> (64 - bits), d = 1 + (random() >> (64 - (1 + random() % 53)));
+        ASSERT_EQ(Calc::ExactQuotient(u"", QString::number(n), QString::number(d)),
+                  static_cast<double>(n) / static_cast<double>(d))
+            << n << '/' << d;
+    }
 }
 
 TEST(CalcRoutinesTest, Factorial)

@@ -31,8 +31,17 @@ TEST(CalcSessionTest, ReopeningContinuesTheCalculation)
 
     CalcTest::Press(*engine, u"AC 2 + 3"_s);
     Reopen(state, engine);
+    EXPECT_EQ(engine->display().OperatorIndicator, u"+"_s); // it was lost, while = still gave 5
     CalcTest::Press(*engine, u"="_s);
     EXPECT_EQ(engine->display().DisplayBox, u"5."_s); // the chain in progress continues
+    EXPECT_EQ(Reopen(state, engine).mantissa, u"5."_s);
+    EXPECT_EQ(engine->display().OperatorIndicator, QString());
+
+    // An error's chain is gone at the next opening, and its indicator with it.
+    CalcTest::Press(*engine, u"2 x 0 Log"_s);
+    EXPECT_EQ(engine->display().OperatorIndicator, u"x"_s);
+    Reopen(state, engine);
+    EXPECT_EQ(engine->display().OperatorIndicator, QString());
 
     CalcTest::Press(*engine, u"8 / 0 ="_s);
     EXPECT_EQ(Reopen(state, engine), (CalcTest::Shown{u"0."_s, QString(), false})); // the error is cleared

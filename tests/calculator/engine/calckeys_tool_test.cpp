@@ -104,3 +104,31 @@ TEST(CalcKeysTool, ExactOperandsAndAngles)
     EXPECT_EQ(out[5], QStringLiteral("1.\t-12"));
     EXPECT_EQ(out[6], QStringLiteral("1/.\t"));
 }
+
+// The tool shows a typed fraction's value whole, the error of a fraction without denominator
+// whatever key follows, X as Back leaves it, a mixed number after Min as a computed value, and a
+// value below the fractions' reach as it is.
+TEST(CalcKeysTool, FractionsAndTheErrorLock)
+{
+    const QStringList out = RunTool("key_4 key_Frc key_3 key_multiply key_3 key_equal\n"
+                                    "key_8 key_Frc key_7 key_9 key_multiply key_7 key_9 key_equal\n"
+                                    "key_3 key_Frc key_EngL\n"
+                                    "key_3 key_Frc key_EngR key_C\n"
+                                    "key_3 key_Frc key_Asex\n"
+                                    "key_3 key_Frc key_PM key_Ers key_Min key_AC key_Mr\n"
+                                    "key_1 key_Frc key_2 key_Frc key_3 key_Min key_5\n"
+                                    "key_1 key_Frc key_2 key_Frc key_3 key_Min key_Ers\n"
+                                    "key_1 key_exp key_1 key_4 key_PM key_iTan key_Dc key_Dc\n"
+                                    "key_1 key_exp key_1 key_4 key_PM key_iTan key_PM key_Dc\n");
+    ASSERT_EQ(out.size(), 10);
+    EXPECT_EQ(out[0], QStringLiteral("4.\t"));
+    EXPECT_EQ(out[1], QStringLiteral("8.\t"));
+    EXPECT_EQ(out[2], QStringLiteral("*Divide by Zero*\t"));
+    EXPECT_EQ(out[3], QStringLiteral("*Divide by Zero*\t"));
+    EXPECT_EQ(out[4], QStringLiteral("*Divide by Zero*\t"));
+    EXPECT_EQ(out[5], QStringLiteral("-3.\t"));
+    EXPECT_EQ(out[6], QStringLiteral("5.\t"));
+    EXPECT_EQ(out[7], QStringLiteral("1 2/3.\t"));
+    EXPECT_EQ(out[8], QStringLiteral("5.72957795130824\t-13"));
+    EXPECT_EQ(out[9], QStringLiteral("-5.72957795130824\t-13"));
+}

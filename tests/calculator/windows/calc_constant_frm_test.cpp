@@ -76,6 +76,22 @@ private Q_SLOTS:
         QCOMPARE(dialog.PickedConstantText(), value);
     }
 
+    // Enter applies the constant chosen with the arrow keys, as in the register dialog.
+    void enterAppliesTheChosenConstant()
+    {
+        CalcConstantFrm dialog;
+        Open(dialog);
+        auto *list = Child<QTreeWidget>(dialog, "ItemBox");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Enter); // nothing chosen yet
+        QVERIFY(dialog.isVisible());
+        ChooseSecondRowAndEnter(list);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.PickedConstantText(), Child<QLineEdit>(dialog, "ValueBox")->text());
+        QCOMPARE(Child<QLabel>(dialog, "ConsLab")->text(), QStringLiteral("Constant No.   2"));
+    }
+
     void leavingOtherwiseHandsBackNothing_data() { AddLeaveRows(); }
     void leavingOtherwiseHandsBackNothing()
     {

@@ -45,6 +45,15 @@ inline void ToggleCheck(QTreeWidget *list, int row)
     QTest::keyClick(list, Qt::Key_Space);
 }
 
+// Chooses the second row with the arrow key, from the first that the focus makes current, and
+// presses Enter there, as a user does without the mouse.
+inline void ChooseSecondRowAndEnter(QTreeWidget *list)
+{
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
 inline void Press(QWidget &dialog, const char *button)
 {
     QPushButton *b = Child<QPushButton>(dialog, button);

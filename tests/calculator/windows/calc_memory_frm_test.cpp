@@ -221,6 +221,55 @@ private Q_SLOTS:
         QCOMPARE(regs, Registers());
     }
 
+    // Enter did nothing: it is the main button's key, once a row is chosen with the arrow keys.
+    void enterActsAsTheMainButton_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        for (const Mode mode : {Mode::Recall, Mode::In, Mode::Swap, Mode::Add, Mode::Minus})
+            QTest::newRow(qPrintable(ModeTexts(mode).caption.toString())) << mode;
+    }
+    void enterActsAsTheMainButton()
+    {
+        QFETCH(Mode, mode);
+        RegisterArray regs = Registers();
+        CalcMemoryFrm dialog(regs, mode, Value(2.0));
+        Open(dialog);
+        auto *list = Child<QTreeWidget>(dialog, "ItemBox");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return); // no row chosen: the button is disabled
+        QVERIFY(dialog.isVisible());
+        ChooseSecondRowAndEnter(list);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.ChosenRegister(), 1); // free: no question
+    }
+
+    // In DELETE mode Enter is Delete, which asks first; in the description box it starts a line.
+    void enterDeletesAfterAskingAndBreaksADescription()
+    {
+        RegisterArray regs = Registers();
+        CalcMemoryFrm deleting(regs, Mode::Delete, Value(2.0));
+        Open(deleting);
+        auto *list = Child<QTreeWidget>(deleting, "ItemBox");
+        ToggleCheck(list, 2);
+        BoxAnswer answer;
+        answer.Expect(QMessageBox::Yes);
+        QTest::keyClick(list, Qt::Key_Enter);
+        QCOMPARE(answer.shown, 1);
+        QCOMPARE(regs[2], MemoryRegister{});
+        QVERIFY(deleting.isVisible());
+
+        CalcMemoryFrm saving(regs, Mode::In, Value(2.0));
+        Open(saving);
+        ClickRow(Child<QTreeWidget>(saving, "ItemBox"), 0);
+        auto *desc = Child<QPlainTextEdit>(saving, "DescBox");
+        QTest::keyClicks(desc, QStringLiteral("a"));
+        QTest::keyClick(desc, Qt::Key_Return);
+        QTest::keyClicks(desc, QStringLiteral("b"));
+        QVERIFY(saving.isVisible());
+        QCOMPARE(desc->toPlainText(), QStringLiteral("a\nb"));
+    }
+
     void leavingWithoutAChoice_data() { AddLeaveRows(); }
     void leavingWithoutAChoice()
     {

@@ -2,6 +2,7 @@
 // them, over a private settings folder.
 #include "../../common/gui_helpers.h"
 #include "../../platform/private_settings.h"
+#include "calc_dialog_driver.h"
 #include "calc_window_driver.h"
 
 #include "calculator/engine/calc_keys.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <memory>
@@ -54,6 +56,9 @@ private Q_SLOTS:
     void readOutSwitchIsKeptAndSpeaks();
     void settingsKeptAcrossARestart();
     void closedDuringExponentEntryGoesOnWithIt();
+    void reopenedChainShowsItsOperator();
+    void aModeChangeKeepsTheErrorShown();
+    void koutRecallsTheRowChosenWithTheArrowsAndEnter();
     void copyAndPaste();
     void dialogsDropTheTopmostState();
     void aboutBox();
@@ -292,6 +297,68 @@ void CalcWindowModesTest::closedDuringExponentEntryGoesOnWithIt()
     type(*w, {Qt::Key_1, Qt::Key_Enter});
     QCOMPARE(state_->X.number(), 2.5e41);
     QCOMPARE(Shown(*w, "ExpoBox"), QStringLiteral(" 41")); // too long for Fixed: scientific
+}
+
+// Closed after 2 + 3, the window opened again without its "+", although = still gave 5.
+void CalcWindowModesTest::reopenedChainShowsItsOperator()
+{
+    {
+        auto w = Open();
+        CalcTest::ClickKeys(*w, {"key_2", "key_plus", "key_3"});
+        QCOMPARE(Shown(*w, "OperatorIndicator"), QStringLiteral("+"));
+        w->close();
+    }
+    {
+        auto w = Open();
+        QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("3."));
+        QCOMPARE(Shown(*w, "OperatorIndicator"), QStringLiteral("+"));
+        CalcTest::ClickKeys(*w, {"key_equal"});
+        QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("5."));
+        QCOMPARE(Shown(*w, "OperatorIndicator"), QString());
+        // An error's chain does not outlive the window, nor does its indicator.
+        CalcTest::ClickKeys(*w, {"key_multiply", "key_0", "key_Log"});
+        QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("*Out of Range*"));
+        QCOMPARE(Shown(*w, "OperatorIndicator"), QStringLiteral("x"));
+        w->close();
+    }
+    auto w = Open();
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("0."));
+    QCOMPARE(Shown(*w, "OperatorIndicator"), QString());
+}
+
+// A change of display mode wrote X over the error text, while every key but AC stayed locked.
+void CalcWindowModesTest::aModeChangeKeepsTheErrorShown()
+{
+    auto w = Open();
+    CalcTest::ClickKeys(*w, {"key_2", "key_Sqrt", "key_3", "key_Frc", "key_EngL"});
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("*Divide by Zero*"));
+    CalcModePage &m = *w->ModePage();
+    QTest::mouseClick(m.FxnButton, Qt::LeftButton);
+    m.PrecBox->setCurrentIndex(4);
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("*Divide by Zero*"));
+    QTest::mouseClick(m.ScnButton, Qt::LeftButton);
+    QTest::mouseClick(m.StdButton, Qt::LeftButton);
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("*Divide by Zero*"));
+    QCOMPARE(Shown(*w, "ExpoBox"), QString());
+    CalcTest::ClickKeys(*w, {"key_AC", "key_2", "key_Sqrt"});
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("1.4142135623731"));
+}
+
+// Enter in the register dialog did nothing; with a row chosen by the arrow keys it recalls it.
+void CalcWindowModesTest::koutRecallsTheRowChosenWithTheArrowsAndEnter()
+{
+    auto w = Open();
+    state_->Registers[1] = {42.5, QStringLiteral("span")}; // after the opening has read the file
+    QString title;
+    WhenModal([&title](QWidget *modal) {
+        title = modal->windowTitle();
+        CalcTest::ChooseSecondRowAndEnter(modal->findChild<QTreeWidget *>(QStringLiteral("ItemBox")));
+    });
+    CalcTest::ClickKeys(*w, {"key_Kout"});
+    QCOMPARE(title, QStringLiteral("Memory RECALL"));
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("42.5"));
+    CalcTest::ClickKeys(*w, {"key_plus", "key_1", "key_equal"});
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("43.5"));
 }
 
 void CalcWindowModesTest::copyAndPaste()
