@@ -45,9 +45,9 @@ private Q_SLOTS:
     void init();
     void resultOfChangedInputsIsDropped_data();
     void resultOfChangedInputsIsDropped();
-    void rowWithoutCoefficientsShowsNone_data();
-    void rowWithoutCoefficientsShowsNone();
-    void saveStoresNoResultsOfARowWithoutCoefficients();
+    void rowWithoutCoefficientsSaysWhy_data();
+    void rowWithoutCoefficientsSaysWhy();
+    void saveStoresWhyARowHasNoCoefficients();
     void tabCommitsAndMovesToTheNextCell();
     void tabWithoutAnEditorKeepsEveryKey();
     void tabOnACellNeverReachesClearEntries();
@@ -108,33 +108,36 @@ void BoltGridTest::resultOfChangedInputsIsDropped()
         QCOMPARE(p.Grid().TextMatrix(1, 8), QString());
 }
 
-void BoltGridTest::rowWithoutCoefficientsShowsNone_data()
+void BoltGridTest::rowWithoutCoefficientsSaysWhy_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("no vertical row") << 1 << "0";
-    QTest::newRow("no horizontal row") << 2 << "0";
-    QTest::newRow("more bolts a line than a count holds") << 1 << "99999";
-    QTest::newRow("two bolts on one spot vertically") << 3 << "0";
-    QTest::newRow("two bolts on one spot horizontally") << 4 << "0";
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no vertical row") << 1 << "0" << "m below 1";
+    QTest::newRow("no horizontal row") << 2 << "0" << "n below 1";
+    QTest::newRow("more bolts a line than a count holds") << 1 << "99999" << "m over 32,767";
+    QTest::newRow("two bolts on one spot vertically") << 3 << "0" << "sv is 0";
+    QTest::newRow("two bolts on one spot horizontally") << 4 << "0" << "sh is 0";
 }
 
-// Once kept the pair of the inputs before, which Save then stored with the new inputs.
-void BoltGridTest::rowWithoutCoefficientsShowsNone()
+// Once kept the pair of the inputs before, which Save then stored with the new inputs; then showed
+// blank results without a word of why.
+void BoltGridTest::rowWithoutCoefficientsSaysWhy()
 {
     QFETCH(int, column);
     QFETCH(QString, typed);
+    QFETCH(QString, why);
     Page p;
     p.TypeRow(2, {"3", "2", "3", "3", "6", "0"});
     QVERIFY(!p.Grid().TextMatrix(2, 7).trimmed().isEmpty());
     p.Type(2, column, typed);
-    QCOMPARE(p.Grid().TextMatrix(2, 7), QString());
+    QCOMPARE(p.Grid().TextMatrix(2, 7), why + QStringLiteral("  "));
     QCOMPARE(p.Grid().TextMatrix(2, 8), QString());
     GuiTest::ClickCell(p.Grid(), 2, 1);
-    QCOMPARE(p.Bolt().XxFlex()->TextMatrix(2, 1), QString());
+    QCOMPARE(p.Bolt().XxFlex()->TextMatrix(2, 1), why + QStringLiteral("   "));
 }
 
-void BoltGridTest::saveStoresNoResultsOfARowWithoutCoefficients()
+void BoltGridTest::saveStoresWhyARowHasNoCoefficients()
 {
     // A file of an earlier run: row 1 with a count of 0 and a pair, row 2 sound.
     BoltFunctions::BoltEntryList stored(2);
@@ -147,7 +150,8 @@ void BoltGridTest::saveStoresNoResultsOfARowWithoutCoefficients()
     QVERIFY(BoltFunctions::Write_BoltInputData(stored, path).written);
 
     Page p;
-    QCOMPARE(p.Grid().TextMatrix(1, 7), QString());
+    QCOMPARE(p.Grid().TextMatrix(1, 7), QStringLiteral("m below 1  ")); // why, not the pair stored
+    QCOMPARE(p.Grid().TextMatrix(1, 8), QString());
     QCOMPARE(p.Grid().TextMatrix(2, 7), QStringLiteral("3.000  ")); // shown as stored
     p.Type(3, 1, "4");                                              // an incomplete row
     BoxAnswer answer;
@@ -157,7 +161,7 @@ void BoltGridTest::saveStoresNoResultsOfARowWithoutCoefficients()
     BoltFunctions::BoltEntryList saved;
     QCOMPARE(BoltFunctions::Read_BoltInputData(saved, path).status, BoltFunctions::ReadStatus::Loaded);
     QCOMPARE(saved.size(), size_t(3));
-    QCOMPARE(saved[0].Texts[6], QString());
+    QCOMPARE(saved[0].Texts[6], QStringLiteral("m below 1  "));
     QCOMPARE(saved[0].Texts[7], QString());
     QCOMPARE(saved[1].Texts[6], QStringLiteral("3.000  "));
     QCOMPARE(saved[2].Texts[6], QString());
@@ -281,7 +285,12 @@ void BoltGridTest::closingTheWindowEndsACalculation()
         KeyToFocus(Qt::Key_Return);
     }
     bool closed = false;
-    AtFirstYield(*tab->Bolt(), [&] { closed = window->close(); });
+    // The rows were never saved: the close asks first, and is answered Don't Save.
+    BoxAnswer answer;
+    AtFirstYield(*tab->Bolt(), [&] {
+        answer.Expect(QMessageBox::Discard);
+        closed = window->close();
+    });
     grid.setFocus();
     grid.SetCurrentCell(1, 6);
     KeysToFocus(QStringLiteral("30"));
