@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QToolTip>
 
 using namespace ConnectionTest;
 
@@ -48,6 +50,8 @@ private Q_SLOTS:
     void rowWithoutCoefficientsSaysWhy_data();
     void rowWithoutCoefficientsSaysWhy();
     void saveStoresWhyARowHasNoCoefficients();
+    void reasonIsTheCellsToolTip();
+    void selectedInputsFollowTheCurrentRow();
     void tabCommitsAndMovesToTheNextCell();
     void tabWithoutAnEditorKeepsEveryKey();
     void tabOnACellNeverReachesClearEntries();
@@ -165,6 +169,69 @@ void BoltGridTest::saveStoresWhyARowHasNoCoefficients()
     QCOMPARE(saved[0].Texts[7], QString());
     QCOMPARE(saved[1].Texts[6], QStringLiteral("3.000  "));
     QCOMPARE(saved[2].Texts[6], QString());
+}
+
+void BoltGridTest::reasonIsTheCellsToolTip()
+{
+    Page p;
+    p.TypeRow(2, {"3", "2", "0", "3", "6", "0"});
+    p.TypeRow(3, {"3", "2", "3", "3", "6", "0"});
+    GuiTest::ClickCell(p.Grid(), 2, 1);
+    const QString why = QStringLiteral("No bolt group for these inputs (sv must be above 0 where m is above 1)");
+    const auto hover = [](FlexGrid &grid, int row, int col) {
+        QWidget *viewport = grid.viewport();
+        const QPoint at = viewport->mapFrom(&grid, grid.CellRect(row, col).center());
+        QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &help);
+    };
+    hover(p.Grid(), 2, 7);
+    QTRY_COMPARE(QToolTip::text(), why);
+    hover(*p.Bolt().XxFlex(), 2, 1); // C of the Selected Inputs
+    QTRY_COMPARE(QToolTip::text(), why);
+    hover(p.Grid(), 3, 7); // a row with coefficients has no reason to give
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+}
+
+// The Selected Inputs once showed the angle just committed beside the C of the angle before, until
+// the row was clicked again.
+void BoltGridTest::selectedInputsFollowTheCurrentRow()
+{
+    Page p;
+    p.TypeRow(15, {"2", "2", "3", "3", "5", "1400"});
+    FlexGrid &values = *p.Bolt().XxFlex();
+    p.Grid().ShowCell(15, 1);
+    GuiTest::ClickCell(p.Grid(), 15, 6);
+    const QString c1400 = p.Grid().TextMatrix(15, 7);
+    QCOMPARE(values.TextMatrix(1, 1), QStringLiteral(u"1400.000\u00B0  "));
+    QCOMPARE(values.TextMatrix(2, 1), c1400.trimmed() + QStringLiteral("   "));
+
+    // On its angle: F2, Ctrl+A, 30, Enter (the last row: Enter stays on it).
+    KeyToFocus(Qt::Key_F2);
+    QVERIFY(p.Bolt().EdiTxt()->isVisible());
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    KeysToFocus(QStringLiteral("30"));
+    KeyToFocus(Qt::Key_Return);
+    const QString c30 = p.Grid().TextMatrix(15, 7);
+    QVERIFY(c30 != c1400);
+    QCOMPARE(c30, CText({2, 2, 3, 3, 5, 30}));
+    QCOMPARE(values.TextMatrix(1, 1), QStringLiteral(u"30.000\u00B0  "));
+    QCOMPARE(values.TextMatrix(2, 1), c30.trimmed() + QStringLiteral("   "));
+    QCOMPARE(values.TextMatrix(3, 1), p.Grid().TextMatrix(15, 8).trimmed() + QStringLiteral("   "));
+
+    // A count of 0: the panel says why at once, as the row does.
+    GuiTest::ClickCell(p.Grid(), 15, 1);
+    KeysToFocus(QStringLiteral("0"));
+    KeyToFocus(Qt::Key_Return);
+    QCOMPARE(p.Grid().TextMatrix(15, 7), QStringLiteral("m below 1  "));
+    QCOMPARE(p.Bolt().CcFlex()->TextMatrix(0, 1), QStringLiteral("0    "));
+    QCOMPARE(values.TextMatrix(2, 1), QStringLiteral("m below 1   "));
+    QCOMPARE(values.TextMatrix(3, 1), QString());
+
+    // Delete empties an input: the panel empties it too, and C with it.
+    GuiTest::ClickCell(p.Grid(), 15, 6);
+    KeyToFocus(Qt::Key_Delete);
+    QCOMPARE(values.TextMatrix(1, 1), QString());
+    QCOMPARE(values.TextMatrix(2, 1), QString());
 }
 
 // Tab once moved the focus to a button, so that the keys typed after it were lost.
