@@ -25,11 +25,9 @@ bool ReadText(ByteReader &in, QString &text)
     return true;
 }
 
-// The six inputs as the reasons name them.
-const char *const kInputNames[kInputTexts] = {"m", "n", "sv", "sh", "ex", "angle"};
-
-// The trailing blanks of the grid's results.
-const QString kResultBlanks = QStringLiteral("  ");
+// The six inputs as the Selected Inputs name them.
+const QString kInputNames[kInputTexts] = {QStringLiteral("m"),  QStringLiteral("n"),  QStringLiteral("sv"),
+                                          QStringLiteral("sh"), QStringLiteral("ex"), QStringLiteral("\u00D8")};
 
 NoGroupReason Reason(const QString &brief, const QString &rule)
 {
@@ -39,11 +37,11 @@ NoGroupReason Reason(const QString &brief, const QString &rule)
 // A leading number that is a value: found, in range and not negative.
 bool ReadValue(const QString &text, int input, double &value, NoGroupReason &why)
 {
-    const QString name = QLatin1String(kInputNames[input]);
+    const QString &name = kInputNames[input];
     const VbFormat::LeadingNumber number = VbFormat::ReadLeadingNumber(text);
     value = number.value;
     if (!number.inRange || !std::isfinite(value)) {
-        why = Reason(name + QStringLiteral(" too large"), name + QStringLiteral(" is too large a number"));
+        why = Reason(name + QStringLiteral(" too big"), name + QStringLiteral(" is too large a number"));
         return false;
     }
     if (value < 0) {
@@ -55,7 +53,7 @@ bool ReadValue(const QString &text, int input, double &value, NoGroupReason &why
 
 bool ReadCount(const QString &text, int input, int &count, NoGroupReason &why)
 {
-    const QString name = QLatin1String(kInputNames[input]);
+    const QString &name = kInputNames[input];
     double value = 0;
     if (!ReadValue(text, input, value, why))
         return false;
@@ -66,7 +64,7 @@ bool ReadCount(const QString &text, int input, int &count, NoGroupReason &why)
     }
     if (value > kMaxBoltsPerLine) {
         const QString limit = VbFormat::Format(kMaxBoltsPerLine, u"#,##0");
-        why = Reason(name + QStringLiteral(" over ") + limit, name + QStringLiteral(" must be at most ") + limit);
+        why = Reason(name + QStringLiteral(" > ") + limit, name + QStringLiteral(" must be at most ") + limit);
         return false;
     }
     count = static_cast<int>(value);
@@ -92,11 +90,12 @@ bool ReadBoltRow(const std::array<QString, kEntryTexts> &texts, BoltGroup &group
         else if (g.n > 1 && g.sh == 0)
             reason = Reason(QStringLiteral("sh is 0"), QStringLiteral("sh must be above 0 where n is above 1"));
         else if (static_cast<long long>(g.m) * g.n > kMaxBolts)
-            reason = Reason(QStringLiteral("too many bolts"),
+            reason = Reason(QStringLiteral(u"m\u00D7n > 1E6"),
                             QStringLiteral(u"m \u00D7 n must be at most ")
-                                + VbFormat::Format(static_cast<double>(kMaxBolts), u"#,##0") + QStringLiteral(" bolts"));
+                                + VbFormat::Format(static_cast<double>(kMaxBolts), u"#,##0")
+                                + QStringLiteral(" bolts"));
         else if (!IsValidGroup(g))
-            reason = Reason(QStringLiteral("group too large"),
+            reason = Reason(QStringLiteral("too big"),
                             QStringLiteral(u"m \u00D7 sv or n \u00D7 sh is too large a number"));
         else {
             group = g;
@@ -108,14 +107,12 @@ bool ReadBoltRow(const std::array<QString, kEntryTexts> &texts, BoltGroup &group
     return false;
 }
 
-QString NoGroupCell(const NoGroupReason &why) { return why.brief.isEmpty() ? QString() : why.brief + kResultBlanks; }
-
 BoltEntry WithValidResults(BoltEntry entry)
 {
     BoltGroup group;
     NoGroupReason why;
     if (!ReadBoltRow(entry.Texts, group, &why)) {
-        entry.Texts[kTextC] = NoGroupCell(why);
+        entry.Texts[kTextC] = why.brief;
         entry.Texts[kTextCPrime].clear();
     }
     return entry;

@@ -31,7 +31,7 @@ using BoltEntryList = std::vector<BoltEntry>;
 inline constexpr int kInputTexts = 6;
 inline constexpr int kTextC = 6, kTextCPrime = 7;
 
-// Why a row holding all six inputs has no coefficients: a few words that fit its C cell, and the
+// Why a row holding all six inputs has no coefficients: a few characters that fit its C cell, and the
 // whole reason.
 struct NoGroupReason {
     QString brief;    // "m below 1"
@@ -43,10 +43,6 @@ struct NoGroupReason {
 // coefficients (`why` says which input is at fault): a count below 1 or beyond the engine's limits, a
 // spacing of 0 between two bolts, a value that is negative or too large for a double.
 bool ReadBoltRow(const std::array<QString, kEntryTexts> &texts, BoltGroup &group, NoGroupReason *why = nullptr);
-
-// What the C cell of a row without coefficients shows: the brief reason and the results' two blanks;
-// empty when there is no reason (an input is blank).
-QString NoGroupCell(const NoGroupReason &why);
 
 // The entry as the grid shows it: a row whose inputs have no coefficients shows no C', and in place of
 // C the brief reason (nothing when an input is blank).

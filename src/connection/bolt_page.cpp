@@ -305,7 +305,7 @@ void BoltPage::CalculateRow(int r)
         BoltFunctions::BoltGroup group;
         BoltFunctions::NoGroupReason why;
         if (!BoltFunctions::ReadBoltRow(EntryTexts(r), group, &why)) {
-            cFlex_->SetTextMatrix(r, kColC, BoltFunctions::NoGroupCell(why));
+            cFlex_->SetTextMatrix(r, kColC, why.brief);
             return;
         }
         const Icr::YieldCallback yield = EventYield::Throttled([alive] {

@@ -117,11 +117,16 @@ void BoltGridTest::rowWithoutCoefficientsSaysWhy_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("why");
-    QTest::newRow("no vertical row") << 1 << "0" << "m below 1";
-    QTest::newRow("no horizontal row") << 2 << "0" << "n below 1";
-    QTest::newRow("more bolts a line than a count holds") << 1 << "99999" << "m over 32,767";
-    QTest::newRow("two bolts on one spot vertically") << 3 << "0" << "sv is 0";
-    QTest::newRow("two bolts on one spot horizontally") << 4 << "0" << "sh is 0";
+    QTest::newRow("no vertical row") << 1 << "0"
+                                     << "m below 1";
+    QTest::newRow("no horizontal row") << 2 << "0"
+                                       << "n below 1";
+    QTest::newRow("more bolts a line than a count holds") << 1 << "99999"
+                                                          << "m > 32,767";
+    QTest::newRow("two bolts on one spot vertically") << 3 << "0"
+                                                      << "sv is 0";
+    QTest::newRow("two bolts on one spot horizontally") << 4 << "0"
+                                                        << "sh is 0";
 }
 
 // Once kept the pair of the inputs before, which Save then stored with the new inputs; then showed
@@ -135,7 +140,7 @@ void BoltGridTest::rowWithoutCoefficientsSaysWhy()
     p.TypeRow(2, {"3", "2", "3", "3", "6", "0"});
     QVERIFY(!p.Grid().TextMatrix(2, 7).trimmed().isEmpty());
     p.Type(2, column, typed);
-    QCOMPARE(p.Grid().TextMatrix(2, 7), why + QStringLiteral("  "));
+    QCOMPARE(p.Grid().TextMatrix(2, 7), why);
     QCOMPARE(p.Grid().TextMatrix(2, 8), QString());
     GuiTest::ClickCell(p.Grid(), 2, 1);
     QCOMPARE(p.Bolt().XxFlex()->TextMatrix(2, 1), why + QStringLiteral("   "));
@@ -154,7 +159,7 @@ void BoltGridTest::saveStoresWhyARowHasNoCoefficients()
     QVERIFY(BoltFunctions::Write_BoltInputData(stored, path).written);
 
     Page p;
-    QCOMPARE(p.Grid().TextMatrix(1, 7), QStringLiteral("m below 1  ")); // why, not the pair stored
+    QCOMPARE(p.Grid().TextMatrix(1, 7), QStringLiteral("m below 1")); // why, not the pair stored
     QCOMPARE(p.Grid().TextMatrix(1, 8), QString());
     QCOMPARE(p.Grid().TextMatrix(2, 7), QStringLiteral("3.000  ")); // shown as stored
     p.Type(3, 1, "4");                                              // an incomplete row
@@ -165,7 +170,7 @@ void BoltGridTest::saveStoresWhyARowHasNoCoefficients()
     BoltFunctions::BoltEntryList saved;
     QCOMPARE(BoltFunctions::Read_BoltInputData(saved, path).status, BoltFunctions::ReadStatus::Loaded);
     QCOMPARE(saved.size(), size_t(3));
-    QCOMPARE(saved[0].Texts[6], QStringLiteral("m below 1  "));
+    QCOMPARE(saved[0].Texts[6], QStringLiteral("m below 1"));
     QCOMPARE(saved[0].Texts[7], QString());
     QCOMPARE(saved[1].Texts[6], QStringLiteral("3.000  "));
     QCOMPARE(saved[2].Texts[6], QString());
@@ -222,7 +227,7 @@ void BoltGridTest::selectedInputsFollowTheCurrentRow()
     GuiTest::ClickCell(p.Grid(), 15, 1);
     KeysToFocus(QStringLiteral("0"));
     KeyToFocus(Qt::Key_Return);
-    QCOMPARE(p.Grid().TextMatrix(15, 7), QStringLiteral("m below 1  "));
+    QCOMPARE(p.Grid().TextMatrix(15, 7), QStringLiteral("m below 1"));
     QCOMPARE(p.Bolt().CcFlex()->TextMatrix(0, 1), QStringLiteral("0    "));
     QCOMPARE(values.TextMatrix(2, 1), QStringLiteral("m below 1   "));
     QCOMPARE(values.TextMatrix(3, 1), QString());

@@ -72,7 +72,7 @@ void ConnectionPageTest::boltRowComputedAsTheManualTabulates()
     QCOMPARE(p.Grid().TextMatrix(1, 7), c);
     // A count too large for a group shows why it has no results, never those of the count before.
     p.Type(1, 1, "99999");
-    QCOMPARE(p.Grid().TextMatrix(1, 7), QStringLiteral("m over 32,767  "));
+    QCOMPARE(p.Grid().TextMatrix(1, 7), QStringLiteral("m > 32,767"));
     QCOMPARE(p.Grid().TextMatrix(1, 8), QString());
 }
 
@@ -159,7 +159,7 @@ void ConnectionPageTest::rowButtonsKeepSixteenRowsAndRefillSavedRows()
         QCOMPARE(p.Grid().TextMatrix(19, 2), QStringLiteral("4"));
         answer.Expect(QMessageBox::Yes);
         p.Bolt().RemRowButton()->click();
-        QCOMPARE(answer.shown, 3); // the save's, then the two questions
+        QCOMPARE(answer.shown, 3);  // the save's, then the two questions
         for (int i = 0; i < 3; ++i) // rows without entries go without a question
             p.Bolt().RemRowButton()->click();
         QCOMPARE(answer.shown, 3);
@@ -275,7 +275,7 @@ void ConnectionPageTest::arrowKeysInTheListChooseTheConfiguration()
     QCOMPARE(list->currentRow(), 1);
     QCOMPARE(p.Weld().WeldConfig(), 2);
     QCOMPARE(p.Weld().WeldFlex()->TextMatrix(1, 1), QStringLiteral("5.000     ")); // its entries kept
-    p.ChooseConfig(4); // a click still chooses
+    p.ChooseConfig(4);                                                             // a click still chooses
     QCOMPARE(p.Weld().WeldConfig(), 4);
 }
 

@@ -142,7 +142,7 @@ void UnsavedWorkTest::Close(CloseBy way)
     case CloseBy::ExitMenu:
         GuiTest::Action(*window_, "mnuTerminate")->trigger();
         break;
-    case CloseBy::CtrlX: // on the grid, away from any text box
+    case CloseBy::CtrlX:        // on the grid, away from any text box
         GuiTest::FocusWidget(); // the window has the focus back after an earlier question
         Grid().setFocus();
         QTRY_VERIFY(Grid().hasFocus());
