@@ -25,49 +25,94 @@ bool ReadText(ByteReader &in, QString &text)
     return true;
 }
 
-// A leading number that is a value: found, in range and not negative.
-bool ReadValue(const QString &text, double &value)
+// The six inputs as the Selected Inputs name them.
+const QString kInputNames[kInputTexts] = {QStringLiteral("m"),  QStringLiteral("n"),  QStringLiteral("sv"),
+                                          QStringLiteral("sh"), QStringLiteral("ex"), QStringLiteral("\u00D8")};
+
+NoGroupReason Reason(const QString &brief, const QString &rule)
 {
-    const VbFormat::LeadingNumber number = VbFormat::ReadLeadingNumber(text);
-    value = number.value;
-    return number.inRange && std::isfinite(value) && value >= 0;
+    return {brief, QStringLiteral("No bolt group for these inputs (") + rule + QLatin1Char(')')};
 }
 
-bool ReadCount(const QString &text, int &count)
+// A leading number that is a value: found, in range and not negative.
+bool ReadValue(const QString &text, int input, double &value, NoGroupReason &why)
 {
+    const QString &name = kInputNames[input];
+    const VbFormat::LeadingNumber number = VbFormat::ReadLeadingNumber(text);
+    value = number.value;
+    if (!number.inRange || !std::isfinite(value)) {
+        why = Reason(name + QStringLiteral(" too big"), name + QStringLiteral(" is too large a number"));
+        return false;
+    }
+    if (value < 0) {
+        why = Reason(name + QStringLiteral(" below 0"), name + QStringLiteral(" must not be negative"));
+        return false;
+    }
+    return true;
+}
+
+bool ReadCount(const QString &text, int input, int &count, NoGroupReason &why)
+{
+    const QString &name = kInputNames[input];
     double value = 0;
-    if (!ReadValue(text, value))
+    if (!ReadValue(text, input, value, why))
         return false;
     value = VbFormat::RoundHalfEven(value);
-    if (!(value >= 1 && value <= kMaxBoltsPerLine))
+    if (value < 1) {
+        why = Reason(name + QStringLiteral(" below 1"), name + QStringLiteral(" must be 1 or more"));
         return false;
+    }
+    if (value > kMaxBoltsPerLine) {
+        const QString limit = VbFormat::Format(kMaxBoltsPerLine, u"#,##0");
+        why = Reason(name + QStringLiteral(" > ") + limit, name + QStringLiteral(" must be at most ") + limit);
+        return false;
+    }
     count = static_cast<int>(value);
     return true;
 }
 
 } // namespace
 
-bool ReadBoltRow(const std::array<QString, kEntryTexts> &texts, BoltGroup &group)
+bool ReadBoltRow(const std::array<QString, kEntryTexts> &texts, BoltGroup &group, NoGroupReason *why)
 {
     for (int i = 0; i < kInputTexts; ++i)
         if (VbFormat::TrimBlanks(texts[i]).isEmpty())
             return false;
+    NoGroupReason reason;
     BoltGroup g;
-    if (!ReadCount(texts[0], g.m) || !ReadCount(texts[1], g.n) || !ReadValue(texts[2], g.sv)
-        || !ReadValue(texts[3], g.sh) || !ReadValue(texts[4], g.ex) || !ReadValue(texts[5], g.angle_deg))
-        return false;
-    // Two bolts of a line never stand on one spot.
-    if ((g.m > 1 && g.sv == 0) || (g.n > 1 && g.sh == 0) || !IsValidGroup(g))
-        return false;
-    group = g;
-    return true;
+    const bool read = ReadCount(texts[0], 0, g.m, reason) && ReadCount(texts[1], 1, g.n, reason)
+                      && ReadValue(texts[2], 2, g.sv, reason) && ReadValue(texts[3], 3, g.sh, reason)
+                      && ReadValue(texts[4], 4, g.ex, reason) && ReadValue(texts[5], 5, g.angle_deg, reason);
+    if (read) {
+        // Two bolts of a line never stand on one spot.
+        if (g.m > 1 && g.sv == 0)
+            reason = Reason(QStringLiteral("sv is 0"), QStringLiteral("sv must be above 0 where m is above 1"));
+        else if (g.n > 1 && g.sh == 0)
+            reason = Reason(QStringLiteral("sh is 0"), QStringLiteral("sh must be above 0 where n is above 1"));
+        else if (static_cast<long long>(g.m) * g.n > kMaxBolts)
+            reason = Reason(QStringLiteral(u"m\u00D7n > 1E6"),
+                            QStringLiteral(u"m \u00D7 n must be at most ")
+                                + VbFormat::Format(static_cast<double>(kMaxBolts), u"#,##0")
+                                + QStringLiteral(" bolts"));
+        else if (!IsValidGroup(g))
+            reason = Reason(QStringLiteral("too big"),
+                            QStringLiteral(u"m \u00D7 sv or n \u00D7 sh is too large a number"));
+        else {
+            group = g;
+            return true;
+        }
+    }
+    if (why)
+        *why = reason;
+    return false;
 }
 
 BoltEntry WithValidResults(BoltEntry entry)
 {
     BoltGroup group;
-    if (!ReadBoltRow(entry.Texts, group)) {
-        entry.Texts[kTextC].clear();
+    NoGroupReason why;
+    if (!ReadBoltRow(entry.Texts, group, &why)) {
+        entry.Texts[kTextC] = why.brief;
         entry.Texts[kTextCPrime].clear();
     }
     return entry;

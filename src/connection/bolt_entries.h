@@ -31,13 +31,21 @@ using BoltEntryList = std::vector<BoltEntry>;
 inline constexpr int kInputTexts = 6;
 inline constexpr int kTextC = 6, kTextCPrime = 7;
 
-// The group a row's input texts describe, read by their leading numbers (the counts to the nearest
-// whole number, halves to even). False when a text is blank or the group has no coefficients: a count
-// below 1 or beyond the engine's limits, a spacing of 0 between two bolts, a value that is negative or
-// too large for a double.
-bool ReadBoltRow(const std::array<QString, kEntryTexts> &texts, BoltGroup &group);
+// Why a row holding all six inputs has no coefficients: a few characters that fit its C cell, and the
+// whole reason.
+struct NoGroupReason {
+    QString brief;    // "m below 1"
+    QString sentence; // "No bolt group for these inputs (m must be 1 or more)"
+};
 
-// The entry as the grid shows it: a row whose inputs have no coefficients shows no C and C'.
+// The group a row's input texts describe, read by their leading numbers (the counts to the nearest
+// whole number, halves to even). False when a text is blank (`why` stays empty) or the group has no
+// coefficients (`why` says which input is at fault): a count below 1 or beyond the engine's limits, a
+// spacing of 0 between two bolts, a value that is negative or too large for a double.
+bool ReadBoltRow(const std::array<QString, kEntryTexts> &texts, BoltGroup &group, NoGroupReason *why = nullptr);
+
+// The entry as the grid shows it: a row whose inputs have no coefficients shows no C', and in place of
+// C the brief reason (nothing when an input is blank).
 BoltEntry WithValidResults(BoltEntry entry);
 
 // The file's place: the per-user data folder (the program's folder is not writable when installed).

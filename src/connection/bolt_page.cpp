@@ -17,13 +17,16 @@
 
 #include <QFile>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSvgWidget>
 #include <QTableView>
+#include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -66,6 +69,13 @@ bool NonBlank(const QString &text) { return !VbFormat::TrimBlanks(text).isEmpty(
 
 // Total inches of a length in inches, to the sixteenth: 3 1/2".
 QString InchText(const QString &text) { return DataProc::FeetInchText(VbFormat::LeadingValue(text) / 12, 16, 1, 0); }
+
+// The page's questions before rows are emptied or dropped: Yes goes on.
+bool AskYesNo(QWidget *parent, const QString &question)
+{
+    QMessageBox ask(QMessageBox::Critical, kWarning, question, QMessageBox::Yes | QMessageBox::No, parent);
+    return ask.exec() == QMessageBox::Yes;
+}
 
 } // namespace
 
@@ -137,6 +147,17 @@ BoltPage::BoltPage(PageHost host, QString dataPath, QWidget *parent)
     connect(ediTxt_, &TextBox::KeyPress, this, &BoltPage::EdiTxt_KeyPress);
     connect(ediTxt_, &TextBox::KeyDown, this, &BoltPage::EdiTxt_KeyDown);
     connect(ediTxt_, &TextBox::LostFocus, this, &BoltPage::cFlex_LeaveCell);
+    // The Selected Inputs follow the current row, and every change of its cells: a result written
+    // after the commit, an emptied cell, a row filled or removed.
+    connect(cFlex_, &QTableWidget::currentCellChanged, this, &BoltPage::ShowSelectedInputs);
+    connect(cFlex_->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                const int r = cFlex_->Row();
+                if (r >= topLeft.row() && r <= bottomRight.row())
+                    ShowSelectedInputs();
+            });
+    cFlex_->viewport()->installEventFilter(this);
+    xxFlex_->viewport()->installEventFilter(this);
 }
 
 void BoltPage::RestoreBoltRowCount(const QString &stored)
@@ -290,8 +311,11 @@ void BoltPage::CalculateRow(int r)
         cFlex_->SetTextMatrix(r, kColC, QString());
         cFlex_->SetTextMatrix(r, kColCPrime, QString());
         BoltFunctions::BoltGroup group;
-        if (!BoltFunctions::ReadBoltRow(EntryTexts(r), group))
+        BoltFunctions::NoGroupReason why;
+        if (!BoltFunctions::ReadBoltRow(EntryTexts(r), group, &why)) {
+            cFlex_->SetTextMatrix(r, kColC, why.brief);
             return;
+        }
         const Icr::YieldCallback yield = EventYield::Throttled([alive] {
             if (alive)
                 Q_EMIT alive->Yielded();
@@ -458,6 +482,10 @@ void BoltPage::AddRowButton_Click()
 
 void BoltPage::RemRowButton_Click()
 {
+    const int last = cFlex_->Rows() - 1;
+    if (boltRowCount_ > kMinRows && RowHasEntry(last)
+        && !AskYesNo(this, QStringLiteral("Are you sure you really want to remove Row %1 and its Entries?").arg(last)))
+        return;
     boltRowCount_ = std::max(kMinRows, boltRowCount_ - 1);
     SetRowCount();
 }
@@ -478,12 +506,8 @@ int BoltPage::CountEntryRows() const
     return count;
 }
 
-void BoltPage::SaveButton_Click()
+BoltFunctions::BoltEntryList BoltPage::RowEntries() const
 {
-    if (CountEntryRows() < 1) {
-        MsgBox(this, QStringLiteral("No Entries to Save ! "), MsgIcon::Exclamation, QStringLiteral("For Your Info:"));
-        return;
-    }
     BoltFunctions::BoltEntryList entries;
     for (int r = 1; r < cFlex_->Rows() && r <= std::numeric_limits<std::int16_t>::max(); ++r) {
         if (!RowHasEntry(r))
@@ -494,8 +518,26 @@ void BoltPage::SaveButton_Click()
         // A row without coefficients stores none, whatever it showed.
         entries.push_back(BoltFunctions::WithValidResults(std::move(entry)));
     }
-    boltEntries_ = std::move(entries);
+    return entries;
+}
+
+BoltFunctions::WriteOutcome BoltPage::WriteEntries()
+{
+    // The list in memory keeps the new entries even when the file cannot be written.
+    boltEntries_ = RowEntries();
     const BoltFunctions::WriteOutcome written = BoltFunctions::Write_BoltInputData(boltEntries_, dataPath_);
+    if (written.written)
+        savedEntries_ = boltEntries_;
+    return written;
+}
+
+void BoltPage::SaveButton_Click()
+{
+    if (CountEntryRows() < 1) {
+        MsgBox(this, QStringLiteral("No Entries to Save ! "), MsgIcon::Exclamation, QStringLiteral("For Your Info:"));
+        return;
+    }
+    const BoltFunctions::WriteOutcome written = WriteEntries();
     if (written.written)
         MsgBox(this, QStringLiteral("Entries succesfully Saved ! "), MsgIcon::Information, kWarning);
     else
@@ -508,15 +550,100 @@ void BoltPage::ClearButton_Click()
         MsgBox(this, QStringLiteral("No Entries to Clear ! "), MsgIcon::Exclamation, kWarning);
         return;
     }
-    QMessageBox ask(QMessageBox::Critical, kWarning, QStringLiteral("Are you sure you really want to clear Entries?"),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    if (ask.exec() != QMessageBox::Yes)
+    if (!AskYesNo(this, QStringLiteral("Are you sure you really want to clear Entries?")))
         return;
     ediTxt_->hide();
     for (int r = 1; r < cFlex_->Rows(); ++r)
         for (int c = kColM; c <= kColCPrime; ++c)
             cFlex_->SetTextMatrix(r, c, QString());
     QFile::remove(dataPath_);
+    if (!QFile::exists(dataPath_))
+        savedEntries_.clear();
+}
+
+bool BoltPage::EntriesChanged() const
+{
+    // Per row of the grid, the inputs that hold something; a row is keyed by its number alone.
+    using Inputs = std::array<QString, BoltFunctions::kInputTexts>;
+    const auto inputsOf = [](const BoltFunctions::BoltEntry &entry) {
+        Inputs inputs;
+        std::copy_n(entry.Texts.begin(), inputs.size(), inputs.begin());
+        return inputs;
+    };
+    const auto hasInput = [](const Inputs &inputs) {
+        return std::any_of(inputs.begin(), inputs.end(), [](const QString &t) { return NonBlank(t); });
+    };
+    std::map<int, Inputs> saved, shown;
+    for (const BoltFunctions::BoltEntry &entry : savedEntries_) {
+        const Inputs inputs = inputsOf(entry);
+        // The first entry of a number is the one a row shows.
+        if (entry.No >= 1 && entry.No < cFlex_->Rows() && !saved.count(entry.No) && hasInput(inputs))
+            saved.emplace(entry.No, inputs);
+    }
+    for (const BoltFunctions::BoltEntry &entry : RowEntries())
+        shown.emplace(entry.No, inputsOf(entry));
+    return saved != shown;
+}
+
+bool BoltPage::QueryClose()
+{
+    // As a click elsewhere would: what is being typed is part of the rows.
+    cFlex_LeaveCell();
+    if (!EntriesChanged())
+        return true;
+    QMessageBox ask(QMessageBox::Warning, MainSettings::AppTitle(),
+                    QStringLiteral("Do you want to save the changes to the bolt entries (Connection Design) before "
+                                   "closing?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    ask.setInformativeText(QStringLiteral("Your changes will be lost if you don't save them."));
+    ask.button(QMessageBox::Discard)->setText(QStringLiteral("Don't Save"));
+    ask.setDefaultButton(QMessageBox::Save);
+    ask.setEscapeButton(QMessageBox::Cancel);
+    switch (ask.exec()) {
+    case QMessageBox::Discard:
+        return true;
+    case QMessageBox::Save: {
+        const BoltFunctions::WriteOutcome written = WriteEntries();
+        if (!written.written)
+            MsgBox(this, written.message, MsgIcon::Critical, kWarning);
+        return written.written;
+    }
+    default:
+        return false;
+    }
+}
+
+QString BoltPage::NoGroupSentence(int row) const
+{
+    BoltFunctions::BoltGroup group;
+    BoltFunctions::NoGroupReason why;
+    if (row < 1 || row >= cFlex_->Rows() || BoltFunctions::ReadBoltRow(EntryTexts(row), group, &why))
+        return {};
+    return why.sentence;
+}
+
+bool BoltPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::eventFilter(watched, event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    int row = -1;
+    if (watched == cFlex_->viewport()) {
+        const QModelIndex at = cFlex_->indexAt(help->pos());
+        if (at.column() == kColC)
+            row = at.row();
+    } else if (watched == xxFlex_->viewport()) {
+        if (xxFlex_->indexAt(help->pos()).row() == 2) // the C value
+            row = cFlex_->Row();
+    }
+    const QString why = NoGroupSentence(row);
+    if (why.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), why, static_cast<QWidget *>(watched));
+    }
+    return true;
 }
 
 void BoltPage::Load_BoltEntries()
@@ -526,6 +653,7 @@ void BoltPage::Load_BoltEntries()
         MsgBox(this, read.message, MsgIcon::Critical, kWarning);
     if (read.status != BoltFunctions::ReadStatus::Loaded)
         return;
+    savedEntries_ = boltEntries_;
     for (const BoltFunctions::BoltEntry &entry : boltEntries_) {
         if (entry.No >= 1 && entry.No < cFlex_->Rows())
             WriteEntryTexts(entry.No, BoltFunctions::WithValidResults(entry).Texts);

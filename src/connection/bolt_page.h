@@ -33,6 +33,13 @@ public:
     void SaveBoltRowCount();
     // The window closes: a running calculation ends at its next step and writes nothing.
     void CloseRequested();
+    // The window is about to close. An edit in progress is committed; when the rows then differ from
+    // the saved entries, the user is asked whether to save them. False keeps the window open: the
+    // user cancelled, or the save failed (its message shown).
+    bool QueryClose();
+    // The inputs of the grid's rows differ from the saved entries of the same rows (entries of rows
+    // beyond the grid are not compared: the file keeps them).
+    bool EntriesChanged() const;
 
     // Rewrites the editor's text in the committed form of columns 3 to 6.
     static void ModifyTextC(TextBox &box);
@@ -56,6 +63,10 @@ Q_SIGNALS:
     // may act as the user could at that moment, at a point of the calculation itself.
     void Yielded();
 
+protected:
+    // Tool tips of the C cells of rows without coefficients: the whole reason.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void AddRowButton_Click();
     void RemRowButton_Click();
@@ -64,6 +75,12 @@ private:
     void Fill_cFlexRow(int row);
     bool RowHasEntry(int row) const;
     int CountEntryRows() const;
+    // The rows holding an input, as Save Entries writes them.
+    BoltFunctions::BoltEntryList RowEntries() const;
+    // Replaces the entries by the rows' and writes the file.
+    BoltFunctions::WriteOutcome WriteEntries();
+    // Why row `row` has no coefficients; empty when it has them or an input is blank.
+    QString NoGroupSentence(int row) const;
     void ShowSelectedInputs();
     void CalculateRow(int row);
     std::array<QString, BoltFunctions::kEntryTexts> EntryTexts(int row) const;
@@ -91,6 +108,8 @@ private:
     QString dataPath_;
     int boltRowCount_ = 16;
     BoltFunctions::BoltEntryList boltEntries_;
+    // What BoltInputData.dat holds, as last read or written.
+    BoltFunctions::BoltEntryList savedEntries_;
     bool committing_ = false;
     bool closing_ = false;
     // A key that commits and moves: the row to calculate once the current cell has moved (0: none).

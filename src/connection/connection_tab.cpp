@@ -39,6 +39,8 @@ void ConnectionTab::Startup(StartupStep step)
     }
 }
 
+bool ConnectionTab::QueryClose() { return bolt_->QueryClose(); }
+
 void ConnectionTab::Close(CloseStep step)
 {
     switch (step) {

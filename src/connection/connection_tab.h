@@ -16,6 +16,7 @@ public:
     explicit ConnectionTab(ShellContext &shell, QWidget *parent = nullptr);
 
     void Startup(StartupStep step) override;
+    bool QueryClose() override;
     void Close(CloseStep step) override;
     void Selecting() override;
     void OtherPageSelected() override;

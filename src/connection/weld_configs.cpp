@@ -72,6 +72,15 @@ std::vector<WeldElement> WeldGroup_Lines(int config, double L, double K)
     }
 }
 
+double WeldGroup_SegmentCount(int config, double L, double kL, int segmentsPerUnit)
+{
+    kL = EffectiveK(config, kL);
+    const double s = Weld_ScaleFactor(L, kL);
+    if (config < 1 || config > kWeldConfigCount || std::isnan(s))
+        return std::numeric_limits<double>::quiet_NaN();
+    return Weld_SegmentCount(WeldGroup_Lines(config, s * L, s * kL), segmentsPerUnit);
+}
+
 WeldCentroid WeldGroup_Centroid(int config, double L, double kL)
 {
     WeldCentroid out;

@@ -11,12 +11,19 @@ namespace WeldFunctions {
 
 constexpr int kWeldConfigCount = 9;
 
+// Segments per unit length of the segment-length list's entries (1/4" to 1/32"), in list order.
+constexpr int kSegmentsPerUnitChoices[] = {4, 8, 16, 32};
+
 // The factor that brings the shorter of L and kL (L alone when kL is 0 and L is at most 100) to
 // 100; NaN when the group cannot be scaled (L not positive, kL negative, a value not finite).
 double Weld_ScaleFactor(double L, double kL);
 
 // The lines of configuration `config` (1 to 9) from the scaled lengths; empty for another number.
 std::vector<WeldElement> WeldGroup_Lines(int config, double scaledL, double scaledK);
+
+// How many segments the scaled group of configuration `config` is cut into at `segmentsPerUnit`; NaN
+// when the group cannot be scaled.
+double WeldGroup_SegmentCount(int config, double L, double kL, int segmentsPerUnit);
 
 struct WeldCentroid {
     bool valid = false;

@@ -105,6 +105,15 @@ void Weld_NormalizeElements(std::vector<WeldElement> &lines, int segmentsPerUnit
     Normalize(lines, segmentsPerUnit, [] {});
 }
 
+double Weld_SegmentCount(std::vector<WeldElement> lines, int segmentsPerUnit)
+{
+    Normalize(lines, segmentsPerUnit, [] {});
+    double count = 0;
+    for (const WeldElement &l : lines)
+        count += RoundedLength(l) * segmentsPerUnit;
+    return count;
+}
+
 std::vector<WeldSegment> Weld_Segmentize(const std::vector<WeldElement> &lines, double X0, double Y0,
                                          int segmentsPerUnit)
 {

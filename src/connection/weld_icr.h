@@ -77,6 +77,9 @@ double Line_Slope(double x1, double y1, double x2, double y2);
 // Orders the end points (lower end of a vertical line first, else the left end) and drops lines
 // not longer than one segment.
 void Weld_NormalizeElements(std::vector<WeldElement> &lines, int segmentsPerUnit);
+// How many segments the lines are cut into at `segmentsPerUnit` (lines not longer than one segment
+// left out), as a double so that a count of any size can be told.
+double Weld_SegmentCount(std::vector<WeldElement> lines, int segmentsPerUnit);
 // The segments of lines already mapped into the load frame (Angle and Slope set).
 std::vector<WeldSegment> Weld_Segmentize(const std::vector<WeldElement> &lines, double X0, double Y0,
                                          int segmentsPerUnit);

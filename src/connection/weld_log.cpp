@@ -3,7 +3,10 @@
 #include "connection/weld_configs.h"
 #include "shapedata/vb_format.h"
 
+#include <QStringList>
+
 #include <cmath>
+#include <iterator>
 
 namespace WeldFunctions {
 
@@ -19,6 +22,12 @@ QString Coordinate(double v)
     const QString text = VbFormat::Format(v, VbFormat::kFixed9);
     return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text;
 }
+
+// "1,000,000".
+QString Count(double n) { return VbFormat::Format(n, u"#,##0"); }
+
+// "1/32"" for 32 segments per unit, as the segment-length list writes it.
+QString SegmentLengthText(int segmentsPerUnit) { return QStringLiteral("1/%1\"").arg(segmentsPerUnit); }
 
 } // namespace
 
@@ -70,7 +79,7 @@ LogUpdate Show_IterationStep(WeldLogClock &clock, std::int64_t now_ms, bool logI
     return u;
 }
 
-QString ClosingText(RunEnd end, const QString &noGroupReason)
+QString ClosingText(RunEnd end, const NoGroupText &noGroup)
 {
     // A message line after an empty one; the two reference lines after another.
     const QString twice(2, kLogLineEnd);
@@ -89,7 +98,10 @@ QString ClosingText(RunEnd end, const QString &noGroupReason)
     case RunEnd::NoGroup:
         break;
     }
-    return twice + QStringLiteral(" ** ") + noGroupReason + QStringLiteral(" !");
+    QString text = twice + QStringLiteral(" ** ") + noGroup.reason + QStringLiteral(" !");
+    if (!noGroup.wayOut.isEmpty())
+        text += twice + noGroup.wayOut;
+    return text;
 }
 
 QString GoverningSenseText(LoadSense sense)
@@ -109,15 +121,48 @@ QString GoverningSenseText(LoadSense sense)
     return {};
 }
 
-QString NoGroupReason(int config, double L, double kL, double aL, double angle_deg)
+NoGroupText NoGroupReason(int config, double L, double kL, double aL, double angle_deg, int segmentsPerUnit)
 {
-    const double scale = Weld_ScaleFactor(L, config == 1 ? 0 : kL);
+    if (config == 1)
+        kL = 0;
+    const double scale = Weld_ScaleFactor(L, kL);
     if (!std::isfinite(scale))
-        return QStringLiteral("No weld group for these parameters (L must be above 0)");
+        return {QStringLiteral("No weld group for these parameters (L must be above 0)"), {}};
     if (!std::isfinite(aL * scale) || !std::isfinite(angle_deg))
-        return QStringLiteral("No weld group for these parameters (a value is too large)");
-    return QStringLiteral("Weld group over the segment limit (")
-           + VbFormat::Format(static_cast<double>(kMaxSegments), u"#,##0") + QStringLiteral(" segments)");
+        return {QStringLiteral("No weld group for these parameters (a value is too large)"), {}};
+    NoGroupText out;
+    out.reason = QStringLiteral("Weld group over the segment limit (") + Count(static_cast<double>(kMaxSegments))
+                 + QStringLiteral(" segments)");
+
+    // How the count comes about: a small group is refused because it is scaled by its shortest line.
+    const double count = WeldGroup_SegmentCount(config, L, kL, segmentsPerUnit);
+    if (!(count > static_cast<double>(kMaxSegments)))
+        return out;
+    const bool kLShortest = kL != 0 && kL < L;
+    const QString shortest = kLShortest ? QStringLiteral("kL") : QStringLiteral("L");
+    const QString longest = kLShortest ? QStringLiteral("L") : QStringLiteral("kL");
+    if (scale == 1 && kL == 0)
+        out.wayOut = QStringLiteral(" L above 100 is taken as it stands: ");
+    else
+        out.wayOut = QStringLiteral(" The group is scaled so that ") + shortest + QStringLiteral(" is 100 units: ");
+    out.wayOut += Count(count) + QStringLiteral(" segments of ") + SegmentLengthText(segmentsPerUnit)
+                  + QStringLiteral(". For fewer, choose ");
+
+    // The finest of the coarser segment lengths that stays within the limit.
+    QStringList ways;
+    for (auto it = std::rbegin(kSegmentsPerUnitChoices); it != std::rend(kSegmentsPerUnitChoices); ++it) {
+        if (*it < segmentsPerUnit && WeldGroup_SegmentCount(config, L, kL, *it) <= static_cast<double>(kMaxSegments)) {
+            ways << QStringLiteral("a coarser segment length (") + SegmentLengthText(*it)
+                        + QStringLiteral(" is within the limit)");
+            break;
+        }
+    }
+    if (kL == 0)
+        ways << QStringLiteral("a shorter L");
+    else
+        ways << QStringLiteral("a larger ") + shortest + QStringLiteral(" relative to ") + longest;
+    out.wayOut += ways.join(QStringLiteral(", or ")) + QLatin1Char('.');
+    return out;
 }
 
 } // namespace WeldFunctions

@@ -43,17 +43,25 @@ LogUpdate Show_IterationStep(WeldLogClock &clock, std::int64_t now_ms, bool logI
 // "01h:02m:05s " for 3725 seconds.
 QString Format_ElapsedTime(double seconds);
 
+// Why the parameters give no group to compute, and what to change where the user can.
+struct NoGroupText {
+    QString reason;
+    QString wayOut; // empty when there is nothing to add to the reason
+};
+
 // What a run appends to the log when it ends: located, aborted by a stop, not converged, or no
-// group to compute (the reason given).
+// group to compute (the reason given, then the way out after an empty line).
 enum class RunEnd { Located, Aborted, NotConverged, NoGroup };
-QString ClosingText(RunEnd end, const QString &noGroupReason = {});
+QString ClosingText(RunEnd end, const NoGroupText &noGroup = {});
 
 // The line a run of an angle shape appends before its closing text: the sense of the inclined load
 // that governs (empty for LoadSense::One).
 QString GoverningSenseText(LoadSense sense);
 
 // Why the parameters give no group to compute: it cannot be scaled (L not above 0), a value does
-// not stay a number when scaled, or the group is cut into more segments than the iteration takes.
-QString NoGroupReason(int config, double L, double kL, double aL, double angle_deg);
+// not stay a number when scaled, or the group is cut into more segments than the iteration takes at
+// `segmentsPerUnit`; for the last, the way out: a coarser segment length where one is within the
+// limit, or a shortest line larger beside the longest (the group is scaled by its shortest line).
+NoGroupText NoGroupReason(int config, double L, double kL, double aL, double angle_deg, int segmentsPerUnit);
 
 } // namespace WeldFunctions

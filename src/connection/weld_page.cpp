@@ -49,7 +49,6 @@ const QString kCaptions[kRows] = {
 };
 const QString kStripEntries[4] = {QStringLiteral("  1/4\""), QStringLiteral("  1/8\""), QStringLiteral("  1/16\""),
                                   QStringLiteral("  1/32\"")};
-constexpr int kSegmentsPerUnit[4] = {4, 8, 16, 32};
 
 const QString kMidpoint = QStringLiteral("             Midpoint");
 const QString kStop = QStringLiteral("Stop Iteration");
@@ -528,7 +527,7 @@ void WeldPage::Run_WeldIteration()
 {
     const int index = weldStripBox_->currentIndex();
     if (index >= 0 && index < 4)
-        segmentsPerUnit_ = kSegmentsPerUnit[index];
+        segmentsPerUnit_ = WeldFunctions::kSegmentsPerUnitChoices[index];
     double values[kInputRows];
     for (int r = 0; r < kInputRows; ++r) {
         const QString text = weldFlex_->TextMatrix(r, 1);
@@ -589,7 +588,7 @@ void WeldPage::Run_WeldIteration()
     default:
         AppendLog(WeldFunctions::ClosingText(
             WeldFunctions::RunEnd::NoGroup,
-            WeldFunctions::NoGroupReason(weldConfig_, values[0], values[1], values[2], values[3])));
+            WeldFunctions::NoGroupReason(weldConfig_, values[0], values[1], values[2], values[3], segmentsPerUnit_)));
         cBox_->clear();
         break;
     }

@@ -83,6 +83,9 @@ public:
     explicit TabPage(ShellContext &shell, QWidget *parent = nullptr);
 
     virtual void Startup(StartupStep) {}
+    // The window is about to close, before any close step: a page holding work that closing would
+    // lose asks the user what to do with it. False keeps the window open.
+    virtual bool QueryClose() { return true; }
     virtual void Close(CloseStep) {}
 
     // Tab switch, in this order: Selecting on the page that is about to be shown (it may put its

@@ -55,6 +55,10 @@ int KeyAscii(const QKeyEvent &event)
     default:
         break;
     }
+    // A key held with Ctrl is a command (Cut, Copy, Select All), never a typed character, whatever
+    // text the event carries with it.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return 0;
     const QString text = event.text();
     if (text.size() != 1)
         return 0;

@@ -40,7 +40,7 @@ inline constexpr int kMiddleButton = 4;
 // The key-down code of a key event; 0 for a key without one.
 int KeyCode(const QKeyEvent &event);
 // The key-press character code: the typed character, or 8, 9, 13, 27 for Backspace, Tab, Enter
-// and Esc; 0 when the key types nothing.
+// and Esc; 0 when the key types nothing (a key held with Ctrl types nothing).
 int KeyAscii(const QKeyEvent &event);
 int Shift(Qt::KeyboardModifiers modifiers);
 int Button(Qt::MouseButton button);

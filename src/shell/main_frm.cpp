@@ -20,17 +20,22 @@
 #include "weight/wt_calcs_frm.h"
 #include "weight/wt_calcs_frm_a.h"
 
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -96,6 +101,22 @@ constexpr double kButtonWidth = 2175, kButtonHeight = 435;
 constexpr double kPagesTop = kStripTop + kStripHeight + 30;
 constexpr double kClientWidth = 11055;
 constexpr double kPagesLeft = 45;
+
+// A box the user types into, whose Cut takes the selected text out.
+bool TakesCut(const QWidget *widget)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        widget = combo->isEditable() ? combo->lineEdit() : nullptr;
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return !line->isReadOnly();
+    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
+        return !text->isReadOnly();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
+        return !spin->isReadOnly();
+    return false;
+}
 
 const QString kSwitchOn = QStringLiteral("1");
 const QString kSwitchOff = QStringLiteral("0");
@@ -311,6 +332,19 @@ void MainFrm::RunStartupStep(int tab, StartupStep step)
     }
 }
 
+bool MainFrm::PagesAgreeToClose()
+{
+    // A second close while a page asks (another Ctrl+X, the window's close box) waits for the answer.
+    if (askingToClose_)
+        return false;
+    askingToClose_ = true;
+    bool agreed = true;
+    for (int tab = 0; tab < TabCount && agreed; ++tab)
+        agreed = pages_[tab]->QueryClose();
+    askingToClose_ = false;
+    return agreed;
+}
+
 void MainFrm::Form_QueryUnload()
 {
     for (const CloseEntry &entry : kCloseOrder)
@@ -322,6 +356,11 @@ void MainFrm::Form_QueryUnload()
 void MainFrm::closeEvent(QCloseEvent *event)
 {
     if (!closed_) {
+        // The window's close box, File > Exit and its shortcut, a session ending: all come here.
+        if (!PagesAgreeToClose()) {
+            event->ignore();
+            return;
+        }
         closed_ = true;
         Form_QueryUnload();
     }
@@ -378,11 +417,16 @@ bool MainFrm::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     auto *widget = static_cast<QWidget *>(watched);
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        // The menu shortcuts win over a text box's own keys (Ctrl+X closes the window, not cuts).
-        if (widget->window() == this && IsMenuShortcut(*static_cast<QKeyEvent *>(event)))
-            return true;
-        break;
+    case QEvent::ShortcutOverride: {
+        // The menu shortcuts win over a text box's own keys, all but Cut: in a box being typed in,
+        // Ctrl+X cuts, as everywhere else on the desktop; Exit has it only away from such boxes.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (widget->window() != this || !IsMenuShortcut(*key))
+            break;
+        if (key->matches(QKeySequence::Cut) && TakesCut(widget))
+            event->accept(); // the box has the key
+        return true;
+    }
     case QEvent::MouseMove:
         if (widget->window() == this
             && (widget->parentWidget() == optButtons_[0]->parentWidget() || statusBar()->isAncestorOf(widget)

@@ -79,6 +79,8 @@ private:
     void CreateStatusBar();
     void WireCopyGrid(TabPage *page);
     void RunStartupStep(int tab, StartupStep step);
+    // Every page agrees to the close (a page with unsaved work asks the user first).
+    bool PagesAgreeToClose();
     void Form_QueryUnload();
     void Form_Resize();
     void Form_Activate();
@@ -94,6 +96,7 @@ private:
     int activeTab_ = 0;
     bool gridMouseSelect_ = false;
     bool closed_ = false;
+    bool askingToClose_ = false;
     bool shownOnce_ = false;
 
     std::array<TabPage *, TabCount> pages_{};

@@ -125,33 +125,88 @@ TEST(BoltEntries, EveryDamagedFileKeepsACopyOfItsOwn)
     }
 }
 
-TEST(BoltEntries, RowsWithoutCoefficientsKeepNoResults)
+// A row without coefficients once showed blank results, leaving the user to guess why.
+TEST(BoltEntries, RowsWithoutCoefficientsSayWhy)
 {
     const struct {
         const char *name;
         std::array<QString, kEntryTexts> texts;
         bool valid;
+        const char *cell;     // C as the grid shows it when there is no group
+        const char *sentence; // the whole reason
     } cases[] = {
-        {"sound group", {"3", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, true},
-        {"one bolt at no spacing", {"1", "1", "0.000  ", "0.000  ", "6.000  ", "0.000  ", "0.000  ", "0.000  "}, true},
-        {"one line at no spacing across", {"6", "1", "3.000  ", "0.000  ", "6.000  ", "0.000  ", "3.545  ", "x"}, true},
-        {"an input blank", {"3", "2", "3.000  ", "", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, false},
-        {"no bolt rows", {"0", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, false},
-        {"count rounds to 0", {"0.4", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, false},
-        {"count beyond 16 bits", {"99999", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "1", "2"}, false},
-        {"bolts on one spot", {"3", "2", "0.000  ", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, false},
-        {"negative spacing", {"3", "2", "-3", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, false},
+        {"sound group", {"3", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, true, "", ""},
+        {"one bolt at no spacing",
+         {"1", "1", "0.000  ", "0.000  ", "6.000  ", "0.000  ", "0.000  ", "0.000  "},
+         true,
+         "",
+         ""},
+        {"one line at no spacing across",
+         {"6", "1", "3.000  ", "0.000  ", "6.000  ", "0.000  ", "3.545  ", "x"},
+         true,
+         "",
+         ""},
+        {"an input blank", {"3", "2", "3.000  ", "", "6.000  ", "0.000  ", "1.000  ", "2.000  "}, false, "", ""},
+        {"no bolt rows",
+         {"0", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "},
+         false,
+         "m below 1",
+         "No bolt group for these inputs (m must be 1 or more)"},
+        {"count rounds to 0",
+         {"3", "0.4", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "},
+         false,
+         "n below 1",
+         "No bolt group for these inputs (n must be 1 or more)"},
+        {"count beyond 16 bits",
+         {"99999", "2", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "1", "2"},
+         false,
+         "m > 32,767",
+         "No bolt group for these inputs (m must be at most 32,767)"},
+        {"more bolts than the engine takes",
+         {"1001", "1000", "3.000  ", "3.000  ", "6.000  ", "0.000  ", "1", "2"},
+         false,
+         "m\u00D7n > 1E6",
+         "No bolt group for these inputs (m \u00D7 n must be at most 1,000,000 bolts)"},
+        {"bolts on one spot",
+         {"3", "2", "0.000  ", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "},
+         false,
+         "sv is 0",
+         "No bolt group for these inputs (sv must be above 0 where m is above 1)"},
+        {"bolts on one spot across",
+         {"3", "2", "3.000  ", "0.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "},
+         false,
+         "sh is 0",
+         "No bolt group for these inputs (sh must be above 0 where n is above 1)"},
+        {"negative spacing",
+         {"3", "2", "-3", "3.000  ", "6.000  ", "0.000  ", "1.000  ", "2.000  "},
+         false,
+         "sv below 0",
+         "No bolt group for these inputs (sv must not be negative)"},
         {"too large for a double",
-         {"3", "2", "1" + QString(400, '0'), "3.000  ", "6.000  ", "0.000  ", "1", "2"},
-         false},
+         {"3", "2", "3", "3.000  ", "1" + QString(400, '0'), "0.000  ", "1", "2"},
+         false,
+         "ex too big",
+         "No bolt group for these inputs (ex is too large a number)"},
+        {"an angle too large for a double",
+         {"3", "2", "3", "3.000  ", "6.000  ", "1" + QString(400, '0'), "1", "2"},
+         false,
+         "\u00D8 too big",
+         "No bolt group for these inputs (\u00D8 is too large a number)"},
+        {"a group whose size is no number",
+         {"3", "2", "1e300", "3.000  ", "6.000  ", "0.000  ", "1", "2"},
+         false,
+         "too big",
+         "No bolt group for these inputs (m \u00D7 sv or n \u00D7 sh is too large a number)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         BoltEntry e = Entry(1, c.texts);
         BoltGroup group;
-        EXPECT_EQ(ReadBoltRow(e.Texts, group), c.valid);
+        NoGroupReason why;
+        EXPECT_EQ(ReadBoltRow(e.Texts, group, &why), c.valid);
+        EXPECT_EQ(why.sentence, QString::fromUtf8(c.sentence));
         const BoltEntry shown = WithValidResults(e);
-        EXPECT_EQ(shown.Texts[kTextC], c.valid ? c.texts[kTextC] : QString());
+        EXPECT_EQ(shown.Texts[kTextC], c.valid ? c.texts[kTextC] : QString::fromUtf8(c.cell));
         EXPECT_EQ(shown.Texts[kTextCPrime], c.valid ? c.texts[kTextCPrime] : QString());
     }
 }

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QToolTip>
 
 using namespace ConnectionTest;
 
@@ -45,9 +47,11 @@ private Q_SLOTS:
     void init();
     void resultOfChangedInputsIsDropped_data();
     void resultOfChangedInputsIsDropped();
-    void rowWithoutCoefficientsShowsNone_data();
-    void rowWithoutCoefficientsShowsNone();
-    void saveStoresNoResultsOfARowWithoutCoefficients();
+    void rowWithoutCoefficientsSaysWhy_data();
+    void rowWithoutCoefficientsSaysWhy();
+    void saveStoresWhyARowHasNoCoefficients();
+    void reasonIsTheCellsToolTip();
+    void selectedInputsFollowTheCurrentRow();
     void tabCommitsAndMovesToTheNextCell();
     void tabWithoutAnEditorKeepsEveryKey();
     void tabOnACellNeverReachesClearEntries();
@@ -108,33 +112,41 @@ void BoltGridTest::resultOfChangedInputsIsDropped()
         QCOMPARE(p.Grid().TextMatrix(1, 8), QString());
 }
 
-void BoltGridTest::rowWithoutCoefficientsShowsNone_data()
+void BoltGridTest::rowWithoutCoefficientsSaysWhy_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("no vertical row") << 1 << "0";
-    QTest::newRow("no horizontal row") << 2 << "0";
-    QTest::newRow("more bolts a line than a count holds") << 1 << "99999";
-    QTest::newRow("two bolts on one spot vertically") << 3 << "0";
-    QTest::newRow("two bolts on one spot horizontally") << 4 << "0";
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no vertical row") << 1 << "0"
+                                     << "m below 1";
+    QTest::newRow("no horizontal row") << 2 << "0"
+                                       << "n below 1";
+    QTest::newRow("more bolts a line than a count holds") << 1 << "99999"
+                                                          << "m > 32,767";
+    QTest::newRow("two bolts on one spot vertically") << 3 << "0"
+                                                      << "sv is 0";
+    QTest::newRow("two bolts on one spot horizontally") << 4 << "0"
+                                                        << "sh is 0";
 }
 
-// Once kept the pair of the inputs before, which Save then stored with the new inputs.
-void BoltGridTest::rowWithoutCoefficientsShowsNone()
+// Once kept the pair of the inputs before, which Save then stored with the new inputs; then showed
+// blank results without a word of why.
+void BoltGridTest::rowWithoutCoefficientsSaysWhy()
 {
     QFETCH(int, column);
     QFETCH(QString, typed);
+    QFETCH(QString, why);
     Page p;
     p.TypeRow(2, {"3", "2", "3", "3", "6", "0"});
     QVERIFY(!p.Grid().TextMatrix(2, 7).trimmed().isEmpty());
     p.Type(2, column, typed);
-    QCOMPARE(p.Grid().TextMatrix(2, 7), QString());
+    QCOMPARE(p.Grid().TextMatrix(2, 7), why);
     QCOMPARE(p.Grid().TextMatrix(2, 8), QString());
     GuiTest::ClickCell(p.Grid(), 2, 1);
-    QCOMPARE(p.Bolt().XxFlex()->TextMatrix(2, 1), QString());
+    QCOMPARE(p.Bolt().XxFlex()->TextMatrix(2, 1), why + QStringLiteral("   "));
 }
 
-void BoltGridTest::saveStoresNoResultsOfARowWithoutCoefficients()
+void BoltGridTest::saveStoresWhyARowHasNoCoefficients()
 {
     // A file of an earlier run: row 1 with a count of 0 and a pair, row 2 sound.
     BoltFunctions::BoltEntryList stored(2);
@@ -147,7 +159,8 @@ void BoltGridTest::saveStoresNoResultsOfARowWithoutCoefficients()
     QVERIFY(BoltFunctions::Write_BoltInputData(stored, path).written);
 
     Page p;
-    QCOMPARE(p.Grid().TextMatrix(1, 7), QString());
+    QCOMPARE(p.Grid().TextMatrix(1, 7), QStringLiteral("m below 1")); // why, not the pair stored
+    QCOMPARE(p.Grid().TextMatrix(1, 8), QString());
     QCOMPARE(p.Grid().TextMatrix(2, 7), QStringLiteral("3.000  ")); // shown as stored
     p.Type(3, 1, "4");                                              // an incomplete row
     BoxAnswer answer;
@@ -157,10 +170,73 @@ void BoltGridTest::saveStoresNoResultsOfARowWithoutCoefficients()
     BoltFunctions::BoltEntryList saved;
     QCOMPARE(BoltFunctions::Read_BoltInputData(saved, path).status, BoltFunctions::ReadStatus::Loaded);
     QCOMPARE(saved.size(), size_t(3));
-    QCOMPARE(saved[0].Texts[6], QString());
+    QCOMPARE(saved[0].Texts[6], QStringLiteral("m below 1"));
     QCOMPARE(saved[0].Texts[7], QString());
     QCOMPARE(saved[1].Texts[6], QStringLiteral("3.000  "));
     QCOMPARE(saved[2].Texts[6], QString());
+}
+
+void BoltGridTest::reasonIsTheCellsToolTip()
+{
+    Page p;
+    p.TypeRow(2, {"3", "2", "0", "3", "6", "0"});
+    p.TypeRow(3, {"3", "2", "3", "3", "6", "0"});
+    GuiTest::ClickCell(p.Grid(), 2, 1);
+    const QString why = QStringLiteral("No bolt group for these inputs (sv must be above 0 where m is above 1)");
+    const auto hover = [](FlexGrid &grid, int row, int col) {
+        QWidget *viewport = grid.viewport();
+        const QPoint at = viewport->mapFrom(&grid, grid.CellRect(row, col).center());
+        QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &help);
+    };
+    hover(p.Grid(), 2, 7);
+    QTRY_COMPARE(QToolTip::text(), why);
+    hover(*p.Bolt().XxFlex(), 2, 1); // C of the Selected Inputs
+    QTRY_COMPARE(QToolTip::text(), why);
+    hover(p.Grid(), 3, 7); // a row with coefficients has no reason to give
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+}
+
+// The Selected Inputs once showed the angle just committed beside the C of the angle before, until
+// the row was clicked again.
+void BoltGridTest::selectedInputsFollowTheCurrentRow()
+{
+    Page p;
+    p.TypeRow(15, {"2", "2", "3", "3", "5", "1400"});
+    FlexGrid &values = *p.Bolt().XxFlex();
+    p.Grid().ShowCell(15, 1);
+    GuiTest::ClickCell(p.Grid(), 15, 6);
+    const QString c1400 = p.Grid().TextMatrix(15, 7);
+    QCOMPARE(values.TextMatrix(1, 1), QStringLiteral(u"1400.000\u00B0  "));
+    QCOMPARE(values.TextMatrix(2, 1), c1400.trimmed() + QStringLiteral("   "));
+
+    // On its angle: F2, Ctrl+A, 30, Enter (the last row: Enter stays on it).
+    KeyToFocus(Qt::Key_F2);
+    QVERIFY(p.Bolt().EdiTxt()->isVisible());
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    KeysToFocus(QStringLiteral("30"));
+    KeyToFocus(Qt::Key_Return);
+    const QString c30 = p.Grid().TextMatrix(15, 7);
+    QVERIFY(c30 != c1400);
+    QCOMPARE(c30, CText({2, 2, 3, 3, 5, 30}));
+    QCOMPARE(values.TextMatrix(1, 1), QStringLiteral(u"30.000\u00B0  "));
+    QCOMPARE(values.TextMatrix(2, 1), c30.trimmed() + QStringLiteral("   "));
+    QCOMPARE(values.TextMatrix(3, 1), p.Grid().TextMatrix(15, 8).trimmed() + QStringLiteral("   "));
+
+    // A count of 0: the panel says why at once, as the row does.
+    GuiTest::ClickCell(p.Grid(), 15, 1);
+    KeysToFocus(QStringLiteral("0"));
+    KeyToFocus(Qt::Key_Return);
+    QCOMPARE(p.Grid().TextMatrix(15, 7), QStringLiteral("m below 1"));
+    QCOMPARE(p.Bolt().CcFlex()->TextMatrix(0, 1), QStringLiteral("0    "));
+    QCOMPARE(values.TextMatrix(2, 1), QStringLiteral("m below 1   "));
+    QCOMPARE(values.TextMatrix(3, 1), QString());
+
+    // Delete empties an input: the panel empties it too, and C with it.
+    GuiTest::ClickCell(p.Grid(), 15, 6);
+    KeyToFocus(Qt::Key_Delete);
+    QCOMPARE(values.TextMatrix(1, 1), QString());
+    QCOMPARE(values.TextMatrix(2, 1), QString());
 }
 
 // Tab once moved the focus to a button, so that the keys typed after it were lost.
@@ -281,7 +357,12 @@ void BoltGridTest::closingTheWindowEndsACalculation()
         KeyToFocus(Qt::Key_Return);
     }
     bool closed = false;
-    AtFirstYield(*tab->Bolt(), [&] { closed = window->close(); });
+    // The rows were never saved: the close asks first, and is answered Don't Save.
+    BoxAnswer answer;
+    AtFirstYield(*tab->Bolt(), [&] {
+        answer.Expect(QMessageBox::Discard);
+        closed = window->close();
+    });
     grid.setFocus();
     grid.SetCurrentCell(1, 6);
     KeysToFocus(QStringLiteral("30"));

@@ -70,9 +70,9 @@ void ConnectionPageTest::boltRowComputedAsTheManualTabulates()
     QCOMPARE(p.Grid().TextMatrix(1, 8), QString());
     p.Type(1, 5, "6");
     QCOMPARE(p.Grid().TextMatrix(1, 7), c);
-    // A count too large for a group shows no results, never those of the count before.
+    // A count too large for a group shows why it has no results, never those of the count before.
     p.Type(1, 1, "99999");
-    QCOMPARE(p.Grid().TextMatrix(1, 7), QString());
+    QCOMPARE(p.Grid().TextMatrix(1, 7), QStringLiteral("m > 32,767"));
     QCOMPARE(p.Grid().TextMatrix(1, 8), QString());
 }
 
@@ -149,8 +149,20 @@ void ConnectionPageTest::rowButtonsKeepSixteenRowsAndRefillSavedRows()
         BoxAnswer answer;
         answer.Expect();
         p.Bolt().SaveButton()->click();
-        for (int i = 0; i < 4; ++i)
+        // Row 19 holds entries: "-" asks first, as Clear Entries does.
+        answer.Expect(QMessageBox::No);
+        p.Bolt().RemRowButton()->click();
+        QCOMPARE(answer.text, QStringLiteral("Are you sure you really want to remove Row 19 and its Entries?"));
+        QCOMPARE(answer.title, QStringLiteral("Warning:"));
+        QCOMPARE(answer.icon, QMessageBox::Critical);
+        QCOMPARE(p.Grid().Rows(), 20);
+        QCOMPARE(p.Grid().TextMatrix(19, 2), QStringLiteral("4"));
+        answer.Expect(QMessageBox::Yes);
+        p.Bolt().RemRowButton()->click();
+        QCOMPARE(answer.shown, 3);  // the save's, then the two questions
+        for (int i = 0; i < 3; ++i) // rows without entries go without a question
             p.Bolt().RemRowButton()->click();
+        QCOMPARE(answer.shown, 3);
         QCOMPARE(p.Grid().Rows(), 16);
         QVERIFY(!p.Bolt().RemRowButton()->isEnabled());
         p.Bolt().RemRowButton()->click();
@@ -263,7 +275,7 @@ void ConnectionPageTest::arrowKeysInTheListChooseTheConfiguration()
     QCOMPARE(list->currentRow(), 1);
     QCOMPARE(p.Weld().WeldConfig(), 2);
     QCOMPARE(p.Weld().WeldFlex()->TextMatrix(1, 1), QStringLiteral("5.000     ")); // its entries kept
-    p.ChooseConfig(4); // a click still chooses
+    p.ChooseConfig(4);                                                             // a click still chooses
     QCOMPARE(p.Weld().WeldConfig(), 4);
 }
 

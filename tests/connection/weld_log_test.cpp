@@ -81,7 +81,9 @@ TEST(WeldLog, ClosingTexts)
     EXPECT_EQ(ClosingText(RunEnd::Aborted), QStringLiteral("\n\n ** Iteration ABORTED !\n\n"
                                                            " Reference: AISC Construction Manual\n"
                                                            "            13th Edition"));
-    EXPECT_EQ(ClosingText(RunEnd::NoGroup, QStringLiteral("why")), QStringLiteral("\n\n ** why !"));
+    EXPECT_EQ(ClosingText(RunEnd::NoGroup, {QStringLiteral("why"), {}}), QStringLiteral("\n\n ** why !"));
+    EXPECT_EQ(ClosingText(RunEnd::NoGroup, {QStringLiteral("why"), QStringLiteral(" do this.")}),
+              QStringLiteral("\n\n ** why !\n\n do this."));
     EXPECT_EQ(GoverningSenseText(LoadSense::Toward),
               QStringLiteral("\n\n ** Governing: P inclined toward\n            the weld group"));
     EXPECT_EQ(GoverningSenseText(LoadSense::Away),
@@ -89,24 +91,46 @@ TEST(WeldLog, ClosingTexts)
     EXPECT_EQ(GoverningSenseText(LoadSense::One), QString());
 }
 
-// A group over the segment limit was once reported as "L must be above 0".
+// A group over the segment limit was once reported as "L must be above 0", then without a word of
+// why so small a group is refused or what to change.
 TEST(WeldLog, NoGroupReasons)
 {
+    const char *const kOver = "Weld group over the segment limit (1,000,000 segments)";
     const struct {
         const char *name;
         int config;
         double L, kL, aL, angle;
+        int segmentsPerUnit;
         const char *reason;
+        const char *wayOut;
     } cases[] = {
-        {"L of 0", 2, 0, 5, 2.5, 0, "No weld group for these parameters (L must be above 0)"},
-        {"kL ignored by configuration 1", 1, 0, 5, 2.5, 0, "No weld group for these parameters (L must be above 0)"},
-        {"aL that overflows when scaled", 2, 0.001, 5, 1e306, 0,
-         "No weld group for these parameters (a value is too large)"},
-        {"kL a thousandth of L", 2, 1000, 1, 2.5, 30, "Weld group over the segment limit (1,000,000 segments)"},
-        {"a long single line", 1, 1e7, 0, 2.5, 30, "Weld group over the segment limit (1,000,000 segments)"},
+        {"L of 0", 2, 0, 5, 2.5, 0, 8, "No weld group for these parameters (L must be above 0)", ""},
+        {"kL ignored by configuration 1", 1, 0, 5, 2.5, 0, 8, "No weld group for these parameters (L must be above 0)",
+         ""},
+        {"aL that overflows when scaled", 2, 0.001, 5, 1e306, 0, 8,
+         "No weld group for these parameters (a value is too large)", ""},
+        // Two lines of 100,000 units: 1,600,000 segments at 1/8", 800,000 at 1/4".
+        {"kL a thousandth of L", 2, 1000, 1, 2.5, 30, 8, kOver,
+         " The group is scaled so that kL is 100 units: 1,600,000 segments of 1/8\". For fewer, choose a coarser "
+         "segment length (1/4\" is within the limit), or a larger kL relative to L."},
+        // A box 161 in. round: kL to 100 units makes it 32,200, 1,030,400 segments at 1/32".
+        {"a small box of a short kL", 4, 80, 0.5, 3, 45, 32, kOver,
+         " The group is scaled so that kL is 100 units: 1,030,400 segments of 1/32\". For fewer, choose a coarser "
+         "segment length (1/16\" is within the limit), or a larger kL relative to L."},
+        {"the same box of a short L", 4, 0.5, 80, 3, 45, 32, kOver,
+         " The group is scaled so that L is 100 units: 1,030,400 segments of 1/32\". For fewer, choose a coarser "
+         "segment length (1/16\" is within the limit), or a larger L relative to kL."},
+        {"no coarser length within the limit", 4, 80, 0.01, 3, 45, 4, kOver,
+         " The group is scaled so that kL is 100 units: 6,400,800 segments of 1/4\". For fewer, choose a larger kL "
+         "relative to L."},
+        {"a long single line", 1, 1e7, 0, 2.5, 30, 8, kOver,
+         " L above 100 is taken as it stands: 160,000,000 segments of 1/8\". For fewer, choose a shorter L."},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(NoGroupReason(c.config, c.L, c.kL, c.aL, c.angle), QString::fromLatin1(c.reason)) << c.name;
+    for (const auto &c : cases) {
+        const NoGroupText text = NoGroupReason(c.config, c.L, c.kL, c.aL, c.angle, c.segmentsPerUnit);
+        EXPECT_EQ(text.reason, QString::fromLatin1(c.reason)) << c.name;
+        EXPECT_EQ(text.wayOut, QString::fromLatin1(c.wayOut)) << c.name;
+    }
 }
 
 } // namespace

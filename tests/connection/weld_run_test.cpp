@@ -127,29 +127,51 @@ void WeldRunTest::tabCommitsMovesAndGivesUpAChangedResult()
 
 void WeldRunTest::groupWithoutCoefficientSaysWhy_data()
 {
+    QTest::addColumn<int>("config");
+    QTest::addColumn<int>("segmentLength"); // index of the segment-length list
     QTest::addColumn<QStringList>("parameters");
     QTest::addColumn<QString>("message");
-    QTest::newRow("L of 0") << QStringList{"0", "5", "2.5", "0"}
+    QTest::newRow("L of 0") << 2 << 1 << QStringList{"0", "5", "2.5", "0"}
                             << " ** No weld group for these parameters (L must be above 0) !";
     // kL is brought to 100, L to 100,000: two lines of 800,000 segments each at 1/8".
     QTest::newRow("over the segment limit")
-        << QStringList{"1000", "1", "2.5", "30"} << " ** Weld group over the segment limit (1,000,000 segments) !";
+        << 2 << 1 << QStringList{"1000", "1", "2.5", "30"}
+        << " ** Weld group over the segment limit (1,000,000 segments) !\n\n The group is scaled so that kL is 100 "
+           "units: 1,600,000 segments of 1/8\". For fewer, choose a coarser segment length (1/4\" is within the "
+           "limit), or a larger kL relative to L.";
+    // A box 161 in. round, refused once without a word of why or what to change.
+    QTest::newRow("a small box of a short kL")
+        << 4 << 3 << QStringList{"80", "0.5", "3", "45"}
+        << " ** Weld group over the segment limit (1,000,000 segments) !\n\n The group is scaled so that kL is 100 "
+           "units: 1,030,400 segments of 1/32\". For fewer, choose a coarser segment length (1/16\" is within the "
+           "limit), or a larger kL relative to L.";
 }
 
 // A group over the segment limit was once reported as "L must be above 0".
 void WeldRunTest::groupWithoutCoefficientSaysWhy()
 {
+    QFETCH(int, config);
+    QFETCH(int, segmentLength);
     QFETCH(QStringList, parameters);
     QFETCH(QString, message);
     Page p;
     p.ShowWeldTab();
-    p.ChooseConfig(2);
+    p.ChooseConfig(config);
+    GuiTest::Pick(p.Weld().WeldStripBox(), p.Weld().WeldStripBox()->itemText(segmentLength));
     p.TypeWeldParams(parameters);
     p.Weld().StartIterationButton()->click();
     QVERIFY2(p.Log().endsWith(message), qPrintable(p.Log()));
     QCOMPARE(p.Weld().CBox()->text(), QString());
     QVERIFY(p.Weld().StartIterationButton()->isEnabled());
     QVERIFY(!p.Weld().StopIterationButton()->isEnabled());
+
+    // The way out taken: the next coarser segment length computes the group.
+    if (segmentLength == 3) {
+        GuiTest::Pick(p.Weld().WeldStripBox(), p.Weld().WeldStripBox()->itemText(2));
+        p.Weld().StartIterationButton()->click();
+        QVERIFY2(p.Log().endsWith(QStringLiteral("Manual, 13th Edition")), qPrintable(p.Log()));
+        QVERIFY(!p.Weld().CBox()->text().isEmpty());
+    }
 }
 
 // The log once stayed scrolled to the entry before the closing text. The box is made a few lines

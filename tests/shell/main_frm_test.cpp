@@ -6,6 +6,8 @@
 #include "../common/main_window_helpers.h"
 #include "browse/browse_page.h"
 #include "browse/browse_tab.h"
+#include "find/find_page.h"
+#include "find/find_tab.h"
 #include "platform/flex_grid.h"
 #include "platform/settings.h"
 #include "shapedata/data_proc.h"
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -73,7 +76,8 @@ private Q_SLOTS:
     void alwaysOnTopTogglesAndIsStoredAtOnce();
     void readOutToggleAndTheTabSwitch();
     void tabSwitchShowsThePageAndResets();
-    void shortcutsWinOverATextBox();
+    void shortcutsWinOverATextBoxButCut();
+    void ctrlXInABoxThatTakesNoTypingExits();
     void printOnTheBrowsePageShowsThePreview();
     void topmostDropsWhileAModalWindowIsOpen();
     void aboutBoxTextsAndReadOut();
@@ -341,24 +345,61 @@ void MainFrmTest::tabSwitchShowsThePageAndResets()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void MainFrmTest::shortcutsWinOverATextBox()
+// Ctrl+X in a text box once ended the program, cutting nothing.
+void MainFrmTest::shortcutsWinOverATextBoxButCut()
 {
     MainFrm &w = Start();
     QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("OptButton1")), Qt::LeftButton);
-    auto *box = new QLineEdit(w.Page(MainFrm::TabFind));
-    box->setText(QStringLiteral("abc"));
-    box->show();
+    QComboBox *box = static_cast<FindTab *>(w.Page(MainFrm::TabFind))->Page()->Value();
     box->setFocus();
-    box->selectAll();
     QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("50"));
+    QCOMPARE(box->currentText(), QStringLiteral("50"));
     QTest::keyClick(box, Qt::Key_T, Qt::ControlModifier);
     QVERIFY(w.AlwaysOnTop());
     QTest::keyClick(box, Qt::Key_R, Qt::ControlModifier);
     QVERIFY(w.ReadOutLoud());
-    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier); // Exit, not Cut
-    QCOMPARE(box->text(), QStringLiteral("abc"));
+
+    // Cut, Copy and Paste are the box's own.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(w.isVisible());
+    QCOMPARE(box->currentText(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("50"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->currentText(), QStringLiteral("50"));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("50"));
+    QCOMPARE(box->currentText(), QStringLiteral("50"));
+    QCOMPARE(Stored("ShapeType"), GuiTest::kNotStored); // no close ran
+
+    // Away from a box being typed in, Ctrl+X is Exit.
+    FlexGrid *grid = static_cast<FindTab *>(w.Page(MainFrm::TabFind))->Page()->ShapeFlex();
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
     QVERIFY(!w.isVisible());
     QCOMPARE(Stored("ShapeType"), QStringLiteral("0")); // the close ran
+}
+
+// A box that takes no typing has nothing to cut: Ctrl+X there is Exit.
+void MainFrmTest::ctrlXInABoxThatTakesNoTypingExits()
+{
+    MainFrm &w = Start();
+    auto *box = new QLineEdit(w.Page(MainFrm::TabFind));
+    box->setText(QStringLiteral("abc"));
+    box->setReadOnly(true);
+    box->show();
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("OptButton1")), Qt::LeftButton);
+    box->setFocus();
+    box->selectAll();
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("abc"));
+    QVERIFY(!w.isVisible());
 }
 
 void MainFrmTest::printOnTheBrowsePageShowsThePreview()
