@@ -46,10 +46,14 @@ inline void ToggleCheck(QTreeWidget *list, int row)
 }
 
 // Chooses the second row with the arrow key, from the first that the focus makes current, and
-// presses Enter there, as a user does without the mouse.
+// presses Enter there, as a user does without the mouse. The focus makes the first row current only
+// once the dialog is active, which a loaded machine may not have done yet: the first row is made
+// current here as the focus would, so that the arrow key always starts from it.
 inline void ChooseSecondRowAndEnter(QTreeWidget *list)
 {
     list->setFocus();
+    if (!list->currentItem())
+        list->setCurrentItem(list->topLevelItem(0));
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
 }
