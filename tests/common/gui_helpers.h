@@ -95,14 +95,6 @@ inline void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModi
     QTest::keyClick(FocusWidget(), key, modifiers);
 }
 
-// Ctrl and a letter as the platform sends them: the control character as the text (Ctrl+A is 1),
-// where QTest would send the letter itself, which a text box would take as typed.
-inline void CtrlKeyToFocus(Qt::Key letter)
-{
-    const QChar control(static_cast<char16_t>(letter - Qt::Key_A + 1));
-    QTest::sendKeyEvent(QTest::Click, FocusWidget(), letter, QString(control), Qt::ControlModifier);
-}
-
 // While it lives, keeps every widget that takes the focus.
 class FocusLog {
 public:

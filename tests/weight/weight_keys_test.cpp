@@ -409,7 +409,7 @@ struct ImperialRows {
     {
         GuiTest::ClickCell(*grid, row, col);
         KeyToFocus(Qt::Key_F2);
-        GuiTest::CtrlKeyToFocus(Qt::Key_A);
+        KeyToFocus(Qt::Key_A, Qt::ControlModifier);
         KeysToFocus(keys);
         KeyToFocus(Qt::Key_Return);
     }
