@@ -112,6 +112,7 @@ BoltPage::BoltPage(PageHost host, QString dataPath, QWidget *parent)
     cFlex_ = new FlexGrid(this);
     cFlex_->setObjectName(QStringLiteral("cFlex"));
     cFlex_->setGeometry(kCFlex);
+    cFlex_->SetTabKeyToHandlers(true);
     ediTxt_ = new TextBox(this);
     ediTxt_->setObjectName(QStringLiteral("EdiTxt"));
     ediTxt_->setFrame(false);

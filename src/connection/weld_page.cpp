@@ -88,6 +88,7 @@ WeldPage::WeldPage(PageHost host, QWidget *parent) : QWidget(parent), host_(std:
     weldFlex_ = new FlexGrid(this);
     weldFlex_->setObjectName(QStringLiteral("WeldFlex"));
     weldFlex_->setGeometry(kWeldFlex);
+    weldFlex_->SetTabKeyToHandlers(true);
     ediTxtA_ = new TextBox(this);
     ediTxtA_->setObjectName(QStringLiteral("EdiTxtA"));
     ediTxtA_->setFrame(false);

@@ -8,12 +8,9 @@ namespace EntryGate {
 
 void GuardPastes(TextBox &box, std::function<EntryRules::Kind()> kind, Warning warning)
 {
-    box.SetPasteGate([&box, kind = std::move(kind), warning = std::move(warning)](const QString &text) {
-        std::optional<QString> taken = EntryRules::Judge(kind(), text);
-        if (!taken)
-            MsgBox(box.window(), warning.text, MsgIcon::Critical, warning.title);
-        return taken;
-    });
+    box.SetPasteGate(
+        [kind = std::move(kind)](const QString &text) { return EntryRules::Judge(kind(), text); },
+        [&box, warning = std::move(warning)] { MsgBox(box.window(), warning.text, MsgIcon::Critical, warning.title); });
 }
 
 void GuardPastes(TextBox &box, EntryRules::Kind kind, Warning warning)

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,14 +17,32 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
 }
 
-bool TextBox::event(QEvent *event)
+namespace {
+
+// A control floated over a grid that keeps Tab for its handlers: Tab and Shift+Tab go to them
+// before Qt would move the focus; Ctrl+Tab goes to the grid, which leaves itself (the control
+// commits as it loses the focus to the grid). True when the key was dealt with here.
+bool KeptTab(bool tabToHandlers, QWidget *grid, QEvent *event, const std::function<void(QKeyEvent *)> &toHandlers)
 {
-    // Qt moves the focus on Tab before the key reaches keyPressEvent.
-    if (tabToHandlers_ && event->type() == QEvent::KeyPress && VbKey::IsFocusTab(*static_cast<QKeyEvent *>(event))) {
-        keyPressEvent(static_cast<QKeyEvent *>(event));
+    if (!tabToHandlers || event->type() != QEvent::KeyPress)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (grid && VbKey::IsLeaveTab(*key)) {
+        QCoreApplication::sendEvent(grid, key);
         return true;
     }
-    return QLineEdit::event(event);
+    if (!VbKey::IsFocusTab(*key))
+        return false;
+    toHandlers(key);
+    return true;
+}
+
+} // namespace
+
+bool TextBox::event(QEvent *event)
+{
+    return KeptTab(tabToHandlers_, focusOnHide_, event, [this](QKeyEvent *key) { keyPressEvent(key); })
+           || QLineEdit::event(event);
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
@@ -59,32 +78,57 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-void TextBox::Paste(const QString &text)
+void TextBox::SetPasteGate(PasteGate gate, std::function<void()> refused)
+{
+    pasteGate_ = std::move(gate);
+    refused_ = std::move(refused);
+}
+
+bool TextBox::Paste(const QString &text)
+{
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const Pasted pasted = PasteOver(text, at, hasSelectedText() ? static_cast<int>(selectedText().size()) : 0);
+    if (pasted == Pasted::Refused)
+        WarnRefused();
+    return pasted == Pasted::Taken;
+}
+
+TextBox::Pasted TextBox::PasteOver(const QString &text, int at, int length)
 {
     if (isReadOnly())
-        return;
+        return Pasted::Nothing;
     QString pasted = text;
     if (pasted.endsWith(u'\n'))
         pasted.chop(1);
     if (pasted.endsWith(u'\r'))
         pasted.chop(1);
     if (pasted.isEmpty())
-        return;
+        return Pasted::Nothing;
     QString left = this->text();
-    const qsizetype at = hasSelectedText() ? selectionStart() : cursorPosition();
-    left.replace(at, hasSelectedText() ? selectedText().size() : 0, pasted);
-    std::optional<QString> taken = left;
-    if (pasteGate_) {
-        judging_ = true;
-        taken = pasteGate_(left);
-        judging_ = false;
-    }
+    left.replace(at, length, pasted);
+    const std::optional<QString> taken = pasteGate_ ? pasteGate_(left) : left;
     if (!taken)
+        return Pasted::Refused;
+    // The whole text is replaced through the selection: removing a selection begins an undo step
+    // of its own, so Ctrl+Z gives back the text from before the paste in one step, also when the
+    // gate wrote the entry otherwise (setText would have emptied the undo history).
+    const int caret = *taken == left ? at + static_cast<int>(pasted.size()) : static_cast<int>(taken->size());
+    selectAll();
+    insert(*taken);
+    // A caret moved ends the step, so that what is typed next is undone apart from the paste.
+    if (caret > 0)
+        setCursorPosition(caret - 1);
+    setCursorPosition(caret);
+    return Pasted::Taken;
+}
+
+void TextBox::WarnRefused()
+{
+    if (!refused_)
         return;
-    if (*taken == left)
-        insert(pasted); // the caret after the paste, and the paste undone as one step
-    else
-        setText(*taken);
+    judging_ = true;
+    refused_();
+    judging_ = false;
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
@@ -118,13 +162,19 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
 
 void TextBox::dropEvent(QDropEvent *event)
 {
-    if (isReadOnly() || !event->mimeData()->hasText()) {
-        event->ignore();
+    const Pasted pasted = event->mimeData()->hasText()
+                              ? PasteOver(event->mimeData()->text(), cursorPositionAt(event->position().toPoint()), 0)
+                              : Pasted::Nothing;
+    if (pasted == Pasted::Taken) {
+        event->acceptProposedAction();
         return;
     }
-    setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    Paste(event->mimeData()->text());
-    event->acceptProposedAction();
+    // Nothing arrived, so the source must not act on the drop: a move would delete its text.
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+    // The warning comes once the drop is answered, not while the source waits for the answer.
+    if (pasted == Pasted::Refused)
+        QMetaObject::invokeMethod(this, &TextBox::WarnRefused, Qt::QueuedConnection);
 }
 
 void TextBox::focusOutEvent(QFocusEvent *event)
@@ -137,11 +187,8 @@ void TextBox::focusOutEvent(QFocusEvent *event)
 
 bool DropList::event(QEvent *event)
 {
-    if (tabToHandlers_ && event->type() == QEvent::KeyPress && VbKey::IsFocusTab(*static_cast<QKeyEvent *>(event))) {
-        keyPressEvent(static_cast<QKeyEvent *>(event));
-        return true;
-    }
-    return QComboBox::event(event);
+    return KeptTab(tabToHandlers_, focusOnHide_, event, [this](QKeyEvent *key) { keyPressEvent(key); })
+           || QComboBox::event(event);
 }
 
 void DropList::keyPressEvent(QKeyEvent *event)

@@ -16,7 +16,8 @@ public:
     explicit TextBox(QWidget *parent = nullptr);
 
     // A cell editor keeps Tab and Shift+Tab for its handlers (which commit and move to another cell)
-    // instead of letting them move the focus to the next control.
+    // instead of letting them move the focus to the next control; Ctrl+Tab and Ctrl+Shift+Tab go to
+    // its grid (SetFocusOnHide), which they leave.
     void SetTabKeyToHandlers(bool on) { tabToHandlers_ = on; }
     // A cell editor hidden while it has the focus hands it to its grid, never to the next control of
     // the window (a button a following key would press).
@@ -24,15 +25,15 @@ public:
 
     // Judges a paste by the whole text it would leave in the box: answers the text the box takes
     // (that text, or the same entry written otherwise), or nothing to refuse the paste, which then
-    // leaves the box as it was. A gate that refuses tells the user why; the box raises no LostFocus
-    // while its gate runs, so that a warning taking the focus commits nothing.
+    // leaves the box as it was, its undo history included. `refused` tells the user why; the box
+    // raises no LostFocus meanwhile, so that a warning taking the focus commits nothing.
     using PasteGate = std::function<std::optional<QString>(const QString &text)>;
-    void SetPasteGate(PasteGate gate) { pasteGate_ = std::move(gate); }
+    void SetPasteGate(PasteGate gate, std::function<void()> refused = {});
 
     // Pastes `text` over the selection, or at the caret, less one line end at its end: whole, as one
-    // Change, never through the KeyPress handlers, which steer typing only. A box without a gate
-    // takes every paste.
-    void Paste(const QString &text);
+    // Change and one undo step, whatever form the gate writes it in; never through the KeyPress
+    // handlers, which steer typing only. A box without a gate takes every paste. True when taken.
+    bool Paste(const QString &text);
 
 Q_SIGNALS:
     // Key-down code (see VbKey); a handler that sets it to 0 swallows the key.
@@ -55,9 +56,15 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    enum class Pasted { Taken, Refused, Nothing };
+    // The paste of `text` over `length` characters from `at`.
+    Pasted PasteOver(const QString &text, int at, int length);
+    void WarnRefused();
+
     bool tabToHandlers_ = false;
     bool judging_ = false;
     PasteGate pasteGate_;
+    std::function<void()> refused_;
     QPointer<QWidget> focusOnHide_;
 };
 

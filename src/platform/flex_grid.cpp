@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -622,12 +623,43 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
 
 bool FlexGrid::event(QEvent *event)
 {
-    // Qt would move the focus on Tab before the key reaches keyPressEvent.
-    if (event->type() == QEvent::KeyPress && VbKey::IsFocusTab(*static_cast<QKeyEvent *>(event))) {
-        keyPressEvent(static_cast<QKeyEvent *>(event));
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (VbKey::IsLeaveTab(*key)) {
+            LeaveByTab(VbKey::TabForward(*key));
+            return true;
+        }
+        // Qt would move the focus on Tab before the key reaches keyPressEvent.
+        if (tabToHandlers_ && VbKey::IsFocusTab(*key)) {
+            keyPressEvent(static_cast<QKeyEvent *>(event));
+            return true;
+        }
     }
     return QTableWidget::event(event);
+}
+
+void FlexGrid::LeaveByTab(bool next)
+{
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    // From the grid's place in the focus chain, never the editor's: the editor lies after the grid.
+    QTableWidget::focusNextPrevChild(next);
+}
+
+void FlexGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableWidget::focusInEvent(event);
+    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason)
+        return;
+    // Reached by the keyboard: the keys act on the current cell, so it is a cell the user sees, not
+    // one hidden under the fixed rows and columns or scrolled away.
+    const int fr = std::min(fixedRows_, rowCount());
+    const int fc = std::min(fixedCols_, columnCount());
+    if (fr >= rowCount() || fc >= columnCount())
+        return;
+    if (Row() < fr || Col() < fc)
+        SetCurrentCell(std::max(Row(), fr), std::max(Col(), fc));
+    ShowCell(Row(), Col());
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)

@@ -11,9 +11,10 @@
 // Setting the current cell or the selection from code raises LeaveCell when the current cell moves,
 // but never SelChange: that is raised only for a change the user makes.
 //
-// Tab and Shift+Tab never move the focus out of the grid: they go to the key handlers as other keys
-// do (KeyDown 9, then KeyPress 9), so that a Tab pressed after an edit cannot land the next keys on
-// a button or a list.
+// Tab and Shift+Tab move the focus to the next and previous control, as everywhere else, but in a
+// grid whose cells are typed into: there they go to the key handlers as other keys do (KeyDown 9,
+// then KeyPress 9), so that a Tab pressed after an edit cannot land the next keys on a button or a
+// list. Ctrl+Tab and Ctrl+Shift+Tab leave any grid.
 
 #include <QTableWidget>
 
@@ -37,6 +38,13 @@ public:
     // More fixed rows (columns) than the grid has make all of them fixed.
     void SetFixedRows(int rows);
     void SetFixedCols(int cols);
+
+    // A grid whose cells are typed into keeps Tab and Shift+Tab for its key handlers.
+    void SetTabKeyToHandlers(bool on) { tabToHandlers_ = on; }
+    bool TabKeyToHandlers() const { return tabToHandlers_; }
+    // Moves the focus to the control after (before) the grid; an open cell editor, which hands the
+    // focus back to the grid, commits first, as a click elsewhere commits it.
+    void LeaveByTab(bool next);
 
     bool Contains(int row, int col) const;
     QString TextMatrix(int row, int col) const;
@@ -127,6 +135,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -158,4 +167,5 @@ private:
     QTableView *left_ = nullptr;   // fixed columns, scrolls up and down with the table
     QTableView *corner_ = nullptr; // fixed rows x fixed columns
     bool placing_ = false;
+    bool tabToHandlers_ = false;
 };

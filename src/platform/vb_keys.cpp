@@ -110,6 +110,17 @@ bool IsFocusTab(const QKeyEvent &event)
            && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+bool IsLeaveTab(const QKeyEvent &event)
+{
+    return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) && (event.modifiers() & Qt::ControlModifier)
+           && !(event.modifiers() & Qt::AltModifier);
+}
+
+bool TabForward(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier);
+}
+
 bool KeyDownSwallowed(const QKeyEvent &event, const std::function<void(int &, int)> &raise)
 {
     int code = KeyCode(event);

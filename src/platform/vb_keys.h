@@ -49,6 +49,10 @@ int Buttons(Qt::MouseButtons buttons);
 // Tab or Shift+Tab without Ctrl or Alt: the keys with which Qt moves the focus before the control
 // that has it sees them.
 bool IsFocusTab(const QKeyEvent &event);
+// Ctrl+Tab or Ctrl+Shift+Tab (without Alt): the way out of a control that keeps Tab for itself.
+bool IsLeaveTab(const QKeyEvent &event);
+// The direction of a Tab key: forward, or backward with Shift.
+bool TabForward(const QKeyEvent &event);
 
 // Raises a control's key-down event for a key event that has a key-down code; true when the handler
 // swallowed the key by setting the code to 0.

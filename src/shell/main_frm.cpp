@@ -184,6 +184,9 @@ void MainFrm::CreatePages()
     selectionTab_->setObjectName(QStringLiteral("SelectionTab"));
     selectionTab_->setDocumentMode(true);
     selectionTab_->tabBar()->hide();
+    // The option buttons switch the pages: the hidden tab bar is no stop for Tab (the focus sent to
+    // it went nowhere, and Tab from the buttons never reached the page).
+    selectionTab_->tabBar()->setFocusPolicy(Qt::NoFocus);
     selectionTab_->setGeometry(twips(kPagesLeft), twips(kPagesTop), twips(kPageWidthTwips), twips(kPageHeightTwips));
     // One page per tab; a tab whose subsystem is not built yet shows an empty page.
     pages_[TabBrowse] = new BrowseTab(*this);

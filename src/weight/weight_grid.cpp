@@ -42,6 +42,7 @@ WeightGrid::WeightGrid(FlexGrid &grid, TextBox &editor, DropList *sizeList, Unit
     // Tab commits and keeps the cell; neither it nor a hidden editor takes the focus to a button.
     editor_.SetTabKeyToHandlers(true);
     editor_.SetFocusOnHide(&grid_);
+    grid_.SetTabKeyToHandlers(true);
     connect(&grid_, &FlexGrid::LeaveCell, this, &WeightGrid::LeaveCell);
     connect(&grid_, &FlexGrid::KeyDown, this, &WeightGrid::Grid_KeyDown);
     connect(&grid_, &FlexGrid::KeyPress, this, &WeightGrid::Grid_KeyPress);

@@ -24,7 +24,9 @@ struct NumberBox {
     TextBox *box = new TextBox(&window);
     QMap<QString, QString> taken{{QStringLiteral("12.5"), QStringLiteral("12.5")},
                                  {QStringLiteral("1E+2"), QStringLiteral("100")},
-                                 {QStringLiteral("39.25"), QStringLiteral("39.25")}};
+                                 {QStringLiteral("39.25"), QStringLiteral("39.25")},
+                                 {QStringLiteral("3.25"), QStringLiteral("3.25")},
+                                 {QStringLiteral("77.5"), QStringLiteral("77.5")}};
     QStringList judged;
     int keyPresses = 0;
     QStringList changes;
@@ -143,14 +145,15 @@ private Q_SLOTS:
         NumberBox n;
         int lost = 0;
         QObject::connect(n.box, &TextBox::LostFocus, n.box, [&] { ++lost; });
-        n.box->SetPasteGate([&](const QString &) -> std::optional<QString> {
-            QTimer::singleShot(0, [] {
-                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                    box->accept();
-            });
-            QMessageBox::critical(&n.window, QStringLiteral("Warning"), QStringLiteral("Invalid Number Input! "));
-            return std::nullopt;
-        });
+        n.box->SetPasteGate([](const QString &) -> std::optional<QString> { return std::nullopt; },
+                            [&] {
+                                QTimer::singleShot(0, [] {
+                                    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                                        box->accept();
+                                });
+                                QMessageBox::critical(&n.window, QStringLiteral("Warning"),
+                                                      QStringLiteral("Invalid Number Input! "));
+                            });
         bool tookFocus = false;
         QObject::connect(qApp, &QApplication::focusChanged, n.box,
                          [&](QWidget *old, QWidget *) { tookFocus = tookFocus || old == n.box; });
@@ -205,6 +208,100 @@ private Q_SLOTS:
             QCOMPARE(QApplication::focusWidget(), grid);
         }
         QCOMPARE(keys, (QList<int>{90, 91, 90, 91}));
+    }
+
+    // A paste the gate wrote otherwise (1E+2 as 100) replaced the box's text wholesale, which emptied
+    // its undo history: Ctrl+Z left 100. Any paste taken is one undo step; a refused one leaves the
+    // history as it was.
+    void pasteIsOneUndoStepWhateverFormItIsTakenIn_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("caret"); // -1: all of it selected
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("taken"); // empty: refused
+        QTest::newRow("written as its value") << "77" << -1 << "1E+2"
+                                              << "100";
+        QTest::newRow("as pasted, over a selection") << "77" << -1 << "12.5"
+                                                     << "12.5";
+        QTest::newRow("as pasted, at the caret") << "3.25" << 1 << "9"
+                                                 << "39.25";
+        QTest::newRow("at the caret after the text") << "3.2" << 3 << "5"
+                                                     << "3.25";
+        QTest::newRow("refused") << "77" << -1 << "1\n2\n3"
+                                 << "";
+    }
+    void pasteIsOneUndoStepWhateverFormItIsTakenIn()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, caret);
+        QFETCH(QString, pasted);
+        QFETCH(QString, taken);
+        NumberBox n;
+        QTest::keyClicks(n.box, typed);
+        if (caret < 0)
+            n.box->selectAll();
+        else
+            n.box->setCursorPosition(caret);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(n.box, Qt::Key_V, Qt::ControlModifier);
+        if (taken.isEmpty()) {
+            QCOMPARE(n.box->text(), typed);
+            QTest::keyClick(n.box, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(n.box->text(), QString()); // the typing undone: the history is as it was
+            QTest::keyClick(n.box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(n.box->text(), typed);
+            return;
+        }
+        QCOMPARE(n.box->text(), taken);
+        // What is typed next is a step of its own.
+        QTest::keyClick(n.box, Qt::Key_End);
+        QTest::keyClicks(n.box, QStringLiteral("1"));
+        QCOMPARE(n.box->text(), taken + u'1');
+        QTest::keyClick(n.box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(n.box->text(), taken);
+        QTest::keyClick(n.box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(n.box->text(), typed);
+        QTest::keyClick(n.box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(n.box->text(), taken);
+        // The paste, the typed 1, its undo, the paste's undo and its redo: each one change.
+        QCOMPARE(n.changes.mid(n.changes.size() - 5), (QStringList{taken, taken + u'1', taken, typed, taken}));
+    }
+
+    // A refused drop was accepted all the same: a move from another program then deleted the text
+    // there, although nothing arrived here. It is ignored, and the warning comes once it is answered.
+    void dropTellsItsSourceWhetherItWasTaken()
+    {
+        NumberBox n;
+        int warned = 0;
+        n.box->SetPasteGate(
+            [&n](const QString &text) -> std::optional<QString> {
+                n.judged << text;
+                if (!n.taken.contains(text))
+                    return std::nullopt;
+                return n.taken[text];
+            },
+            [&warned] { ++warned; });
+        QTest::keyClicks(n.box, QStringLiteral("77"));
+        for (const QString &text : {QStringLiteral("x"), QStringLiteral(".5")}) {
+            warned = 0;
+            QMimeData data;
+            data.setText(text);
+            const QPoint end(n.box->width() - 2, n.box->height() / 2);
+            QDragEnterEvent enter(end, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(n.box, &enter);
+            QDropEvent drop(QPointF(end), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(n.box, &drop);
+            const bool taken = text == QStringLiteral(".5");
+            QCOMPARE(drop.isAccepted(), taken);
+            QCOMPARE(drop.dropAction(), taken ? Qt::MoveAction : Qt::IgnoreAction);
+            QCOMPARE(n.box->text(), taken ? QStringLiteral("77.5") : QStringLiteral("77"));
+            QCOMPARE(warned, 0);
+            QCoreApplication::processEvents();
+            QCOMPARE(warned, taken ? 0 : 1);
+        }
+        QCOMPARE(n.judged, (QStringList{"77x", "77.5"}));
+        QTest::keyClick(n.box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(n.box->text(), QStringLiteral("77"));
     }
 
     void middleButtonPasteGoesThroughTheGate()

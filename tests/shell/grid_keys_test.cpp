@@ -1,16 +1,28 @@
-// Every grid of the main window under Tab and Shift+Tab, as a user presses them: the focus never
-// leaves the grid for a button or a list. A grid whose cells are typed into opens the cell's
-// editor, as F2 does; the others keep the focus and change nothing.
+// Tab on every page of the main window, as a keyboard user presses it. A grid that only shows values
+// passes Tab on like any control: the Browse sheet once kept it for good, so that the profile and
+// dimension buttons after it could not be reached, and the Find results stopped Shift+Tab back to Go.
+// A grid whose cells are typed into keeps Tab for its cells (a Tab pressed after an edit once
+// landed the next keys on "Clear Entries"); Ctrl+Tab and Ctrl+Shift+Tab leave it, and an open
+// editor commits first.
 #include "../common/gui_helpers.h"
 #include "../common/main_window_helpers.h"
+#include "../common/message_box_answer.h"
+#include "../common/tab_chain.h"
 #include "../platform/private_settings.h"
 
+#include "connection/bolt_page.h"
 #include "connection/connection_tab.h"
+#include "connection/weld_page.h"
+#include "find/find_page.h"
+#include "find/find_tab.h"
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
 #include "shapedata/data_proc.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 
@@ -20,23 +32,22 @@ using GuiTest::KeyToFocus;
 
 namespace {
 
-// The grids of the page on show, and the editors floated over them.
-struct ShownGrids {
-    QList<FlexGrid *> grids;
-    QList<const QWidget *> allowed;
-};
+ConnectionTab *ConnectionPage(MainFrm &w) { return w.findChild<ConnectionTab *>(); }
 
-ShownGrids Shown(QWidget &window)
+// The entry grid of the bolt tab or, one page further, of the weld tab.
+FlexGrid *EntryGrid(MainFrm &w, int page)
 {
-    ShownGrids shown;
-    for (FlexGrid *grid : window.findChildren<FlexGrid *>())
-        if (grid->isVisible()) {
-            shown.grids << grid;
-            shown.allowed << grid;
-        }
-    for (TextBox *editor : window.findChildren<TextBox *>())
-        shown.allowed << editor; // only a cell editor can take the focus by a key on a grid
-    return shown;
+    return page == MainFrm::TabConnection
+               ? ConnectionPage(w)->Bolt()->findChild<FlexGrid *>(QStringLiteral("cFlex"))
+               : ConnectionPage(w)->Weld()->findChild<FlexGrid *>(QStringLiteral("WeldFlex"));
+}
+
+// Shows page `page` (one past the last: the weld tab of the Connection Design page).
+void ShowPage(MainFrm &w, int page)
+{
+    const int tab = std::min<int>(page, MainFrm::TabConnection);
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("OptButton%1").arg(tab)), Qt::LeftButton);
+    ConnectionPage(w)->DesignSSTab()->setCurrentIndex(page > MainFrm::TabConnection ? 1 : 0);
 }
 
 } // namespace
@@ -46,11 +57,19 @@ class GridKeysTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
-    void tabNeverLeavesAGrid();
+    void init();
+    void cleanup();
+    void tabReachesEveryControlOfEachPageBothWays();
+    void entryGridsKeepTabForTheirCells();
+    void ctrlTabCommitsAnOpenEditorAndLeavesTheGrid_data();
+    void ctrlTabCommitsAnOpenEditorAndLeavesTheGrid();
+    void findRunsFromTheValueBoxByTabAndSpace();
 
 private:
     std::unique_ptr<PrivateSettings> settings_;
     std::unique_ptr<PrivateDataFolder> data_;
+    RecordingVoice::Log log_;
+    std::unique_ptr<MainFrm> window_;
 };
 
 void GridKeysTest::initTestCase()
@@ -60,47 +79,131 @@ void GridKeysTest::initTestCase()
     DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
 }
 
-// Tab on a grid without an editor open moved the focus to the next control of the window: a button
-// ("Clear Entries" on the bolt tab) or a list, which took the keys typed after it.
-void GridKeysTest::tabNeverLeavesAGrid()
+void GridKeysTest::init() { window_ = GuiTest::StartMainWindow(log_); }
+
+void GridKeysTest::cleanup()
 {
-    RecordingVoice::Log log;
-    std::unique_ptr<MainFrm> window = GuiTest::StartMainWindow(log);
-    auto *connection = window->findChild<ConnectionTab *>();
-    QVERIFY(connection);
-    int checked = 0;
+    GuiTest::BoxAnswer unsaved; // bolt rows typed here are not kept
+    unsaved.Expect(QMessageBox::Discard);
+    window_->close();
+    window_.reset();
+}
+
+// From each page's own button, Tab visits every control that takes the focus and comes back;
+// Shift+Tab visits them in the opposite order. A grid that takes the focus shows its current cell.
+void GridKeysTest::tabReachesEveryControlOfEachPageBothWays()
+{
     for (int page = MainFrm::TabBrowse; page <= MainFrm::TabConnection + 1; ++page) {
-        const int tab = std::min<int>(page, MainFrm::TabConnection);
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("OptButton%1").arg(tab)), Qt::LeftButton);
-        connection->DesignSSTab()->setCurrentIndex(page > MainFrm::TabConnection ? 1 : 0);
-        const ShownGrids shown = Shown(*window);
-        QVERIFY(!shown.grids.isEmpty());
-        for (FlexGrid *grid : shown.grids) {
-            const int row = grid->FixedRows() < grid->Rows() - 1 ? grid->FixedRows() + 1 : grid->Rows() - 1;
-            const int col = grid->Cols() - 1 > grid->FixedCols() ? grid->FixedCols() + 1 : grid->Cols() - 1;
-            grid->ShowCell(row, col);
-            GuiTest::ClickCell(*grid, row, col);
-            GuiTest::FocusLog focus;
-            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-                const QString texts = grid->TextBlock(0, 0, grid->Rows() - 1, grid->Cols() - 1);
-                KeyToFocus(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-                QWidget *now = QApplication::focusWidget();
-                QVERIFY2(now == grid || qobject_cast<TextBox *>(now),
-                         qPrintable(grid->objectName() + u':' + (now ? now->objectName() : QStringLiteral("none"))));
-                if (now != grid) {
-                    QVERIFY(now->isVisible());
-                    KeyToFocus(Qt::Key_Escape); // the editor opened on the cell's text: nothing changes
-                }
-                QCOMPARE(QApplication::focusWidget(), grid);
-                QCOMPARE(grid->TextBlock(0, 0, grid->Rows() - 1, grid->Cols() - 1), texts);
+        ShowPage(*window_, page);
+        QWidget *start = window_->findChild<QPushButton *>(
+            QStringLiteral("OptButton%1").arg(std::min<int>(page, MainFrm::TabConnection)));
+        start->setFocus(Qt::TabFocusReason);
+        start->setFocus(Qt::TabFocusReason);
+        const QList<QWidget *> forward = GuiTest::WalkByTab(true);
+        const QList<QWidget *> stops = GuiTest::TabStops(*window_);
+        const QString where = QStringLiteral("page %1: %2").arg(page).arg(GuiTest::Names(forward));
+        QVERIFY2(QSet<QWidget *>(forward.begin(), forward.end()) == QSet<QWidget *>(stops.begin(), stops.end()),
+                 qPrintable(where + QStringLiteral(" | stops: ") + GuiTest::Names(stops)));
+        QCOMPARE(forward.size(), stops.size()); // each once
+        int grids = 0;
+        for (QWidget *w : forward)
+            if (auto *grid = qobject_cast<FlexGrid *>(w)) {
+                QVERIFY2(GuiTest::CurrentCellShown(*grid), qPrintable(where + u' ' + grid->objectName()));
+                ++grids;
             }
-            for (const QPointer<QWidget> &w : focus.taken)
-                QVERIFY2(!w || shown.allowed.contains(w.data()), qPrintable(w->objectName()));
-            ++checked;
-        }
+        QVERIFY2(grids > 0, qPrintable(where));
+
+        start->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> backward = GuiTest::WalkByTab(false);
+        std::reverse(backward.begin() + 1, backward.end());
+        QVERIFY2(backward == forward, qPrintable(QStringLiteral("backward: ") + GuiTest::Names(backward)));
     }
-    QCOMPARE(checked, 8); // Browse, Find, View All, Beam Load, the bolt grid and its two, the weld grid
-    window->close();
+}
+
+// Tab and Shift+Tab on an entry grid open the cell's editor on its text, as F2 does; Esc leaves the
+// cell as it was and the focus in the grid.
+void GridKeysTest::entryGridsKeepTabForTheirCells()
+{
+    for (int page : {int(MainFrm::TabConnection), MainFrm::TabConnection + 1}) {
+        ShowPage(*window_, page);
+        FlexGrid *grid = EntryGrid(*window_, page);
+        QVERIFY(grid);
+        GuiTest::ClickCell(*grid, 1, 1);
+        GuiTest::FocusLog focus;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            const QString texts = grid->TextBlock(0, 0, grid->Rows() - 1, grid->Cols() - 1);
+            KeyToFocus(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            auto *editor = qobject_cast<TextBox *>(QApplication::focusWidget());
+            QVERIFY2(editor && editor->isVisible(), qPrintable(grid->objectName()));
+            KeyToFocus(Qt::Key_Escape);
+            QCOMPARE(QApplication::focusWidget(), grid);
+            QCOMPARE(grid->TextBlock(0, 0, grid->Rows() - 1, grid->Cols() - 1), texts);
+        }
+        QVERIFY(!focus.Stray({grid, ConnectionPage(*window_)}));
+    }
+}
+
+void GridKeysTest::ctrlTabCommitsAnOpenEditorAndLeavesTheGrid_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("bolt m, Ctrl+Tab") << int(MainFrm::TabConnection) << true << "4"
+                                      << "4";
+    QTest::newRow("bolt m, Ctrl+Shift+Tab") << int(MainFrm::TabConnection) << false << "7"
+                                            << "7";
+    QTest::newRow("weld L, Ctrl+Tab") << MainFrm::TabConnection + 1 << true << "12"
+                                      << "12.000";
+    QTest::newRow("weld L, Ctrl+Shift+Tab") << MainFrm::TabConnection + 1 << false << "2.5"
+                                            << "2.500";
+}
+
+// The editor's text goes into the cell, as a click elsewhere would put it, and the focus goes to the
+// control after (before) the grid, the one Ctrl+Tab reaches from the grid itself.
+void GridKeysTest::ctrlTabCommitsAnOpenEditorAndLeavesTheGrid()
+{
+    QFETCH(int, page);
+    QFETCH(bool, forward);
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    ShowPage(*window_, page);
+    FlexGrid *grid = EntryGrid(*window_, page);
+    GuiTest::ClickCell(*grid, 1, 1);
+    GuiTest::PressTab(grid, forward, true);
+    QWidget *beside = QApplication::focusWidget();
+    QVERIFY(beside && beside != grid && !grid->isAncestorOf(beside));
+
+    GuiTest::ClickCell(*grid, 1, 1);
+    GuiTest::KeysToFocus(typed);
+    auto *editor = qobject_cast<TextBox *>(QApplication::focusWidget());
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->text(), typed);
+    GuiTest::PressTab(editor, forward, true);
+    QCOMPARE(QApplication::focusWidget(), beside);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(grid->TextMatrix(1, 1).trimmed(), cell);
+}
+
+// Value box, Tab to Go, Tab into the result grid, Shift+Tab back to Go, Space: the search runs.
+void GridKeysTest::findRunsFromTheValueBoxByTabAndSpace()
+{
+    ShowPage(*window_, MainFrm::TabFind);
+    FindPage *find = static_cast<FindTab *>(window_->Page(MainFrm::TabFind))->Page();
+    GuiTest::Pick(find->Poperty(), find->Poperty()->itemText(1));
+    GuiTest::Pick(find->Criterion(), find->Criterion()->itemText(0));
+    find->Value()->lineEdit()->setFocus(Qt::TabFocusReason);
+    find->Value()->lineEdit()->selectAll();
+    GuiTest::KeysToFocus(QStringLiteral("50"));
+    QVERIFY(!find->FindDone());
+    KeyToFocus(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), find->FindButton());
+    KeyToFocus(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), find->ShapeFlex());
+    KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), find->FindButton());
+    KeyToFocus(Qt::Key_Space);
+    QVERIFY(find->FindDone());
 }
 
 QTEST_MAIN(GridKeysTest)

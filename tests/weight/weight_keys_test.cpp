@@ -2,6 +2,7 @@
 // no key lands on a button, no row is lost, and a length that is refused goes back to the value
 // the cell held before the edit, never to a part of what was typed or pasted.
 #include "../common/gui_helpers.h"
+#include "../common/tab_chain.h"
 #include "../platform/private_settings.h"
 #include "weight_driver.h"
 
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void refusedEditKeepsTheRowItHeld_data();
     void refusedEditKeepsTheRowItHeld();
     void editorOpenedByTabTakesItsTextWhole();
+    void tabReachesEveryControlBothWays();
+    void ctrlTabCommitsTheCellAndLeavesTheGrid();
 
 private:
     std::unique_ptr<PrivateSettings> settings_;
@@ -504,6 +507,75 @@ void WeightKeysTest::editorOpenedByTabTakesItsTextWhole()
             KeyToFocus(Qt::Key_Return);
             QVERIFY(closer.shown.isEmpty());
             QCOMPARE(rows.Row(1), QStringLiteral("7\"") + kBlanks + u'|' + QStringLiteral("238.00") + kBlanks);
+        }
+    }
+}
+
+namespace {
+
+// Tab from the window's first control around the window and back, with the tab `tab` shown: every
+// control once, Shift+Tab the other way round; Ctrl+Tab leaves the grid, which keeps Tab.
+template <class Window>
+void WalkAround(int tab)
+{
+    auto w = WeightTest::Open<Window>();
+    w->SSTab1()->setCurrentIndex(tab);
+    const QList<QWidget *> stops = GuiTest::TabStops(*w);
+    stops.first()->setFocus(Qt::TabFocusReason);
+    const QList<QWidget *> forward = GuiTest::WalkByTab(true);
+    QVERIFY2(QSet<QWidget *>(forward.begin(), forward.end()) == QSet<QWidget *>(stops.begin(), stops.end()),
+             qPrintable(GuiTest::Names(forward) + QStringLiteral(" | stops: ") + GuiTest::Names(stops)));
+    QCOMPARE(forward.size(), stops.size());
+    FlexGrid *grid = tab == 0 ? w->ImperialFlex() : w->MetricFlex();
+    QVERIFY(forward.contains(grid));
+    QVERIFY(GuiTest::CurrentCellShown(*grid));
+    stops.first()->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> backward = GuiTest::WalkByTab(false);
+    std::reverse(backward.begin() + 1, backward.end());
+    QCOMPARE(backward, forward);
+    w->close();
+}
+
+} // namespace
+
+// The grids once kept Tab for good: no key reached Clear Entries or Exit from them.
+void WeightKeysTest::tabReachesEveryControlBothWays()
+{
+    for (const int tab : {0, 1}) {
+        WalkAround<WtCalcsFrm>(tab);
+        WalkAround<WtCalcsFrmA>(tab);
+    }
+}
+
+// Ctrl+Tab (Ctrl+Shift+Tab) in the open length editor or size list: what it holds goes into the
+// cell, as a click elsewhere would put it, and the focus goes where Ctrl+Tab from the grid goes.
+void WeightKeysTest::ctrlTabCommitsTheCellAndLeavesTheGrid()
+{
+    for (const int type : {1, 2}) {
+        for (const bool forward : {true, false}) {
+            ImperialRows rows(type);
+            GuiTest::ClickCell(*rows.grid, 1, rows.col);
+            GuiTest::PressTab(rows.grid, forward, true);
+            QWidget *beside = QApplication::focusWidget();
+            QVERIFY(beside != rows.grid && !rows.grid->isAncestorOf(beside));
+            GuiTest::ClickCell(*rows.grid, 1, rows.col);
+            KeysToFocus(QStringLiteral("11'5"));
+            QCOMPARE(QApplication::focusWidget(), rows.editor);
+            GuiTest::PressTab(rows.editor, forward, true);
+            QCOMPARE(QApplication::focusWidget(), beside);
+            QVERIFY(!rows.editor->isVisible());
+            QCOMPARE(rows.Row(1), k11ft5);
+            if (type == 2) { // the size list of row 2, a size chosen in it
+                auto *w = static_cast<WtCalcsFrmA *>(rows.window.get());
+                GuiTest::ClickCell(*rows.grid, 2, 1);
+                QCOMPARE(QApplication::focusWidget(), w->ShapeSizeUS());
+                KeyToFocus(Qt::Key_Down);
+                const QString chosen = w->ShapeSizeUS()->currentText();
+                GuiTest::PressTab(w->ShapeSizeUS(), forward, true);
+                QCOMPARE(QApplication::focusWidget(), beside);
+                QVERIFY(!w->ShapeSizeUS()->isVisible());
+                QCOMPARE(rows.grid->TextMatrix(2, 1), chosen);
+            }
         }
     }
 }
