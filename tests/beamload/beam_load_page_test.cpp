@@ -1,6 +1,7 @@
 // The Allowable Beam Load page driven as a user drives it, over the real shape database.
 #include "../common/fake_shell.h"
 #include "../common/gui_helpers.h"
+#include "../common/paste_drop.h"
 #include "../platform/private_settings.h"
 #include "beamload/beam_load_page.h"
 #include "beamload/beam_load_tab.h"
@@ -507,6 +508,37 @@ private Q_SLOTS:
         QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("100"));
         QCOMPARE(page_->BeamReactionLab()->text(), QStringLiteral("80.64 Kips")); // 2 x 40.32 kips
         QVERIFY(messages_.isEmpty());
+    }
+
+    // 15, Ctrl+A, a paste of 1E+1 shown as 10: Ctrl+Z left 10, the box's history emptied. A text
+    // dropped from another program was taken as a move although the box refused it.
+    void aPastedFactorIsUndoneInOneStepAndARefusedDropReportsNoMove()
+    {
+        Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
+        ClickTab(1);
+        TypeSpan(QStringLiteral("25'"));
+        const GuiTest::PasteUndo rewritten =
+            GuiTest::PasteThenUndo(page_->CFactor(), QStringLiteral("15"), QStringLiteral("1E+1"));
+        QCOMPARE(rewritten.pasted, QStringLiteral("10"));
+        QCOMPARE(rewritten.undone, QStringLiteral("15"));
+        QCOMPARE(rewritten.redone, QStringLiteral("10"));
+        QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("10")); // the factor follows the text
+        QCOMPARE(page_->BeamReactionLab()->text(), QStringLiteral("44.35 Kips")); // 1.10 x 40.32 kips
+
+        const GuiTest::DropReport no = GuiTest::DropAsMove(page_->CFactor(), QStringLiteral("-1"));
+        QVERIFY(!no.accepted);
+        QCOMPARE(no.action, Qt::IgnoreAction);
+        QCOMPARE(no.text, QStringLiteral("10"));
+        QCOMPARE(no.warnings, QStringList{"Warning|Invalid Number Input! "});
+        const GuiTest::DropReport yes = GuiTest::DropAsMove(page_->CFactor(), QStringLiteral("E+1"));
+        QVERIFY(yes.accepted);
+        QCOMPARE(yes.action, Qt::MoveAction);
+        QCOMPARE(yes.text, QStringLiteral("100")); // 10E+1, taken as its value
+        QVERIFY(yes.warnings.isEmpty());
+        QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("100"));
+        QTest::keyClick(page_->CFactor(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(page_->CFactor()->text(), QStringLiteral("10"));
+        QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("10"));
     }
 
     // A span too large (typed or pasted) went back to 8333...'-0", a part of it typed on the way,

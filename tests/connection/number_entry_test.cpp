@@ -1,6 +1,7 @@
 // Numbers typed or pasted into the bolt and weld grids of the Connection Design page: a paste is
 // taken whole or refused, and a number too large for a double is refused (the cell keeps its value,
 // and the page warns) instead of being read as 0.
+#include "../common/paste_drop.h"
 #include "connection_page_helpers.h"
 
 #include <QClipboard>
@@ -131,6 +132,39 @@ private Q_SLOTS:
             ConnectionTest::KeyToFocus(Qt::Key_Return);
             QCOMPARE(grid.TextMatrix(1, 1), taken ? QStringLiteral("25.000     ") : before);
         }
+    }
+
+    // In a bolt cell's editor: 7, Ctrl+A, a paste of 1E+1 shown as 10; Ctrl+Z left 10, the editor's
+    // history emptied. A text dropped on the open editor was taken as a move although it was refused.
+    void aPasteIntoACellIsUndoneInOneStepAndARefusedDropReportsNoMove()
+    {
+        Page p;
+        FlexGrid &grid = p.Grid();
+        TextBox &editor = *p.Bolt().EdiTxt();
+        grid.setFocus();
+        grid.SetCurrentCell(1, 1);
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QVERIFY(editor.isVisible());
+        const GuiTest::PasteUndo rewritten = GuiTest::PasteThenUndo(&editor, QStringLiteral("7"), QStringLiteral("1E+1"));
+        QCOMPARE(rewritten.pasted, QStringLiteral("10"));
+        QCOMPARE(rewritten.undone, QStringLiteral("7"));
+        QCOMPARE(rewritten.redone, QStringLiteral("10"));
+        QVERIFY(rewritten.warnings.isEmpty());
+
+        const GuiTest::DropReport no = GuiTest::DropAsMove(&editor, QStringLiteral(".5")); // m counts bolts
+        QVERIFY(!no.accepted);
+        QCOMPARE(no.action, Qt::IgnoreAction);
+        QCOMPARE(no.text, QStringLiteral("10"));
+        QCOMPARE(no.warnings, kRefused);
+        QVERIFY(editor.isVisible()); // the edit goes on
+        const GuiTest::DropReport yes = GuiTest::DropAsMove(&editor, QStringLiteral("2"));
+        QVERIFY(yes.accepted);
+        QCOMPARE(yes.action, Qt::MoveAction);
+        QCOMPARE(yes.text, QStringLiteral("102"));
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.text(), QStringLiteral("10"));
+        ConnectionTest::KeyToFocus(Qt::Key_Return);
+        QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("10"));
     }
 
 private:

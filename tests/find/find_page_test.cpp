@@ -2,6 +2,7 @@
 // property, a criterion and a typed value list exactly the sections that meet it.
 #include "../common/gui_helpers.h"
 #include "../common/message_box_answer.h"
+#include "../common/paste_drop.h"
 #include "../platform/private_settings.h"
 #include "find/find_page.h"
 #include "pagekit/main_settings.h"
@@ -364,6 +365,34 @@ private Q_SLOTS:
         QCOMPARE(MainSettings::Get(QStringLiteral("fValue0"), QString()), QStringLiteral("100"));
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(ListedSections(), (QStringList{"W16X100", "W10X100"}));
+    }
+
+    // 77, Ctrl+A, a paste of 1E+2 shown as 100: Ctrl+Z left 100, the box's history emptied. A text
+    // dropped from another program was taken as a move although the box refused it.
+    void aPasteIsUndoneInOneStepAndARefusedDropReportsNoMove()
+    {
+        QLineEdit *edit = page_->Value()->lineEdit();
+        const GuiTest::PasteUndo rewritten = GuiTest::PasteThenUndo(edit, QStringLiteral("77"), QStringLiteral("1E+2"));
+        QCOMPARE(rewritten.pasted, QStringLiteral("100"));
+        QCOMPARE(rewritten.undone, QStringLiteral("77"));
+        QCOMPARE(rewritten.redone, QStringLiteral("100"));
+        const GuiTest::PasteUndo refused = GuiTest::PasteThenUndo(edit, QStringLiteral("45"), QStringLiteral("-5"));
+        QCOMPARE(refused.warnings, QStringList{"Warning:|Invalid Number Input! "});
+        QCOMPARE(refused.pasted, QStringLiteral("45"));
+        QCOMPARE(refused.redone, QStringLiteral("45"));
+
+        const GuiTest::DropReport no = GuiTest::DropAsMove(edit, QStringLiteral("x1"));
+        QVERIFY(!no.accepted);
+        QCOMPARE(no.action, Qt::IgnoreAction);
+        QCOMPARE(no.text, QStringLiteral("45"));
+        QCOMPARE(no.warnings, QStringList{"Warning:|Invalid Number Input! "});
+        const GuiTest::DropReport yes = GuiTest::DropAsMove(edit, QStringLiteral(".5"));
+        QVERIFY(yes.accepted);
+        QCOMPARE(yes.action, Qt::MoveAction);
+        QCOMPARE(yes.text, QStringLiteral("45.5"));
+        QVERIFY(yes.warnings.isEmpty());
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("45"));
     }
 
     void valueBoxTakesUnsignedDecimalsAndIsKeptPerCategory()
