@@ -1,5 +1,6 @@
 #include "about_footer.h"
 
+#include "pagekit/page_widgets.h"
 #include "pagekit/version_info.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
@@ -9,10 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -96,23 +94,8 @@ AboutFooter AddAboutFooter(QDialog *box, const QColor &commentColor, const QColo
 
 void SetAboutBackground(QWidget *box, const QString &svgResource, const QColor &under)
 {
-    const qreal ratio = box->devicePixelRatioF();
-    QPixmap picture(box->size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(under);
-    QSvgRenderer svg(svgResource);
-    if (svg.isValid()) {
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p, QRectF(QPointF(0, 0), box->size()));
-    }
-    // A picture under every other part of the box; clicks on it go on to the box.
-    auto *background = new QLabel(box);
+    QLabel *background = BackdropPicture(box, svgResource, box->rect(), under);
     background->setObjectName(QStringLiteral("AboutBackground"));
-    background->setGeometry(box->rect());
-    background->setPixmap(picture);
-    background->setAttribute(Qt::WA_TransparentForMouseEvents);
-    background->lower();
 }
 
 QString MailLink() { return QStringLiteral("mailto:") + QString::fromLatin1(VersionInfo::kContactAddress); }

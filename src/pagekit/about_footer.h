@@ -32,7 +32,7 @@ AboutFooter AddAboutFooter(QDialog *box, const QColor &commentColor, const QColo
                            std::function<void()> mailClicked);
 
 // The box's background: `under`, and over it the picture `svgResource` stretched to the box's
-// (fixed) size. It is drawn once here, not at every repaint of the box.
+// (fixed) size.
 void SetAboutBackground(QWidget *box, const QString &svgResource, const QColor &under);
 
 // "mailto:" and the program's contact address.

@@ -11,10 +11,13 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QSvgRenderer>
 
 QLabel *ColorStrip(QWidget *parent, const QRect &rect, const QColor &back, const QString &text, Qt::Alignment align)
 {
@@ -27,6 +30,26 @@ QLabel *ColorStrip(QWidget *parent, const QRect &rect, const QColor &back, const
     label->setPalette(p);
     label->setAlignment(align);
     label->setIndent(4);
+    return label;
+}
+
+QLabel *BackdropPicture(QWidget *parent, const QString &svgResource, const QRect &rect, const QColor &under)
+{
+    const qreal ratio = parent->devicePixelRatioF();
+    QPixmap picture(rect.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(under);
+    QSvgRenderer svg(svgResource);
+    if (svg.isValid()) {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg.render(&p, QRectF(QPointF(0, 0), rect.size()));
+    }
+    auto *label = new QLabel(parent);
+    label->setGeometry(rect);
+    label->setPixmap(picture);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->lower();
     return label;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// Small widgets the pages are laid out with: coloured caption strips and push-button options.
+// Small widgets the pages are laid out with: coloured caption strips, pictures under the controls and
+// push-button options.
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <Qt>
 
 class QButtonGroup;
 class QComboBox;
-class QColor;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -20,6 +21,12 @@ void WarnNumberRefused(QWidget *parent, const QString &title);
 // A strip of `back` colour with white text, placed at `rect` (pixels) on `parent`.
 QLabel *ColorStrip(QWidget *parent, const QRect &rect, const QColor &back, const QString &text,
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
+// The picture `svgResource` stretched over `rect` (pixels) of `parent` on `under`, beneath every
+// other control there; clicks on it go on to what lies below. It is drawn once here, not at every
+// repaint.
+QLabel *BackdropPicture(QWidget *parent, const QString &svgResource, const QRect &rect,
+                        const QColor &under = Qt::transparent);
 
 // A checkable push button that belongs to the exclusive `group`.
 QPushButton *OptionButton(QWidget *parent, const QRect &rect, const QString &text, QButtonGroup *group);

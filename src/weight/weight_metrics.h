@@ -5,6 +5,7 @@ namespace WeightMetrics {
 
 // Type 1 window.
 inline constexpr double kWidth1 = 5955, kHeight1 = 7545;
+inline constexpr double kBannerLeft1 = -60, kBannerTop = 45, kBannerWidth1 = 7110, kBannerHeight = 1650;
 inline constexpr double kCategoryCaptionLeft1 = 1590, kCategoryCaptionTop1 = 240;
 inline constexpr double kShapeTypeLeft1 = 3405, kShapeTypeTop1 = 180, kShapeTypeWidth1 = 2490, kListHeight = 315;
 inline constexpr double kProfileStripLeft = 1575, kProfileStripTop = 585, kProfileStripWidth = 4290,
@@ -23,6 +24,9 @@ inline constexpr double kWidth2 = 7410, kHeight2 = 7545;
 inline constexpr double kShapeTypeWidth2 = 2610, kShapeTypeTop2 = 1350;
 inline constexpr double kTabTop2 = 1800, kTabWidth2 = 7200, kTabHeight2 = 5085;
 inline constexpr double kGridWidth2 = 7095, kGridHeight2 = 4485;
+
+// Type 2's banner spans the window from edge to edge, at the height of type 1's.
+inline constexpr double kBannerLeft2 = 0;
 
 // Inside a tab page the grid starts below the tab strip, which the tab widget draws itself.
 inline constexpr double kTabStripHeight = 480;

@@ -6,7 +6,9 @@
 #include "shapedata/size_list.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QLabel>
+#include <QTabWidget>
 
 namespace WeightWindow {
 
@@ -31,6 +33,19 @@ void Init_ShapeSizeLists(QComboBox &sizeUS, QComboBox &sizeSI, const QString &ty
 }
 
 QString SizeKey(int category) { return QStringLiteral("CalcWtShapeSize%1").arg(category); }
+
+QLabel *Banner(QWidget *window, const QRect &rect)
+{
+    QLabel *banner = BackdropPicture(window, QStringLiteral(":/weight/banner.svg"), rect);
+    banner->setObjectName(QStringLiteral("Image1"));
+    return banner;
+}
+
+void SetTabIcons(QTabWidget &tabs)
+{
+    tabs.setTabIcon(0, QIcon(QStringLiteral(":/weight/us_units.svg")));
+    tabs.setTabIcon(1, QIcon(QStringLiteral(":/weight/si_units.svg")));
+}
 
 void SetUpFrame(QWidget &window, const char *name, double width_twips, double height_twips)
 {

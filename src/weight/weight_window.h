@@ -5,6 +5,8 @@
 
 class QComboBox;
 class QLabel;
+class QRect;
+class QTabWidget;
 class QWidget;
 
 namespace WeightWindow {
@@ -17,6 +19,11 @@ QLabel *Caption(QWidget *parent, const QString &text, double left_twips, double 
 void Init_ShapeSizeLists(QComboBox &sizeUS, QComboBox &sizeSI, const QString &typeCode);
 // The settings key of the chosen size of a category.
 QString SizeKey(int category);
+// The decorative banner stretched over `rect` (pixels) of the window's top band, beneath the band's
+// controls.
+QLabel *Banner(QWidget *window, const QRect &rect);
+// The unit icons of the two tabs: U.S. units on tab 0, SI units on tab 1.
+void SetTabIcons(QTabWidget &tabs);
 // The "Weight Calculator" window frame: fixed size, no minimise or maximise box, centred on the screen.
 void SetUpFrame(QWidget &window, const char *name, double width_twips, double height_twips);
 

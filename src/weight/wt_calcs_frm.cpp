@@ -53,6 +53,7 @@ WtCalcsFrm::WtCalcsFrm(QWidget *parent) : QDialog(parent)
 {
     WeightWindow::SetUpFrame(*this, "WtCalcsFrm", kWidth1, kHeight1);
 
+    WeightWindow::Banner(this, TwipsRect(kBannerLeft1, kBannerTop, kBannerWidth1, kBannerHeight));
     Line(this, 105, 5865, 105);
     Line(this, 1575, 5865, 540);
     Line(this, 105, 5865, 1730);
@@ -65,6 +66,8 @@ WtCalcsFrm::WtCalcsFrm(QWidget *parent) : QDialog(parent)
 
     auto *sizePanel = new QFrame(this);
     sizePanel->setFrameShape(QFrame::Box);
+    // The window's colour, not the banner below, behind the size lists.
+    sizePanel->setAutoFillBackground(true);
     sizePanel->setGeometry(TwipsRect(kSizePanelLeft, kSizePanelTop, kSizePanelWidth, kSizePanelHeight));
     WeightWindow::Caption(sizePanel, QStringLiteral("Standard U.S. Profile"), kSizeCaptionLeft, kUsCaptionTop);
     WeightWindow::Caption(sizePanel, QStringLiteral("SI Equivalent Profile"), kSizeCaptionLeft, kSiCaptionTop);
@@ -86,6 +89,7 @@ WtCalcsFrm::WtCalcsFrm(QWidget *parent) : QDialog(parent)
     auto *metricPage = new QWidget;
     ssTab1_->addTab(imperialPage, QStringLiteral("  Imperial Input  "));
     ssTab1_->addTab(metricPage, QStringLiteral("  Metric Input  "));
+    WeightWindow::SetTabIcons(*ssTab1_);
     imperialFlex_ = new FlexGrid(imperialPage);
     imperialFlex_->setObjectName(QStringLiteral("ImperialFlex"));
     imperialFlex_->setGeometry(TwipsRect(kGridLeft, kGridTop - kTabStripHeight, kGridWidth1, kGridHeight1));

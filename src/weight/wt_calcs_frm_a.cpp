@@ -87,6 +87,7 @@ WtCalcsFrmA::WtCalcsFrmA(QWidget *parent) : QDialog(parent)
 {
     WeightWindow::SetUpFrame(*this, "WtCalcsFrmA", kWidth2, kHeight2);
 
+    WeightWindow::Banner(this, TwipsRect(kBannerLeft2, kBannerTop, kWidth2, kBannerHeight));
     const double typeLeft = kTabLeft + kTabWidth2 - kShapeTypeWidth2;
     ColorStrip(this, TwipsRect(kTabLeft, kShapeTypeTop2, typeLeft - kTabLeft - 60, kListHeight), kGrey,
                QStringLiteral("Shape Category"));
@@ -102,6 +103,7 @@ WtCalcsFrmA::WtCalcsFrmA(QWidget *parent) : QDialog(parent)
                                    "EdiTxt");
     const TabControls si = MakeTab(*ssTab1_, QStringLiteral("  SI Equivalent Profile  "), "MetricFlex", "ShapeSizeSI",
                                    "EdiTxtA");
+    WeightWindow::SetTabIcons(*ssTab1_);
     imperialFlex_ = us.grid;
     shapeSizeUS_ = us.list;
     ediTxt_ = us.editor;
