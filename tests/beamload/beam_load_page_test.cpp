@@ -517,12 +517,12 @@ private Q_SLOTS:
         Pick(page_->ZShapeSizeUS(), QStringLiteral("W18X50"));
         ClickTab(1);
         TypeSpan(QStringLiteral("25'"));
-        const GuiTest::PasteUndo rewritten =
-            GuiTest::PasteThenUndo(page_->CFactor(), QStringLiteral("15"), QStringLiteral("1E+1"));
+        const GuiTest::PasteUndo rewritten = GuiTest::PasteThenUndo(page_->CFactor(), QStringLiteral("15"),
+                                                                    QStringLiteral("1E+1"));
         QCOMPARE(rewritten.pasted, QStringLiteral("10"));
         QCOMPARE(rewritten.undone, QStringLiteral("15"));
         QCOMPARE(rewritten.redone, QStringLiteral("10"));
-        QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("10")); // the factor follows the text
+        QCOMPARE(Stored(QStringLiteral("CFactor20")), QStringLiteral("10"));      // the factor follows the text
         QCOMPARE(page_->BeamReactionLab()->text(), QStringLiteral("44.35 Kips")); // 1.10 x 40.32 kips
 
         const GuiTest::DropReport no = GuiTest::DropAsMove(page_->CFactor(), QStringLiteral("-1"));

@@ -145,7 +145,8 @@ private Q_SLOTS:
         grid.SetCurrentCell(1, 1);
         QTest::keyClick(&grid, Qt::Key_F2);
         QVERIFY(editor.isVisible());
-        const GuiTest::PasteUndo rewritten = GuiTest::PasteThenUndo(&editor, QStringLiteral("7"), QStringLiteral("1E+1"));
+        const GuiTest::PasteUndo rewritten = GuiTest::PasteThenUndo(&editor, QStringLiteral("7"),
+                                                                    QStringLiteral("1E+1"));
         QCOMPARE(rewritten.pasted, QStringLiteral("10"));
         QCOMPARE(rewritten.undone, QStringLiteral("7"));
         QCOMPARE(rewritten.redone, QStringLiteral("10"));

@@ -83,7 +83,7 @@ private Q_SLOTS:
     void clickOnAFixedColumnSelectsTheRow();
     void keysMoveWithinTheScrollableCells();
     void keyHandlersCanSwallowKeys();
-    void tabGoesToTheHandlersAndKeepsTheFocus();
+    void tabGoesToTheHandlersOfAnEntryGridOnly();
     void selectionTextJoinsCellsWithTabsAndRowsWithLineFeeds();
     void clearEmptiesEveryCellAndKeepsSizes();
     void rowsAddedLaterGetTheFixedLayout();
@@ -326,9 +326,10 @@ void FlexGridTest::keyHandlersCanSwallowKeys()
     QCOMPARE(g.Row(), 2); // typing moves nothing
 }
 
-// Tab and Shift+Tab moved the focus to the next control of the window, past the page's handlers:
-// the keys typed after them reached a button or a list.
-void FlexGridTest::tabGoesToTheHandlersAndKeepsTheFocus()
+// In a grid whose cells are typed into, Tab and Shift+Tab moved the focus to the next control of
+// the window, past the page's handlers: the keys typed after them reached a button or a list. They go
+// to the handlers there, and Ctrl+Tab leaves; a grid that only shows values passes Tab on.
+void FlexGridTest::tabGoesToTheHandlersOfAnEntryGridOnly()
 {
     Fixture f;
     auto *button = new QPushButton(QStringLiteral("next"), &f.window);
@@ -336,11 +337,12 @@ void FlexGridTest::tabGoesToTheHandlersAndKeepsTheFocus()
     f.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     FlexGrid &g = *f.grid;
+    g.SetTabKeyToHandlers(true);
     g.setFocus();
     g.SetCurrentCell(2, 2);
     QList<int> downs, presses;
     connect(&g, &FlexGrid::KeyDown, &g, [&](int &code, int shift) {
-        if (code != 16) // the Shift key itself
+        if (code != 16 && code != 17) // the Shift and Ctrl keys themselves
             downs << code * 10 + shift;
     });
     connect(&g, &FlexGrid::KeyPress, &g, [&](int &ascii) { presses << ascii; });
@@ -349,6 +351,22 @@ void FlexGridTest::tabGoesToTheHandlersAndKeepsTheFocus()
     QCOMPARE(QApplication::focusWidget(), &g);
     QCOMPARE(downs, (QList<int>{90, 91}));
     QCOMPARE(presses, (QList<int>{9, 9}));
+    QCOMPARE(g.Row(), 2);
+    QCOMPARE(g.Col(), 2);
+    QTest::keyClick(&g, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &g);
+    QCOMPARE(downs.size(), 2); // Ctrl+Tab reached no handler
+
+    g.SetTabKeyToHandlers(false);
+    QTest::keyClick(&g, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &g);
+    QTest::keyClick(&g, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), button); // the only other control, both ways
+    QCOMPARE(downs.size(), 2);
     QCOMPARE(g.Row(), 2);
     QCOMPARE(g.Col(), 2);
 }
