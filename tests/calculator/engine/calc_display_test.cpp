@@ -100,6 +100,26 @@ TEST(CalcDisplayTest, ValuesBeyondTheExponentLimit)
     EXPECT_EQ(c.engine.display().DisplayBox, QStringLiteral("1."));
 }
 
+// The Scientific mode's rounding takes a value just below the range over it: 9.6E+99 with no
+// decimals is written 1.E+100, whose exponent the two-digit field cut (1. 00).
+TEST(CalcDisplayTest, ScientificRoundingOverTheRangeIsInfinity)
+{
+    const CalcTest::Shown infinity{QStringLiteral("*Infinity*"), QString(), true};
+    const struct {
+        const char *mode;
+        double value;
+        CalcTest::Shown shown;
+    } rows[] = {
+        {"sci0", 9.6e99, infinity},   // showed 1. 00
+        {"sci2", 9.996e99, infinity}, // showed 1.00 00
+        {"sci2", 9.994e99, {QStringLiteral("9.99"), QStringLiteral(" 99"), false}},
+    };
+    for (const auto &r : rows) {
+        EXPECT_EQ(ShowAsResult(r.mode, r.value), r.shown) << r.mode << ' ' << r.value;
+        EXPECT_EQ(ShowAsEntry(r.mode, r.value), r.shown) << r.mode << ' ' << r.value << " entered";
+    }
+}
+
 // X beyond the display's range (a mixed number's numerator has no length limit) shown again wrote
 // its text's three-digit exponent into the two-digit field: 1E+100 showed 1. 00 and 1E-100 showed
 // 1. -00. Shown again, it is what SetValueInput makes of it: the error Infinity above, 0 below.
