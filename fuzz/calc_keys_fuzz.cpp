@@ -1,9 +1,11 @@
 // Feeds the calculator's engine key sequences as the calckeys tool reads them, and checks what the
 // display shows after every key: a number, a fraction, an angle or an error text, never longer than
 // its field (15 digits, a sign and a point; the exponent field empty or a sign and two digits). A
-// fraction as typed is the one text the field does not bound: its length has no limit. While the
-// error lock is on, the display shows the error it came on with, whatever key or mode change
-// follows, until AC; an error text is shown only under the lock.
+// fraction as typed is the one text the field does not bound: its length has no limit. A number
+// shown with an exponent lies fewer than a hundred powers of ten from X as rounded to the digits
+// shown: a longer exponent cut to the field's two digits (1E+100 as 1. 00) lands a hundred or more
+// away. While the error lock is on, the display shows the error it came on with, whatever key or
+// mode change follows, until AC; an error text is shown only under the lock.
 //
 // The first byte picks the angle mode (degrees, radians, gradians), each further byte a key of
 // those the engine runs without the window, or a change of the display mode as the window's mode
@@ -14,15 +16,18 @@
 // A failing sequence is printed as a calckeys line (the mode changes as comments).
 
 #include "calckeys/key_line.h"
+#include "calculator/engine/calc_number_text.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -95,6 +100,39 @@ Shown WhatIsShown(const Calc::DisplayFields &d)
 bool FitsItsField(Shown shown, const Calc::DisplayFields &d)
 {
     return shown == Shown::Fraction || (d.DisplayBox.size() <= kMantissaField && d.ExpoBox.size() <= kExponentField);
+}
+
+// The decimal exponent of a value written with that many significant digits.
+int PowerOfTen(double value, int digits)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*e", std::max(digits - 1, 0), std::fabs(value));
+    return std::atoi(std::strchr(text, 'e') + 1);
+}
+
+// The significant digits a mantissa shows: its digits from the first that is not 0.
+int ShownDigits(const QString &mantissa)
+{
+    int n = 0;
+    for (QChar c : mantissa)
+        if (c.isDigit() && (n > 0 || c != u'0'))
+            ++n;
+    return n;
+}
+
+// A number shown with an exponent against X rounded to the digits shown (9.6E+99 with no decimals
+// is 1E+100): the exponent field holds two digits, so a longer exponent, cut, lands a hundred
+// powers of ten or more away. Nearer ones are left alone: the first engineering shift writes 00
+// whatever the value's own exponent.
+bool ExponentAgreesWithX(const Calc::DisplayFields &d, double x)
+{
+    const int digits = ShownDigits(d.DisplayBox);
+    if (d.ExpoBox.isEmpty() || digits == 0)
+        return true;
+    if (x == 0 || !std::isfinite(x))
+        return false;
+    const int shown = PowerOfTen(Calc::Val(d.DisplayBox), digits) + static_cast<int>(Calc::Val(d.ExpoBox));
+    return std::abs(shown - PowerOfTen(x, digits)) < 100;
 }
 
 [[noreturn]] void Fail(const char *what, std::string_view prefix, std::span<const Step> steps, size_t done,
@@ -170,6 +208,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Fail("the display shows no number, fraction, angle or error", prefix, steps, i + 1, d);
         if (!FitsItsField(shown, d))
             Fail("the display is longer than its field", prefix, steps, i + 1, d);
+        if (shown == Shown::Number && !ExponentAgreesWithX(d, state.X.toNumber()))
+            Fail("the exponent field disagrees with X by a hundred powers of ten or more", prefix, steps, i + 1, d);
         if (state.ErrorLock && shown != Shown::Error)
             Fail("the error lock is on and the display shows no error", prefix, steps, i + 1, d);
         if (!state.ErrorLock && shown == Shown::Error)

@@ -133,12 +133,12 @@ void Engine::EvaluatePending()
     }
     const double rr = s_.RunningResult.number();
     const int e = std::isfinite(rr) ? TextExponent(rr) : 0;
-    if (!std::isfinite(rr) || (rr != 0 && e > 99)) {
+    if (!std::isfinite(rr) || (rr != 0 && e > kLargestShownExponent)) {
         s_.ErrorMessage = ErrorText::Infinity;
         ShowError();
         return;
     }
-    if (e < -99)
+    if (e < -kLargestShownExponent)
         SetRunningResult(0);
     if (s_.KeyToken == s_.PendingOperator || s_.KeyToken == u"=")
         ShowValue(s_.RunningResult);

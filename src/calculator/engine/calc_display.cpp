@@ -85,9 +85,9 @@ void Engine::SetValueInput(double value)
     s_.ValuePending = true;
     s_.RandomPending = false;
     const int e = ExponentOf(standard);
-    if (e > 99) {
+    if (e > kLargestShownExponent) {
         RaiseError(ErrorText::Infinity);
-    } else if (e < -99) {
+    } else if (e < -kLargestShownExponent) {
         // Below the smallest shown magnitude the value is 0, on the display and as an operand.
         s_.KeyToken = QStringLiteral("0");
         s_.PendingValue = 0;
@@ -117,6 +117,17 @@ void Engine::DisplayValue(const Value &value, const Value &text)
         d = text.toText();
     }
     d = LimitDigits(d);
+    // A value's text read back here (d/c, a mode change, the clock stopped) may hold a three-digit
+    // exponent, which the two-digit field would cut (1E+100 showed as 1. 00): the value is shown as
+    // SetValueInput shows it, the error Infinity above the range and 0 below it.
+    const int exponent = ExponentOf(d);
+    if (exponent > kLargestShownExponent) {
+        s_.ErrorMessage = ErrorText::Infinity;
+        ShowError();
+        return;
+    }
+    if (exponent < -kLargestShownExponent)
+        d = QStringLiteral("0");
     d_.ExpoBox.clear();
     s_.X = !value.isBlank() ? NumberOf(value) : NumberOf(text);
     s_.DisplayText = !text.isBlank() ? text : value;

@@ -14,6 +14,9 @@ class Value;
 // exponent of 15 up or below -4 ("1.5E+20", "9E-05").
 QString NumberText(double value);
 
+// The largest decimal exponent the display shows: its exponent field holds two digits.
+inline constexpr int kLargestShownExponent = 99;
+
 // The decimal exponent of the general text of a value; 0 when the text has none.
 int TextExponent(double value);
 // The same of a general text already written.

@@ -100,6 +100,74 @@ TEST(CalcDisplayTest, ValuesBeyondTheExponentLimit)
     EXPECT_EQ(c.engine.display().DisplayBox, QStringLiteral("1."));
 }
 
+// The Scientific mode's rounding takes a value just below the range over it: 9.6E+99 with no
+// decimals is written 1.E+100, whose exponent the two-digit field cut (1. 00).
+TEST(CalcDisplayTest, ScientificRoundingOverTheRangeIsInfinity)
+{
+    const CalcTest::Shown infinity{QStringLiteral("*Infinity*"), QString(), true};
+    const struct {
+        const char *mode;
+        double value;
+        CalcTest::Shown shown;
+    } rows[] = {
+        {"sci0", 9.6e99, infinity},   // showed 1. 00
+        {"sci2", 9.996e99, infinity}, // showed 1.00 00
+        {"sci2", 9.994e99, {QStringLiteral("9.99"), QStringLiteral(" 99"), false}},
+    };
+    for (const auto &r : rows) {
+        EXPECT_EQ(ShowAsResult(r.mode, r.value), r.shown) << r.mode << ' ' << r.value;
+        EXPECT_EQ(ShowAsEntry(r.mode, r.value), r.shown) << r.mode << ' ' << r.value << " entered";
+    }
+}
+
+// X beyond the display's range (a mixed number's numerator has no length limit) shown again wrote
+// its text's three-digit exponent into the two-digit field: 1E+100 showed 1. 00 and 1E-100 showed
+// 1. -00. Shown again, it is what SetValueInput makes of it: the error Infinity above, 0 below.
+TEST(CalcDisplayTest, AValueBeyondTheRangeShownAgainKeepsItsPowerOfTen)
+{
+    enum class Again { ModeChange, ClockStopped, Reopened };
+    const CalcTest::Shown infinity{QStringLiteral("*Infinity*"), QString(), true};
+    const CalcTest::Shown zero{QStringLiteral("0."), QString(), false};
+    const struct {
+        bool large; // X is 1E+100 (1 1E+100/1 Min), else 1E-100 (1/1E+100 Min)
+        const char *mode;
+        Again again;
+        CalcTest::Shown shown;
+    } cases[] = {
+        {true, "", Again::ModeChange, infinity},     // showed 1. 00
+        {true, "fix2", Again::ModeChange, infinity}, // showed 1. 00
+        {true, "sci3", Again::ModeChange, infinity}, // showed 1.000 00
+        {true, "", Again::ClockStopped, infinity},   // showed 1. 00
+        {true, "", Again::Reopened, infinity},       // showed 1. 00
+        {false, "", Again::ModeChange, zero},        // showed 1. -00
+        {false, "sci3", Again::ModeChange, zero},    // showed 1.000 -00
+        {false, "fix2", Again::ModeChange, {QStringLiteral("0.00"), QString(), false}},
+        {false, "", Again::ClockStopped, zero}, // showed 1. -00
+        {false, "", Again::Reopened, zero},     // showed 1. -00
+    };
+    for (const auto &k : cases) {
+        CalcTest::Calculator c;
+        c.Run(QStringLiteral("1 Frc 1") + QString(100, u'0') + QString::fromLatin1(k.large ? " Frc 1 Min" : " Min"));
+        Calc::Engine reopened(c.state);
+        Calc::Engine *engine = &c.engine;
+        switch (k.again) {
+        case Again::ModeChange:
+            CalcTest::SetMode(c.state, QString::fromLatin1(k.mode));
+            c.engine.RefreshDisplay();
+            break;
+        case Again::ClockStopped:
+            c.Run(QStringLiteral("Time Time"));
+            break;
+        case Again::Reopened:
+            reopened.StartUp();
+            engine = &reopened;
+            break;
+        }
+        const CalcTest::Shown shown{engine->display().DisplayBox, engine->display().ExpoBox, c.state.ErrorLock};
+        EXPECT_EQ(shown, k.shown) << (k.large ? "1E+100 " : "1E-100 ") << k.mode << ' ' << static_cast<int>(k.again);
+    }
+}
+
 TEST(CalcDisplayTest, XKeepsItsDigitsWhateverIsShown)
 {
     CalcTest::Calculator c(QStringLiteral("fix2"));

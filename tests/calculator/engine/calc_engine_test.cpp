@@ -574,6 +574,30 @@ TEST(CalcEngineTest, ConvertingAValueBelowTheFractionsReachShowsTheValue)
         Check(r);
 }
 
+// A mixed number's numerator has no length limit, so X reaches 1E+100 and more; d/c wrote the
+// value's text into the two-digit exponent field (1. 00). Such a value is the error Infinity, as
+// = shows it; a value just below the range is converted as before.
+TEST(CalcEngineTest, ConvertingAValueBeyondTheDisplaysRangeShowsInfinity)
+{
+    const std::string googol = "1 Frc 1" + std::string(100, '0') + " Frc 1 "; // 1E+100
+    const std::string belowIt = "4 Frc 9" + std::string(99, '0') + " Frc 1 "; // 9E+99
+    const Row rows[] = {
+        {googol + "Min Dc", "*Infinity*", "", true},           // showed 1. 00
+        {googol + "Data Dc", "*Infinity*", "", true},          // showed 1. 00
+        {googol + "EngL Dc", "*Infinity*", "", true},          // showed 1. 00
+        {googol + "EngR Dc", "*Infinity*", "", true},          // showed 1. 00
+        {googol + "=", "*Infinity*", "", true},                // what Dc now agrees with
+        {"999999999999999 EXP 99 Dc", "*Infinity*", "", true}, // showed 9.99999999999999 13
+        {belowIt + "Min Dc", "9.", " 99", false},
+        {belowIt + "Data Dc", "9.", " 99", false},
+        {belowIt + "EngL Dc", "9.", " 99", false},
+        {belowIt + "EngR Dc", "9.", " 99", false},
+        {"5 EXP 99 Dc", "5.", " 99", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
 // Fixed 2 counted the minus sign as a digit: -343426674922284 went over to scientific notation.
 TEST(CalcEngineTest, FixedModeCountsDigitsAlone)
 {

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 
 namespace CalcTest {
@@ -22,6 +23,13 @@ struct Shown {
     bool locked = false;
     bool operator==(const Shown &) const = default;
 };
+
+// GoogleTest prints a failed comparison with it (the fields, not the object's bytes).
+inline void PrintTo(const Shown &s, std::ostream *out)
+{
+    *out << '"' << s.mantissa.toStdString() << "\" \"" << s.exponent.toStdString() << '"'
+         << (s.locked ? " locked" : "");
+}
 
 inline const Calc::KeyDef &KeyNamed(const QString &word)
 {
