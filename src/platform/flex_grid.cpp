@@ -651,15 +651,15 @@ void FlexGrid::focusInEvent(QFocusEvent *event)
     QTableWidget::focusInEvent(event);
     if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason)
         return;
-    // Reached by the keyboard: the keys act on the current cell, so it is a cell the user sees, not
-    // one hidden under the fixed rows and columns or scrolled away.
+    // Reached by the keyboard: the keys act on the current cell, so it is a cell the user sees. One
+    // hidden under the fixed rows and columns or scrolled away gives way to the first cell shown; the
+    // grid does not scroll.
     const int fr = std::min(fixedRows_, rowCount());
     const int fc = std::min(fixedCols_, columnCount());
     if (fr >= rowCount() || fc >= columnCount())
         return;
-    if (Row() < fr || Col() < fc)
-        SetCurrentCell(std::max(Row(), fr), std::max(Col(), fc));
-    ShowCell(Row(), Col());
+    if (Row() < fr || Col() < fc || !CellRect(Row(), Col()).intersects(viewport()->geometry()))
+        SetCurrentCell(TopRow(), LeftCol());
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)

@@ -68,12 +68,12 @@ inline QList<QWidget *> WalkByTab(bool forward, int limit = 150)
 }
 
 // The grid's current cell is one the user sees: below the fixed rows, right of the fixed columns,
-// inside the part of the grid shown.
+// in the part of the grid shown.
 inline bool CurrentCellShown(FlexGrid &grid)
 {
     const int row = grid.Row(), col = grid.Col();
     return row >= grid.FixedRows() && col >= grid.FixedCols() && grid.Contains(row, col)
-           && grid.rect().contains(grid.CellRect(row, col).center());
+           && grid.CellRect(row, col).intersects(grid.viewport()->geometry());
 }
 
 // The names of `widgets` in order (class name where one has none), for a failure message.

@@ -98,6 +98,9 @@ void GridKeysTest::tabReachesEveryControlOfEachPageBothWays()
         QWidget *start = window_->findChild<QPushButton *>(
             QStringLiteral("OptButton%1").arg(std::min<int>(page, MainFrm::TabConnection)));
         start->setFocus(Qt::TabFocusReason);
+        QMap<FlexGrid *, QPoint> scrolled; // where each grid is scrolled to: Tab does not scroll it
+        for (FlexGrid *grid : window_->findChildren<FlexGrid *>())
+            scrolled[grid] = QPoint(grid->LeftCol(), grid->TopRow());
         start->setFocus(Qt::TabFocusReason);
         const QList<QWidget *> forward = GuiTest::WalkByTab(true);
         const QList<QWidget *> stops = GuiTest::TabStops(*window_);
@@ -109,6 +112,7 @@ void GridKeysTest::tabReachesEveryControlOfEachPageBothWays()
         for (QWidget *w : forward)
             if (auto *grid = qobject_cast<FlexGrid *>(w)) {
                 QVERIFY2(GuiTest::CurrentCellShown(*grid), qPrintable(where + u' ' + grid->objectName()));
+                QCOMPARE(QPoint(grid->LeftCol(), grid->TopRow()), scrolled[grid]);
                 ++grids;
             }
         QVERIFY2(grids > 0, qPrintable(where));

@@ -118,19 +118,23 @@ void Engine::DisplayValue(const Value &value, const Value &text)
     }
     d = LimitDigits(d);
     // A value's text read back here (d/c, a mode change, the clock stopped) may hold a three-digit
-    // exponent, which the two-digit field would cut (1E+100 showed as 1. 00): the value is shown as
-    // SetValueInput shows it, the error Infinity above the range and 0 below it.
+    // exponent, which the two-digit field would cut (1E+100 showed as 1. 00): the value is taken as
+    // SetValueInput takes it, the error Infinity above the range and 0 below it, shown and as X.
     const int exponent = ExponentOf(d);
     if (exponent > kLargestShownExponent) {
         s_.ErrorMessage = ErrorText::Infinity;
         ShowError();
         return;
     }
-    if (exponent < -kLargestShownExponent)
-        d = QStringLiteral("0");
     d_.ExpoBox.clear();
-    s_.X = !value.isBlank() ? NumberOf(value) : NumberOf(text);
-    s_.DisplayText = !text.isBlank() ? text : value;
+    if (exponent < -kLargestShownExponent) {
+        d = QStringLiteral("0");
+        s_.X = 0;
+        s_.DisplayText = 0;
+    } else {
+        s_.X = !value.isBlank() ? NumberOf(value) : NumberOf(text);
+        s_.DisplayText = !text.isBlank() ? text : value;
+    }
     const qsizetype e = d.indexOf(u'E');
     if (e < 0) {
         if (!d.contains(u'.'))

@@ -165,6 +165,11 @@ TEST(CalcDisplayTest, AValueBeyondTheRangeShownAgainKeepsItsPowerOfTen)
         }
         const CalcTest::Shown shown{engine->display().DisplayBox, engine->display().ExpoBox, c.state.ErrorLock};
         EXPECT_EQ(shown, k.shown) << (k.large ? "1E+100 " : "1E-100 ") << k.mode << ' ' << static_cast<int>(k.again);
+        // The 0 shown for an exponent below the range is the operand too, as for a value that arrives
+        // there (in fix2, 0.00 is the fixed point's rounding of X, as for any small value).
+        if (!k.large && QString::fromLatin1(k.mode) != QStringLiteral("fix2")) {
+            EXPECT_EQ(c.state.X.number(), 0.0) << k.mode << ' ' << static_cast<int>(k.again);
+        }
     }
 }
 
