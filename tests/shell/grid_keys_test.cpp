@@ -63,6 +63,7 @@ private Q_SLOTS:
     void entryGridsKeepTabForTheirCells();
     void ctrlTabCommitsAnOpenEditorAndLeavesTheGrid_data();
     void ctrlTabCommitsAnOpenEditorAndLeavesTheGrid();
+    void ctrlTabWithANumberTooLargeWarnsAndKeepsTheCell();
     void findRunsFromTheValueBoxByTabAndSpace();
 
 private:
@@ -187,6 +188,29 @@ void GridKeysTest::ctrlTabCommitsAnOpenEditorAndLeavesTheGrid()
     QCOMPARE(QApplication::focusWidget(), beside);
     QVERIFY(!editor->isVisible());
     QCOMPARE(grid->TextMatrix(1, 1).trimmed(), cell);
+}
+
+// The commit that Ctrl+Tab makes is the one a click elsewhere makes: a number too large for a double
+// is refused with the page's warning, the cell keeps its value, and the focus still leaves the grid.
+void GridKeysTest::ctrlTabWithANumberTooLargeWarnsAndKeepsTheCell()
+{
+    ShowPage(*window_, MainFrm::TabConnection);
+    FlexGrid *grid = EntryGrid(*window_, MainFrm::TabConnection);
+    GuiTest::ClickCell(*grid, 1, 3);
+    GuiTest::PressTab(grid, true, true);
+    QWidget *beside = QApplication::focusWidget();
+    GuiTest::ClickCell(*grid, 1, 3);
+    GuiTest::KeysToFocus(QStringLiteral("2.5"));
+    KeyToFocus(Qt::Key_Return);
+    GuiTest::ClickCell(*grid, 1, 3);
+    GuiTest::KeysToFocus(u'1' + QString(310, u'0'));
+    GuiTest::BoxAnswer answer;
+    answer.Expect();
+    GuiTest::PressTab(QApplication::focusWidget(), true, true);
+    QCOMPARE(answer.shown, 1);
+    QCOMPARE(answer.text, QStringLiteral("Invalid Number Input! "));
+    QCOMPARE(grid->TextMatrix(1, 3), QStringLiteral("2.500  "));
+    QCOMPARE(GuiTest::FocusWidget(), beside);
 }
 
 // Value box, Tab to Go, Tab into the result grid, Shift+Tab back to Go, Space: the search runs.
