@@ -42,9 +42,6 @@ public:
     // A grid whose cells are typed into keeps Tab and Shift+Tab for its key handlers.
     void SetTabKeyToHandlers(bool on) { tabToHandlers_ = on; }
     bool TabKeyToHandlers() const { return tabToHandlers_; }
-    // Moves the focus to the control after (before) the grid; an open cell editor, which hands the
-    // focus back to the grid, commits first, as a click elsewhere commits it.
-    void LeaveByTab(bool next);
 
     bool Contains(int row, int col) const;
     QString TextMatrix(int row, int col) const;
@@ -143,6 +140,9 @@ private:
         int row, col, rowSel, colSel;
         bool operator==(const Selection &) const = default;
     };
+    // Ctrl+Tab: moves the focus to the control after (before) the grid. An open cell editor sends
+    // the key here and commits as it loses the focus to the grid, as a click elsewhere commits it.
+    void LeaveByTab(bool next);
     Selection CurrentSelection() const;
     void EmitSelChangeIfChanged(const Selection &before);
     QTableWidgetItem *Item(int row, int col);

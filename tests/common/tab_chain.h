@@ -6,6 +6,7 @@
 #include "platform/flex_grid.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QTest>
 #include <QWidget>
 
@@ -67,15 +68,6 @@ inline QList<QWidget *> WalkByTab(bool forward, int limit = 150)
     return walk;
 }
 
-// The grid's current cell is one the user sees: below the fixed rows, right of the fixed columns,
-// in the part of the grid shown.
-inline bool CurrentCellShown(FlexGrid &grid)
-{
-    const int row = grid.Row(), col = grid.Col();
-    return row >= grid.FixedRows() && col >= grid.FixedCols() && grid.Contains(row, col)
-           && grid.CellRect(row, col).intersects(grid.viewport()->geometry());
-}
-
 // The names of `widgets` in order (class name where one has none), for a failure message.
 inline QString Names(const QList<QWidget *> &widgets)
 {
@@ -84,6 +76,37 @@ inline QString Names(const QList<QWidget *> &widgets)
         names << (w ? (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName())
                     : QStringLiteral("none"));
     return names.join(u", ");
+}
+
+// Tab from `start` until the focus comes back, then Shift+Tab the same way round `window`.
+struct TabRound {
+    QList<QWidget *> forward; // the controls in the order Tab reached them, `start` first
+    QString fault;            // empty, or a control missed or reached twice, or Shift+Tab not the reverse
+};
+
+inline TabRound TabAround(QWidget &window, QWidget *start)
+{
+    start->setFocus(Qt::TabFocusReason);
+    TabRound round{WalkByTab(true), {}};
+    const QList<QWidget *> stops = TabStops(window);
+    if (QSet<QWidget *>(round.forward.begin(), round.forward.end()) != QSet<QWidget *>(stops.begin(), stops.end())
+        || round.forward.size() != stops.size())
+        round.fault = QStringLiteral("Tab: ") + Names(round.forward) + QStringLiteral(" | stops: ") + Names(stops);
+    start->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> backward = WalkByTab(false);
+    std::reverse(backward.begin() + 1, backward.end());
+    if (backward != round.forward)
+        round.fault += QStringLiteral(" Shift+Tab, reversed: ") + Names(backward);
+    return round;
+}
+
+// The grid's current cell is one the user sees: below the fixed rows, right of the fixed columns,
+// in the part of the grid shown.
+inline bool CurrentCellShown(FlexGrid &grid)
+{
+    const int row = grid.Row(), col = grid.Col();
+    return row >= grid.FixedRows() && col >= grid.FixedCols() && grid.Contains(row, col)
+           && grid.CellRect(row, col).intersects(grid.viewport()->geometry());
 }
 
 } // namespace GuiTest

@@ -98,30 +98,20 @@ void GridKeysTest::tabReachesEveryControlOfEachPageBothWays()
         ShowPage(*window_, page);
         QWidget *start = window_->findChild<QPushButton *>(
             QStringLiteral("OptButton%1").arg(std::min<int>(page, MainFrm::TabConnection)));
-        start->setFocus(Qt::TabFocusReason);
         QMap<FlexGrid *, QPoint> scrolled; // where each grid is scrolled to: Tab does not scroll it
         for (FlexGrid *grid : window_->findChildren<FlexGrid *>())
             scrolled[grid] = QPoint(grid->LeftCol(), grid->TopRow());
-        start->setFocus(Qt::TabFocusReason);
-        const QList<QWidget *> forward = GuiTest::WalkByTab(true);
-        const QList<QWidget *> stops = GuiTest::TabStops(*window_);
-        const QString where = QStringLiteral("page %1: %2").arg(page).arg(GuiTest::Names(forward));
-        QVERIFY2(QSet<QWidget *>(forward.begin(), forward.end()) == QSet<QWidget *>(stops.begin(), stops.end()),
-                 qPrintable(where + QStringLiteral(" | stops: ") + GuiTest::Names(stops)));
-        QCOMPARE(forward.size(), stops.size()); // each once
+        const GuiTest::TabRound round = GuiTest::TabAround(*window_, start);
+        const QString where = QStringLiteral("page %1: %2").arg(page).arg(GuiTest::Names(round.forward));
+        QVERIFY2(round.fault.isEmpty(), qPrintable(where + u' ' + round.fault));
         int grids = 0;
-        for (QWidget *w : forward)
+        for (QWidget *w : round.forward)
             if (auto *grid = qobject_cast<FlexGrid *>(w)) {
                 QVERIFY2(GuiTest::CurrentCellShown(*grid), qPrintable(where + u' ' + grid->objectName()));
                 QCOMPARE(QPoint(grid->LeftCol(), grid->TopRow()), scrolled[grid]);
                 ++grids;
             }
         QVERIFY2(grids > 0, qPrintable(where));
-
-        start->setFocus(Qt::TabFocusReason);
-        QList<QWidget *> backward = GuiTest::WalkByTab(false);
-        std::reverse(backward.begin() + 1, backward.end());
-        QVERIFY2(backward == forward, qPrintable(QStringLiteral("backward: ") + GuiTest::Names(backward)));
     }
 }
 

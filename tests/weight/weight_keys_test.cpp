@@ -520,19 +520,11 @@ void WalkAround(int tab)
 {
     auto w = WeightTest::Open<Window>();
     w->SSTab1()->setCurrentIndex(tab);
-    const QList<QWidget *> stops = GuiTest::TabStops(*w);
-    stops.first()->setFocus(Qt::TabFocusReason);
-    const QList<QWidget *> forward = GuiTest::WalkByTab(true);
-    QVERIFY2(QSet<QWidget *>(forward.begin(), forward.end()) == QSet<QWidget *>(stops.begin(), stops.end()),
-             qPrintable(GuiTest::Names(forward) + QStringLiteral(" | stops: ") + GuiTest::Names(stops)));
-    QCOMPARE(forward.size(), stops.size());
+    const GuiTest::TabRound round = GuiTest::TabAround(*w, GuiTest::TabStops(*w).first());
+    QVERIFY2(round.fault.isEmpty(), qPrintable(round.fault));
     FlexGrid *grid = tab == 0 ? w->ImperialFlex() : w->MetricFlex();
-    QVERIFY(forward.contains(grid));
+    QVERIFY(round.forward.contains(grid));
     QVERIFY(GuiTest::CurrentCellShown(*grid));
-    stops.first()->setFocus(Qt::TabFocusReason);
-    QList<QWidget *> backward = GuiTest::WalkByTab(false);
-    std::reverse(backward.begin() + 1, backward.end());
-    QCOMPARE(backward, forward);
     w->close();
 }
 
