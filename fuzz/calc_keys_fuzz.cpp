@@ -4,7 +4,8 @@
 // fraction as typed is the one text the field does not bound: its length has no limit. A number
 // shown with an exponent lies fewer than a hundred powers of ten from X as rounded to the digits
 // shown: a longer exponent cut to the field's two digits (1E+100 as 1. 00) lands a hundred or more
-// away. While the error lock is on, the display shows the error it came on with, whatever key or
+// away. After an engineering shift of a number, in every display mode, it is X's power of ten, but
+// for the one a rounding to the digits shown may add. While the error lock is on, the display shows the error it came on with, whatever key or
 // mode change follows, until AC; an error text is shown only under the lock.
 //
 // The first byte picks the angle mode (degrees, radians, gradians), each further byte a key of
@@ -23,6 +24,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -120,19 +122,31 @@ int ShownDigits(const QString &mantissa)
     return n;
 }
 
-// A number shown with an exponent against X rounded to the digits shown (9.6E+99 with no decimals
-// is 1E+100): the exponent field holds two digits, so a longer exponent, cut, lands a hundred
-// powers of ten or more away. Nearer ones are left alone: the first engineering shift writes 00
-// whatever the value's own exponent.
-bool ExponentAgreesWithX(const Calc::DisplayFields &d, double x)
+// The powers of ten between a number shown with an exponent and X rounded to the digits shown
+// (9.6E+99 with no decimals is 1E+100); 0 when no exponent is shown.
+int ExponentDistance(const Calc::DisplayFields &d, double x)
 {
     const int digits = ShownDigits(d.DisplayBox);
     if (d.ExpoBox.isEmpty() || digits == 0)
-        return true;
+        return 0;
     if (x == 0 || !std::isfinite(x))
-        return false;
+        return INT_MAX;
     const int shown = PowerOfTen(Calc::Val(d.DisplayBox), digits) + static_cast<int>(Calc::Val(d.ExpoBox));
-    return std::abs(shown - PowerOfTen(x, digits)) < 100;
+    return std::abs(shown - PowerOfTen(x, digits));
+}
+
+// The exponent field holds two digits, so a longer exponent, cut, lands a hundred powers of ten or
+// more away from X.
+bool ExponentAgreesWithX(const Calc::DisplayFields &d, double x) { return ExponentDistance(d, x) < 100; }
+
+// An engineering shift of a number shows X with its point moved: the power of ten is X's, but for
+// the one a rounding to the digits shown may add (a Fixed display of 0.6 with no decimals is 1).
+// The shift of an angle reads the angle's degrees, which are not X, and is left alone.
+bool ShiftShowsX(const Calc::DisplayFields &d, double x) { return ExponentDistance(d, x) <= 1; }
+
+bool IsShift(const Calc::KeyDef &key)
+{
+    return key.Name() == QStringLiteral("key_EngL") || key.Name() == QStringLiteral("key_EngR");
 }
 
 [[noreturn]] void Fail(const char *what, std::string_view prefix, std::span<const Step> steps, size_t done,
@@ -190,8 +204,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     size_t nextKey = 0;
     bool wasLocked = false;
     QString lockedText;
+    Shown before = WhatIsShown(engine.display());
+    bool shiftingAnAngle = false; // shifts in a row from an angle shown
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step &step = steps[i];
+        const bool shift = step.key && IsShift(*step.key);
+        shiftingAnAngle = shift && (before == Shown::Angle || shiftingAnAngle);
         if (step.key) {
             Calc::PressKey(engine, *line.keys[nextKey++]);
             ++seconds;
@@ -210,12 +228,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Fail("the display is longer than its field", prefix, steps, i + 1, d);
         if (shown == Shown::Number && !ExponentAgreesWithX(d, state.X.toNumber()))
             Fail("the exponent field disagrees with X by a hundred powers of ten or more", prefix, steps, i + 1, d);
+        if (shift && !shiftingAnAngle && shown == Shown::Number && !ShiftShowsX(d, state.X.toNumber()))
+            Fail("an engineering shift shows another power of ten than X's", prefix, steps, i + 1, d);
         if (state.ErrorLock && shown != Shown::Error)
             Fail("the error lock is on and the display shows no error", prefix, steps, i + 1, d);
         if (!state.ErrorLock && shown == Shown::Error)
             Fail("the display shows an error and the keys are not locked", prefix, steps, i + 1, d);
         if (state.ErrorLock && wasLocked && d.DisplayBox != lockedText)
             Fail("another text replaced the error under the lock", prefix, steps, i + 1, d);
+        before = shown;
         wasLocked = state.ErrorLock;
         lockedText = d.DisplayBox;
     }

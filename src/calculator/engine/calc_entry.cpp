@@ -184,7 +184,11 @@ void Engine::ProcessKey(const QString &t)
             ClearEntryStates();
             MemoryRecall();
         } else if (t == u"xtract") {
+            // Paste ends the entry whether it finds a number or not: after a failed paste the next
+            // digit starts a new number (it went on as a third digit of an exponent being typed).
             ClearEntryStates();
+            s_.InputText.clear();
+            s_.ExponentText.clear();
             RunHook(hooks_.PasteFromClipboard);
         } else if (t == u"ko") {
             RunHook(hooks_.RegisterRecall);

@@ -19,6 +19,30 @@ const QString &ShiftPattern()
     return pattern;
 }
 
+// The characters of a number text but its sign and its point.
+qsizetype Digits(const QString &t) { return t.size() - t.count(u'-') - t.count(u'.'); }
+
+struct FirstShift {
+    QString mantissa;
+    QString exponent; // "E+00" or the value's own, "E-05"
+};
+
+// A magnitude as the first press shows it: its plain decimal with E+00 where that fits the display's
+// 15 digits; below 1, cut to 15 digits as the display cuts it (1/8100); else its exponent form,
+// from which the next press goes on.
+FirstShift FirstShiftText(double magnitude)
+{
+    const QString standard = NumberText(magnitude);
+    const QString plain = PlainText(magnitude);
+    if (Digits(plain) <= kShiftDigits)
+        return {VbFormat::Format(magnitude, ShiftPattern()), QStringLiteral("E+00")};
+    if (!standard.contains(u'E'))
+        return {Engine::FormatSignificant(standard), QStringLiteral("E+00")};
+    const QString full = FullTextOf(standard);
+    const qsizetype e = full.indexOf(u'E');
+    return {VbFormat::Format(Val(full.first(e)), ShiftPattern()), full.sliced(e)};
+}
+
 } // namespace
 
 void Engine::EngShiftLeft() { EngShift(-1); }
@@ -41,10 +65,11 @@ void Engine::EngShift(int direction)
     QString m, exponent;
     const qsizetype e = v.indexOf(u'E', 0, Qt::CaseInsensitive);
     if (e < 0) {
-        // The first press shows the value unshifted, with the exponent 00, in the display's 15
-        // digits: the full general text of 1/8100 has 18 and its start fell off the display.
-        m = sign + FormatSignificant(NumberText(std::fabs(value)));
-        exponent = QStringLiteral("E+00");
+        // The first press shows the value unshifted. Its standard text may have an exponent of its
+        // own (0.00004 is 4E-05, a Fixed 1E+20 is all digits): appending E+00 to that showed 4. 00.
+        const FirstShift first = FirstShiftText(std::fabs(value));
+        m = sign + first.mantissa;
+        exponent = first.exponent;
     } else {
         m = v.first(e);
         m.remove(u'-');

@@ -705,9 +705,7 @@ TEST(CalcEngineTest, EngineeringShiftsAndBack)
         {"2 Log = 0.5 ArcCosh EngR", "*Undefined*", "", true},
         {"2 Log = 0.5 ArcCosh EngL EngL", "*Undefined*", "", true},
         {"0 EngL", "0.", "", false},
-        // The first press writes the standard text, whose exponent form the display reads up to
-        // its "E"; an angle text is read for its leading digits.
-        {"0.00004 EngL", "4.", " 00", false},
+        // An angle text is read for its leading digits.
         {"2 Sqrt Asex EngL", "1.", " 00", false},
         {"1500 = EngL EngL + 1 =", "1501.", "", false},
         {"12.5 Back", "12.", "", false},
@@ -723,6 +721,44 @@ TEST(CalcEngineTest, EngineeringShiftsAndBack)
         {"1.5 EXP 12 +/- Back", "1.5", "-01", false},
         {"1.5 +/- EXP 12 Back Back Back", "-1.5", "", false},
         {"Back", "0.", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+}
+
+// The first press wrote the value's standard text and appended E+00; where that text had an
+// exponent of its own the display read it up to its first "E" and showed another number than X
+// (0.00004 as 4. 00, a Fixed 1E+20 as 1. 00). It now shows the plain decimal where that fits the
+// display's 15 digits, else the value's exponent form, and the next press goes on from there.
+TEST(CalcEngineTest, TheFirstEngineeringShiftShowsTheValue)
+{
+    const Row rows[] = {
+        {"0.00004 EngL", "0.00004", " 00", false}, // showed 4. 00
+        {"0.00004 EngR", "0.00004", " 00", false},
+        {"0.00004 EngL EngR", "0.04", "-03", false},
+        {"0.00004 EngR EngR", "0.04", "-03", false},
+        {"0.00004 +/- EngL", "-0.00004", " 00", false},
+        {"0.00004 EngL + 1 =", "1.00004", "", false},
+        {"fix2 1 EXP 10 Sqr EngL", "1.", " 20", false}, // showed 1. 00 while X was 1E+20
+        {"fix2 1 EXP 10 Sqr EngL EngL", "0.001", " 23", false},
+        {"fix2 1 EXP 10 Sqr EngR EngR", "1000.", " 17", false},
+        {"fix2 1 EXP 20 Min AC Mr EngL", "1.", " 20", false},
+        {"fix2 123456789012345 x 1000 = EngL", "1.23456789012345", " 17", false},
+        {"fix2 123456789012345 x 1000 = +/- EngL", "-1.23456789012345", " 17", false},
+        // A value handed to number entry (MR here; paste, Kout, the functions and statistics go the
+        // same way) leaves the mode's text to the shifts; = leaves the value itself.
+        {"fix0 9.99999999999999 EXP 99 Min AC Mr EngL", "9.99999999999999", " 99", false},      // was 10. 00
+        {"fix0 9.99999999999999 EXP 99 Min AC Mr EngL EngL", "9.99999999999999", " 99", false}, // 18 digits
+        {"fix0 9.99999999999999 EXP 99 Min AC Mr EngL EngR", "9999.99999999999", " 96", false},
+        {"fix14 1.5 EXP 5 +/- Min AC Mr EngL", "0.000015", " 00", false},
+        {"fix14 1.5 EXP 5 +/- Min AC Mr EngL EngL", "0.000000015", " 03", false},
+        {"fix14 1.5 EXP 5 +/- x 1 = EngL", "0.0015", "-02", false},
+        {"fix2 2 / 3 = Min AC Mr EngL", "0.67", " 00", false}, // the value shown, as the display rounds it
+        {"fix2 2 / 3 = EngL", "0.66666666666667", " 00", false},
+        {"fix2 1234567890123.45 Min AC Mr EngL", "1234567890123.45", " 00", false},
+        {"sci2 1 EXP 20 x 1 = EngL", "0.001", " 23", false},
+        {"sci3 1234.56 Min AC Mr EngR", "1235.", " 00", false},
+        {"sci3 1234.56 Min AC Mr EngL", "0.001235", " 06", false},
     };
     for (const Row &r : rows)
         Check(r);

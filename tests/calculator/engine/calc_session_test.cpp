@@ -132,6 +132,54 @@ TEST(CalcSessionTest, PasteAndCopy)
     EXPECT_EQ(c.engine.CopyText(), u"0.333333333333333"_s);
 }
 
+// A failed paste ended the entry but kept its text: after 1.5 EXP 7 the next 3 became a third
+// exponent digit (3 EXP 5 = gave 1.5E+73), and a point went into the exponent field ( 2.).
+TEST(CalcSessionTest, AFailedPasteEndsTheEntry)
+{
+    struct Case {
+        const char *before;
+        const char16_t *clipboard; // nullptr: no text on the clipboard
+        const char *after;
+        const char16_t *mantissa;
+        const char16_t *exponent;
+    } cases[] = {
+        {"1.5 EXP 7", nullptr, "3 EXP 5 =", u"300000.", u""},
+        {"1.5 EXP 7", u"  ", "3 EXP 5 =", u"300000.", u""},
+        {"1.5 EXP 7", u"1E400", "3 EXP 5 =", u"300000.", u""}, // a text the calculator cannot read
+        {"1 EXP 12", nullptr, ".", u"0.", u""},
+        {"1 EXP 12", nullptr, ". 5 + 1 =", u"1.5", u""},
+        {"12.5", nullptr, "3", u"3.", u""},
+        {"2 + 12", nullptr, "3 =", u"5.", u""},
+        {"1.5 EXP 7", nullptr, "+ 1 =", u"15000001.", u""}, // the number typed is still the operand
+        {"1.5 EXP 7", nullptr, "", u"1.5", u" 07"},         // and still shown
+    };
+    for (const Case &k : cases) {
+        CalcTest::Calculator c;
+        const std::optional<QString> text = k.clipboard ? std::optional<QString>(QString::fromUtf16(k.clipboard))
+                                                        : std::nullopt;
+        c.engine.hooks().PasteFromClipboard = [&](Calc::Engine &e) {
+            EXPECT_NE(e.PasteText(text), Calc::Engine::PasteOutcome::Pasted);
+        };
+        c.Run(QString::fromLatin1(k.before));
+        c.engine.ProcessKey(u"xtract"_s);
+        const CalcTest::Shown shown = c.Run(QString::fromLatin1(k.after));
+        EXPECT_EQ(shown, (CalcTest::Shown{QString::fromUtf16(k.mantissa), QString::fromUtf16(k.exponent), false}))
+            << k.before << " | paste | " << k.after;
+    }
+}
+
+// In Fixed mode with no decimals a pasted 9.99999999999999E+99 is a hundred digits long; the first
+// engineering shift showed 10. 00 (1E+01) while X stayed 9.99999999999999E+99.
+TEST(CalcSessionTest, AShiftAfterAPasteShowsThePastedValue)
+{
+    CalcTest::Calculator c(u"fix0"_s);
+    c.engine.hooks().PasteFromClipboard = [](Calc::Engine &e) { e.PasteText(u"9.99999999999999E+99"_s); };
+    c.engine.ProcessKey(u"xtract"_s);
+    EXPECT_EQ(c.Run(u"EngL"_s), (CalcTest::Shown{u"9.99999999999999"_s, u" 99"_s, false}));
+    EXPECT_EQ(c.state.X.toNumber(), 9.99999999999999E+99);
+    EXPECT_EQ(c.Run(u"EngR"_s), (CalcTest::Shown{u"9999.99999999999"_s, u" 96"_s, false}));
+}
+
 TEST(CalcSessionTest, RegisterAndStatisticsKeysReachTheirHooks)
 {
     CalcTest::Calculator c;

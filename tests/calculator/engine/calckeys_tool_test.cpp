@@ -132,3 +132,18 @@ TEST(CalcKeysTool, FractionsAndTheErrorLock)
     EXPECT_EQ(out[8], QStringLiteral("5.72957795130824\t-13"));
     EXPECT_EQ(out[9], QStringLiteral("-5.72957795130824\t-13"));
 }
+
+// The first engineering shift of a value whose standard text has an exponent of its own showed
+// that text read up to its "E" with 00 after it (0.00004 as 4. 00).
+TEST(CalcKeysTool, TheFirstEngineeringShiftShowsTheValue)
+{
+    const QStringList out = RunTool("key_0 key_dot key_0 key_0 key_0 key_0 key_4 key_EngL\n"
+                                    "key_0 key_dot key_0 key_0 key_0 key_0 key_4 key_EngL key_EngL\n"
+                                    "key_0 key_dot key_0 key_0 key_0 key_0 key_4 key_EngR key_EngR\n"
+                                    "key_1 key_5 key_0 key_0 key_equal key_EngL key_EngL key_EngL\n");
+    ASSERT_EQ(out.size(), 4);
+    EXPECT_EQ(out[0], QStringLiteral("0.00004\t 00"));
+    EXPECT_EQ(out[1], QStringLiteral("0.00000004\t 03"));
+    EXPECT_EQ(out[2], QStringLiteral("0.04\t-03"));
+    EXPECT_EQ(out[3], QStringLiteral("0.0015\t 06"));
+}
