@@ -205,11 +205,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     bool wasLocked = false;
     QString lockedText;
     Shown before = WhatIsShown(engine.display());
-    bool shiftingAnAngle = false; // shifts in a row from an angle shown
+    // Shifts that went on from an angle shown, with nothing else shown between them (a digit beyond
+    // the fifteenth changes nothing).
+    bool shiftingAnAngle = false;
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step &step = steps[i];
         const bool shift = step.key && IsShift(*step.key);
-        shiftingAnAngle = shift && (before == Shown::Angle || shiftingAnAngle);
+        const Calc::DisplayFields shownBefore = engine.display();
+        if (shift)
+            shiftingAnAngle = before == Shown::Angle || shiftingAnAngle;
         if (step.key) {
             Calc::PressKey(engine, *line.keys[nextKey++]);
             ++seconds;
@@ -230,6 +234,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Fail("the exponent field disagrees with X by a hundred powers of ten or more", prefix, steps, i + 1, d);
         if (shift && !shiftingAnAngle && shown == Shown::Number && !ShiftShowsX(d, state.X.toNumber()))
             Fail("an engineering shift shows another power of ten than X's", prefix, steps, i + 1, d);
+        if (!shift && (d.DisplayBox != shownBefore.DisplayBox || d.ExpoBox != shownBefore.ExpoBox))
+            shiftingAnAngle = false;
         if (state.ErrorLock && shown != Shown::Error)
             Fail("the error lock is on and the display shows no error", prefix, steps, i + 1, d);
         if (!state.ErrorLock && shown == Shown::Error)
