@@ -34,8 +34,9 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         QRadioButton::focusInEvent(event); // takes Tab from the group's other options
-        for (QAbstractButton *option : group()->buttons())
-            option->setFocusPolicy(Qt::TabFocus);
+        if (const QButtonGroup *options = group())
+            for (QAbstractButton *option : options->buttons())
+                option->setFocusPolicy(Qt::TabFocus);
     }
 };
 
