@@ -30,6 +30,14 @@ private:
         return regs;
     }
 
+    // Opens the dialog and clicks row `row` (0-based); the description box.
+    static QPlainTextEdit *OpenOnRow(CalcMemoryFrm &dialog, int row)
+    {
+        Open(dialog);
+        ClickRow(Child<QTreeWidget>(dialog, "ItemBox"), row);
+        return Child<QPlainTextEdit>(dialog, "DescBox");
+    }
+
 private Q_SLOTS:
     void modes_data()
     {
@@ -169,9 +177,7 @@ private Q_SLOTS:
         RegisterArray regs = Registers();
         regs[0].Description = QStringLiteral("old text");
         CalcMemoryFrm dialog(regs, Mode::In, Value(2.0));
-        Open(dialog);
-        ClickRow(Child<QTreeWidget>(dialog, "ItemBox"), 0);
-        auto *desc = Child<QPlainTextEdit>(dialog, "DescBox");
+        auto *desc = OpenOnRow(dialog, 0);
         QCOMPARE(desc->toPlainText(), QStringLiteral("old text"));
         desc->selectAll();
         QTest::keyClicks(desc, QStringLiteral("  span "));
@@ -190,9 +196,7 @@ private Q_SLOTS:
     {
         RegisterArray regs = Registers();
         CalcMemoryFrm dialog(regs, Mode::Add, Value(2.0));
-        Open(dialog);
-        ClickRow(Child<QTreeWidget>(dialog, "ItemBox"), 4);
-        auto *desc = Child<QPlainTextEdit>(dialog, "DescBox");
+        auto *desc = OpenOnRow(dialog, 4);
         QCOMPARE(desc->toPlainText(), QString());
         QCOMPARE(desc->placeholderText(), QStringLiteral("No specified description"));
         BoxAnswer answer;
@@ -278,9 +282,7 @@ private Q_SLOTS:
     {
         RegisterArray regs = Registers();
         CalcMemoryFrm dialog(regs, Mode::In, Value(2.0));
-        Open(dialog);
-        ClickRow(Child<QTreeWidget>(dialog, "ItemBox"), 0);
-        auto *desc = Child<QPlainTextEdit>(dialog, "DescBox");
+        auto *desc = OpenOnRow(dialog, 0);
         desc->setFocus(Qt::TabFocusReason);
         GuiTest::KeysToFocus(QStringLiteral("span"));
         GuiTest::KeyToFocus(Qt::Key_Tab);
