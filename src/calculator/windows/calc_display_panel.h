@@ -1,8 +1,8 @@
 #pragma once
 // The calculator's display panel Frame1: black, with the memory, constant, angle-mode and
 // display-mode indicators over a ruled line, the operator symbol, the clock's date line, and the
-// mantissa and exponent fields. It shows what the engine reports; it keeps the keyboard focus so
-// that no key button is ever pressed twice by Enter or Space.
+// mantissa and exponent fields. It shows what the engine reports. A clicked key gives it the
+// keyboard focus, where Enter and Space press no key button a second time.
 
 #include <QFrame>
 

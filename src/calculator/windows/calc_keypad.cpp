@@ -4,12 +4,55 @@
 #include "pagekit/page_widgets.h"
 #include "platform/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 using namespace CalcMetrics;
 
 namespace {
+
+// The focus mark of a key: a ring inside the button's edge, in pixels.
+constexpr int kFocusMarkWidth = 2, kFocusMarkInset = 4;
+
+// A key button: the space bar presses it as a click does, but tells its handler that the press came
+// from the keyboard, so that the focus stays on the key.
+class KeyButton : public QPushButton {
+public:
+    KeyButton(const QString &caption, QWidget *parent, const Calc::KeyDef &key, const CalcKeypad::KeyHandler &pressed)
+        : QPushButton(caption, parent)
+    {
+        setFocusPolicy(Qt::TabFocus);
+        setAutoDefault(false);
+        connect(this, &QPushButton::clicked, this, [this, pressed, &key] {
+            pressed(key, byKeyboard_ ? CalcKeypad::Origin::Keyboard : CalcKeypad::Origin::Click);
+        });
+    }
+
+protected:
+    // The space bar's release is what presses a button.
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        const QScopedValueRollback<bool> keyboard(byKeyboard_, true);
+        QPushButton::keyReleaseEvent(event);
+    }
+
+    // The style's own focus outline is too faint to find on the coloured panels.
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusMarkWidth));
+        painter.drawRect(rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset - 1, -kFocusMarkInset - 1));
+    }
+
+private:
+    bool byKeyboard_ = false;
+};
 
 // The third tab's first row: two blue bars over the key groups below them.
 void HeaderBars(QWidget *panel)
@@ -47,16 +90,18 @@ QWidget *KeyPanel(QWidget *parent, const char *name, const QRect &rect, const QC
     for (const Calc::KeyDef &key : Calc::Keys()) {
         if (key.panel != panel)
             continue;
-        auto *button = new QPushButton(QString::fromUtf16(key.caption), w);
+        auto *button = new KeyButton(QString::fromUtf16(key.caption), w, key, pressed);
         button->setObjectName(key.Name());
         button->setGeometry(TwipsRect(kKeyLefts[key.col - 1], kKeyTops[key.row - 1], kKeyWidth, kKeyHeight));
         if (key.toolTip)
             button->setToolTip(QString::fromUtf16(key.toolTip));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, w, [pressed, &key] { pressed(key); });
     }
     return w;
+}
+
+QList<QPushButton *> Keys(const QWidget *panel)
+{
+    return panel->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
 }
 
 } // namespace CalcKeypad

@@ -4,20 +4,29 @@
 
 #include "calculator/engine/calc_keys.h"
 
+#include <QList>
 #include <QRect>
 
 #include <functional>
 
 class QColor;
+class QPushButton;
 class QWidget;
 
 namespace CalcKeypad {
 
-using KeyHandler = std::function<void(const Calc::KeyDef &)>;
+// How a key was pressed: a click puts the focus on the display panel; a key pressed from the
+// keyboard (the space bar on a key, or a key of the keyboard map) leaves it where it is.
+enum class Origin { Click, Keyboard };
 
-// A panel of `back` colour at `rect` (pixels) holding the keys of `panel`; a click calls `pressed`.
-// The buttons never take the focus.
+using KeyHandler = std::function<void(const Calc::KeyDef &, Origin)>;
+
+// A panel of `back` colour at `rect` (pixels) holding the keys of `panel`; a click, or the space
+// bar on a key, calls `pressed`. The buttons take the focus by Tab only, never by a click.
 QWidget *KeyPanel(QWidget *parent, const char *name, const QRect &rect, const QColor &back, Calc::KeyPanel panel,
                   const KeyHandler &pressed);
+
+// The key buttons of a panel made by KeyPanel, row by row.
+QList<QPushButton *> Keys(const QWidget *panel);
 
 } // namespace CalcKeypad

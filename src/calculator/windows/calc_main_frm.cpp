@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -73,7 +74,9 @@ CalcMainFrm::CalcMainFrm(const VoiceFactory &voiceFactory, bool alwaysOnTop, QWi
     frame1_ = new CalcDisplayPanel(displayFrame);
     frame1_->setGeometry(TwipsRect(kPanelInset, kPanelInset, kPanelWidth, kPanelHeight));
 
-    const CalcKeypad::KeyHandler pressed = [this](const Calc::KeyDef &key) { PressKey(key); };
+    const CalcKeypad::KeyHandler pressed = [this](const Calc::KeyDef &key, CalcKeypad::Origin origin) {
+        PressKey(key, origin);
+    };
     selectTab_ = new QTabWidget(content);
     selectTab_->setObjectName(QStringLiteral("SelectTab"));
     selectTab_->setGeometry(TwipsRect(kTabLeft, kTabTop, kTabWidth, kTabHeight));
@@ -89,11 +92,13 @@ CalcMainFrm::CalcMainFrm(const VoiceFactory &voiceFactory, bool alwaysOnTop, QWi
         const char16_t *caption;
         Calc::KeyPanel panel;
     };
+    QList<QWidget *> tabPanels;
     for (const Tab &t : {Tab{"FirstTab", u"1st Function ", Calc::KeyPanel::First},
                          Tab{"SecondTab", u" 2nd Function ", Calc::KeyPanel::Second},
                          Tab{"ThirdTab", u" 3rd Function ", Calc::KeyPanel::Third}}) {
         auto *page = new QWidget;
-        CalcKeypad::KeyPanel(page, t.name, QRect(QPoint(0, 0), selectTab_->size()), kKeyTabBack, t.panel, pressed);
+        tabPanels << CalcKeypad::KeyPanel(page, t.name, QRect(QPoint(0, 0), selectTab_->size()), kKeyTabBack, t.panel,
+                                          pressed);
         selectTab_->addTab(page, QString::fromUtf16(t.caption));
     }
     modePage_ = new CalcModePage;
@@ -102,8 +107,10 @@ CalcMainFrm::CalcMainFrm(const VoiceFactory &voiceFactory, bool alwaysOnTop, QWi
 
     QFrame *padFrame = SunkenFrame(content, "PadFrame",
                                    TwipsRect(kPadFrameLeft, kPadFrameTop, kPadFrameWidth, kPadFrameHeight));
-    CalcKeypad::KeyPanel(padFrame, "KeyPad", TwipsRect(kPadPanelLeft, kPadPanelTop, kPadPanelWidth, kPadPanelHeight),
-                         kPadBack, Calc::KeyPanel::Pad, pressed);
+    QWidget *keyPad = CalcKeypad::KeyPanel(padFrame, "KeyPad",
+                                           TwipsRect(kPadPanelLeft, kPadPanelTop, kPadPanelWidth, kPadPanelHeight),
+                                           kPadBack, Calc::KeyPanel::Pad, pressed);
+    SetTabOrder(tabPanels, keyPad);
 
     dummyBox_ = new QLineEdit(content);
     dummyBox_->setObjectName(QStringLiteral("DummyBox"));
@@ -183,7 +190,21 @@ void CalcMainFrm::LoadCalcSettings()
     voice_ = voiceFactory_ ? voiceFactory_() : nullptr;
 }
 
-void CalcMainFrm::PressKey(const Calc::KeyDef &key)
+void CalcMainFrm::SetTabOrder(const QList<QWidget *> &tabPanels, QWidget *keyPad)
+{
+    // Keys of hidden tabs are passed over by Tab, so one chain serves every tab shown.
+    QList<QWidget *> chain{frame1_};
+    for (QWidget *panel : tabPanels)
+        for (QPushButton *key : CalcKeypad::Keys(panel))
+            chain << key;
+    chain << modePage_->TabStops();
+    for (QPushButton *key : CalcKeypad::Keys(keyPad))
+        chain << key;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void CalcMainFrm::PressKey(const Calc::KeyDef &key, CalcKeypad::Origin origin)
 {
     if (key.dropsTopmost)
         APIModule::SetTopMost(this, false);
@@ -191,7 +212,9 @@ void CalcMainFrm::PressKey(const Calc::KeyDef &key)
     if (key.dropsTopmost)
         APIModule::SetTopMost(this, alwaysOnTop_);
     ShowDisplay();
-    frame1_->setFocus();
+    // From the keyboard the focus stays where it is; a dialog the key opened gives it back there.
+    if (origin == CalcKeypad::Origin::Click)
+        frame1_->setFocus();
 }
 
 void CalcMainFrm::SelectTab_Click(int tab)
@@ -242,11 +265,17 @@ bool CalcMainFrm::eventFilter(QObject *watched, QEvent *event)
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const Calc::KeyboardAction a = Calc::KeyboardKey(key->key(), key->modifiers());
-        if (a.key)
-            PressKey(*a.key);
-        else if (a.tab >= 0)
+        // A key of the map is the calculator's alone: the key or option with the focus does not
+        // also take it (Up would move the focus, Enter press the focused key, a digit pick a
+        // precision). Every other key goes on to the widget with the focus.
+        if (a.key) {
+            PressKey(*a.key, CalcKeypad::Origin::Keyboard);
+            return true;
+        }
+        if (a.tab >= 0) {
             selectTab_->setCurrentIndex(a.tab);
-        // Previewed only: the key goes on to the widget with the focus.
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

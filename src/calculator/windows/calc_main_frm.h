@@ -8,6 +8,7 @@
 // calc_main_services.cpp (registers, statistics, constants and their files).
 
 #include "calculator/engine/calc_engine.h"
+#include "calculator/windows/calc_keypad.h"
 #include "platform/speech_voice.h"
 
 #include <QDialog>
@@ -41,8 +42,9 @@ public:
     SpeechVoice *Voice() const { return voice_.get(); }
     CalcModePage *ModePage() const { return modePage_; }
 
-    // The click of a key button (and of the key the keyboard maps to it).
-    void PressKey(const Calc::KeyDef &key);
+    // The press of a key button: its click, the space bar on it, or the key the keyboard maps to it.
+    // A click puts the focus on the display panel; from the keyboard it stays where it is.
+    void PressKey(const Calc::KeyDef &key, CalcKeypad::Origin origin = CalcKeypad::Origin::Click);
     // The shown tab changed.
     void SelectTab_Click(int tab);
 
@@ -72,6 +74,8 @@ protected:
 
 private:
     void CreateMenus(QMenuBar *bar);
+    // Tab goes in reading order: the display panel, the shown tab's keys or options, the key pad.
+    void SetTabOrder(const QList<QWidget *> &tabPanels, QWidget *keyPad);
     void ConnectModeOptions();
     void ConnectDataServices();
     void Form_Load();

@@ -43,6 +43,8 @@ CalcMemoryFrm::CalcMemoryFrm(RegisterArray &registers, RegisterDialogMode mode, 
     descBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     descBox_->setPlaceholderText(kNoDescription.toString());
     descBox_->setReadOnly(!texts.descEditable);
+    // Tab moves on to the buttons; Enter still breaks a line.
+    descBox_->setTabChangesFocus(true);
 
     okButton_ = CalcDialog::MainButton(this, "OKButton", texts.okCaption.toString(), 2165, 5715);
     okButton_->setEnabled(false);

@@ -21,6 +21,25 @@ constexpr double kOptionLeft = 240, kOptionTop = 480, kOptionStep = 420, kOption
 constexpr double kBarTop = 1845, kBarWidth = 4490, kBarHeight = 420;
 constexpr double kPrecBoxWidth = 870, kPrecBoxHeight = 315;
 
+// An option of a mode group. Tab reaches every option, not only the selected one of its group as
+// for other radio buttons: each is a stop of its own, selected by the space bar.
+class ModeOption : public QRadioButton {
+public:
+    ModeOption(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
+    {
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QRadioButton::focusInEvent(event); // takes Tab from the group's other options
+        if (const QButtonGroup *options = group())
+            for (QAbstractButton *option : options->buttons())
+                option->setFocusPolicy(Qt::TabFocus);
+    }
+};
+
 // A group panel in the window colour with its header bar and three options from top to bottom.
 QWidget *Group(QWidget *parent, const char *name, double left, const QString &header, QRadioButton *(&options)[3],
                const char *const (&names)[3], const char16_t *const (&captions)[3])
@@ -35,10 +54,9 @@ QWidget *Group(QWidget *parent, const char *name, double left, const QString &he
     ColorStrip(group, TwipsRect(0, 0, kGroupWidth, kHeaderHeight), kHeaderBlue, header);
     auto *exclusive = new QButtonGroup(group);
     for (int i = 0; i < 3; ++i) {
-        options[i] = new QRadioButton(QString::fromUtf16(captions[i]), group);
+        options[i] = new ModeOption(QString::fromUtf16(captions[i]), group);
         options[i]->setObjectName(QString::fromLatin1(names[i]));
         options[i]->setGeometry(TwipsRect(kOptionLeft, kOptionTop + i * kOptionStep, kOptionWidth, kOptionHeight));
-        options[i]->setFocusPolicy(Qt::NoFocus);
         exclusive->addButton(options[i]);
     }
     return group;
@@ -87,4 +105,9 @@ CalcModePage::CalcModePage(QWidget *parent) : QWidget(parent)
     PrecBox->setEditable(false);
     PrecBox->setGeometry(
         TwipsRect(kBarWidth - kPrecBoxWidth - 60, (kBarHeight - kPrecBoxHeight) / 2, kPrecBoxWidth, kPrecBoxHeight));
+}
+
+QList<QWidget *> CalcModePage::TabStops() const
+{
+    return {FxnButton, ScnButton, StdButton, DegButton, RadButton, GradButton, PrecBox};
 }

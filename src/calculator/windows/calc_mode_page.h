@@ -2,6 +2,7 @@
 // The " Calc Mode" tab: the display modes and the angle modes side by side, each under a blue header
 // bar, and under them the bar with the precision list of the Fixed and Scientific modes.
 
+#include <QList>
 #include <QWidget>
 
 class QComboBox;
@@ -13,6 +14,9 @@ class CalcModePage : public QWidget {
 
 public:
     explicit CalcModePage(QWidget *parent = nullptr);
+
+    // The options and the precision list in the order Tab reaches them.
+    QList<QWidget *> TabStops() const;
 
     QRadioButton *FxnButton;
     QRadioButton *ScnButton;

@@ -77,7 +77,7 @@ void CalcMainFrmTest::keysAndTabsAsLaidOut()
         QCOMPARE(b->parentWidget(), panels[static_cast<int>(key.panel)]);
         QCOMPARE(b->text(), QString::fromUtf16(key.caption));
         QCOMPARE(b->toolTip(), key.toolTip ? QString::fromUtf16(key.toolTip) : QString());
-        QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(b->focusPolicy(), Qt::TabFocus); // by Tab only: a click leaves the focus on the display
     }
     QCOMPARE(buttons, 75);
     // Row by row and column by column, left to right and top to bottom.

@@ -2,8 +2,10 @@
 // read from the list, descriptions typed, the questions answered, the answer handed back.
 #include "calculator/windows/calc_memory_frm.h"
 
+#include "../../common/gui_helpers.h"
 #include "calc_dialog_driver.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -26,6 +28,14 @@ private:
         regs[2] = {5, QStringLiteral("  five  ")};
         regs[4] = {1.5, {}};
         return regs;
+    }
+
+    // Opens the dialog and clicks row `row` (0-based); the description box.
+    static QPlainTextEdit *OpenOnRow(CalcMemoryFrm &dialog, int row)
+    {
+        Open(dialog);
+        ClickRow(Child<QTreeWidget>(dialog, "ItemBox"), row);
+        return Child<QPlainTextEdit>(dialog, "DescBox");
     }
 
 private Q_SLOTS:
@@ -167,9 +177,7 @@ private Q_SLOTS:
         RegisterArray regs = Registers();
         regs[0].Description = QStringLiteral("old text");
         CalcMemoryFrm dialog(regs, Mode::In, Value(2.0));
-        Open(dialog);
-        ClickRow(Child<QTreeWidget>(dialog, "ItemBox"), 0);
-        auto *desc = Child<QPlainTextEdit>(dialog, "DescBox");
+        auto *desc = OpenOnRow(dialog, 0);
         QCOMPARE(desc->toPlainText(), QStringLiteral("old text"));
         desc->selectAll();
         QTest::keyClicks(desc, QStringLiteral("  span "));
@@ -188,9 +196,7 @@ private Q_SLOTS:
     {
         RegisterArray regs = Registers();
         CalcMemoryFrm dialog(regs, Mode::Add, Value(2.0));
-        Open(dialog);
-        ClickRow(Child<QTreeWidget>(dialog, "ItemBox"), 4);
-        auto *desc = Child<QPlainTextEdit>(dialog, "DescBox");
+        auto *desc = OpenOnRow(dialog, 4);
         QCOMPARE(desc->toPlainText(), QString());
         QCOMPARE(desc->placeholderText(), QStringLiteral("No specified description"));
         BoxAnswer answer;
@@ -268,6 +274,32 @@ private Q_SLOTS:
         QTest::keyClicks(desc, QStringLiteral("b"));
         QVERIFY(saving.isVisible());
         QCOMPARE(desc->toPlainText(), QStringLiteral("a\nb"));
+    }
+
+    // Tab typed no tab into the description (unseen, it stayed in the text) and never reached
+    // Save or Exit forward: it moves on to the next control, Shift+Tab back; Enter breaks a line.
+    void tabLeavesTheDescriptionForTheButtons()
+    {
+        RegisterArray regs = Registers();
+        CalcMemoryFrm dialog(regs, Mode::In, Value(2.0));
+        auto *desc = OpenOnRow(dialog, 0);
+        desc->setFocus(Qt::TabFocusReason);
+        GuiTest::KeysToFocus(QStringLiteral("span"));
+        GuiTest::KeyToFocus(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Child(dialog, "OKButton"));
+        GuiTest::KeyToFocus(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Child(dialog, "ExitButton"));
+        GuiTest::KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+        GuiTest::KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), desc);
+        GuiTest::KeyToFocus(Qt::Key_Return);
+        GuiTest::KeysToFocus(QStringLiteral("B3"));
+        QCOMPARE(desc->toPlainText(), QStringLiteral("span\nB3"));
+        GuiTest::KeyToFocus(Qt::Key_Tab);
+        GuiTest::KeyToFocus(Qt::Key_Space); // Save
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.ChosenRegister(), 0);
+        QCOMPARE(dialog.ChosenDescription(), QStringLiteral("span\nB3"));
     }
 
     void leavingWithoutAChoice_data() { AddLeaveRows(); }
