@@ -4,7 +4,9 @@
 #include "calculator/windows/calc_metrics.h"
 #include "platform/twips.h"
 
+#include <QFocusEvent>
 #include <QLabel>
+#include <QPainter>
 
 using namespace CalcMetrics;
 
@@ -94,3 +96,36 @@ void CalcDisplayPanel::SetModeIndicator(const QString &text) { modeIndicator_->s
 void CalcDisplayPanel::SetDispModeIndicator(const QString &text) { dispModeIndicator_->setText(text); }
 
 QString CalcDisplayPanel::DisplayText() const { return displayBox_->text(); }
+
+void CalcDisplayPanel::TakeFocusAfterClick()
+{
+    keyboardFocus_ = false;
+    update();
+    setFocus(Qt::MouseFocusReason);
+}
+
+void CalcDisplayPanel::focusInEvent(QFocusEvent *event)
+{
+    // Only a keyboard user needs to find the focus here: a click gives it back to the panel after
+    // every key, where a mark would stand all the time.
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void CalcDisplayPanel::focusOutEvent(QFocusEvent *event)
+{
+    keyboardFocus_ = false;
+    QFrame::focusOutEvent(event);
+    update();
+}
+
+void CalcDisplayPanel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (!ShowsFocusMark())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+}

@@ -214,7 +214,7 @@ void CalcMainFrm::PressKey(const Calc::KeyDef &key, CalcKeypad::Origin origin)
     ShowDisplay();
     // From the keyboard the focus stays where it is; a dialog the key opened gives it back there.
     if (origin == CalcKeypad::Origin::Click)
-        frame1_->setFocus();
+        frame1_->TakeFocusAfterClick();
 }
 
 void CalcMainFrm::SelectTab_Click(int tab)

@@ -8,6 +8,7 @@
 #include "calc_window_driver.h"
 
 #include "calculator/engine/calc_keys.h"
+#include "calculator/windows/calc_display_panel.h"
 #include "calculator/windows/calc_main_frm.h"
 #include "calculator/windows/calc_mode_page.h"
 
@@ -337,6 +338,14 @@ void CalcKeyFocusTest::aClickPutsTheFocusOnTheDisplayPanel()
     CalcTest::ClickKeys(*c.w, {"key_9", "key_Sqrt"});
     QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("3."));
     QCOMPARE(Name(c.Focus()), QStringLiteral("Frame1"));
+    // The panel marks the focus only when Tab brought it there: a click gives it back after every key.
+    auto *panel = c.Child<CalcDisplayPanel>(QStringLiteral("Frame1"));
+    QVERIFY(!panel->ShowsFocusMark());
+    QCOMPARE(c.TabTo(panel), 1 + 20 + 20); // round the 1st tab's keys and the key pad
+    QVERIFY(panel->ShowsFocusMark());
+    CalcTest::ClickKeys(*c.w, {"key_C"});
+    QCOMPARE(c.Focus(), panel);
+    QVERIFY(!panel->ShowsFocusMark());
     // A clicked option leaves the focus where it was.
     c.Key(Qt::Key_F4);
     QTest::mouseClick(c.w->ModePage()->GradButton, Qt::LeftButton);
