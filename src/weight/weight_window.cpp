@@ -32,10 +32,18 @@ void Init_ShapeSizeLists(QComboBox &sizeUS, QComboBox &sizeSI, const QString &ty
     ReplaceListItems(sizeSI, both ? sizes->si : QStringList{});
 }
 
+namespace {
+bool picturesLeftOut = false;
+} // namespace
+
+void LeavePicturesOut(bool leaveOut) { picturesLeftOut = leaveOut; }
+
 QString SizeKey(int category) { return QStringLiteral("CalcWtShapeSize%1").arg(category); }
 
 QLabel *Banner(QWidget *window, const QRect &rect)
 {
+    if (picturesLeftOut)
+        return nullptr;
     QLabel *banner = BackdropPicture(window, QStringLiteral(":/weight/banner.svg"), rect);
     banner->setObjectName(QStringLiteral("Image1"));
     return banner;
@@ -43,6 +51,8 @@ QLabel *Banner(QWidget *window, const QRect &rect)
 
 void SetTabIcons(QTabWidget &tabs)
 {
+    if (picturesLeftOut)
+        return;
     tabs.setTabIcon(0, QIcon(QStringLiteral(":/weight/us_units.svg")));
     tabs.setTabIcon(1, QIcon(QStringLiteral(":/weight/si_units.svg")));
 }
