@@ -1,12 +1,12 @@
 #include "weight_window.h"
 
 #include "pagekit/page_widgets.h"
+#include "pagekit/svg_pictures.h"
 #include "platform/list_items.h"
 #include "platform/twips.h"
 #include "shapedata/size_list.h"
 
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -53,8 +53,10 @@ void SetTabIcons(QTabWidget &tabs)
 {
     if (picturesLeftOut)
         return;
-    tabs.setTabIcon(0, QIcon(QStringLiteral(":/weight/us_units.svg")));
-    tabs.setTabIcon(1, QIcon(QStringLiteral(":/weight/si_units.svg")));
+    const QSize size = tabs.iconSize();
+    const qreal ratio = tabs.devicePixelRatioF();
+    tabs.setTabIcon(0, SvgIcon(QStringLiteral(":/weight/us_units.svg"), size, ratio));
+    tabs.setTabIcon(1, SvgIcon(QStringLiteral(":/weight/si_units.svg"), size, ratio));
 }
 
 void SetUpFrame(QWidget &window, const char *name, double width_twips, double height_twips)
