@@ -1,17 +1,9 @@
 // How long the calculator window takes to open: from the main window's menu item to the first
 // paint of the calculator, as the user sees it, with its settings and data files in a folder of
 // the benchmark's own.
-#include "bench_util.h"
-#include "bench_window.h"
-#include "platform/speech_voice.h"
-#include "shapedata/data_proc.h"
-#include "shell/main_frm.h"
+#include "main_window_bench.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QStandardPaths>
 #include <QTimer>
-#include <QWindow>
 
 #include <chrono>
 #include <vector>
@@ -45,25 +37,15 @@ protected:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Girderix"));
-    QStandardPaths::setTestModeEnabled(true); // the data files too stay out of the user's folder
-    bench::PrivateStore settings;
-    DataProc::SetShapeDatabaseFile(QStringLiteral(GIRDERIX_BUILD_DIR "/ShapeDataBase.db"));
-
-    MainFrm main([] { return std::unique_ptr<SpeechVoice>(); });
-    main.Init_MainForm();
-    bench::ShowAndWait(main);
-    QAction *menuItem = main.findChild<QAction *>(QStringLiteral("mnuCalc"));
+    bench::MainWindowBench main(argc, argv);
+    QAction *menuItem = &main.MenuItem("mnuCalc");
 
     auto open = [&]() -> double {
         FirstPaint watcher;
-        app.installEventFilter(&watcher);
+        qApp->installEventFilter(&watcher);
         const Clock::time_point start = Clock::now();
         menuItem->trigger(); // modal: returns when the window has closed again
-        app.removeEventFilter(&watcher);
+        qApp->removeEventFilter(&watcher);
         return std::chrono::duration<double>(watcher.painted - start).count();
     };
     bench::Print("calc_window_first_open", open() * 1e3, "ms"); // fonts and pictures come in here

@@ -1,5 +1,6 @@
 #include "page_widgets.h"
 
+#include "pagekit/svg_pictures.h"
 #include "platform/list_items.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
@@ -11,13 +12,10 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QSvgRenderer>
 
 QLabel *ColorStrip(QWidget *parent, const QRect &rect, const QColor &back, const QString &text, Qt::Alignment align)
 {
@@ -35,19 +33,9 @@ QLabel *ColorStrip(QWidget *parent, const QRect &rect, const QColor &back, const
 
 QLabel *BackdropPicture(QWidget *parent, const QString &svgResource, const QRect &rect, const QColor &under)
 {
-    const qreal ratio = parent->devicePixelRatioF();
-    QPixmap picture(rect.size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(under);
-    QSvgRenderer svg(svgResource);
-    if (svg.isValid()) {
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p, QRectF(QPointF(0, 0), rect.size()));
-    }
     auto *label = new QLabel(parent);
     label->setGeometry(rect);
-    label->setPixmap(picture);
+    label->setPixmap(SvgPicture(svgResource, rect.size(), parent->devicePixelRatioF(), under));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->lower();
     return label;

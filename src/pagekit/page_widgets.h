@@ -23,8 +23,8 @@ QLabel *ColorStrip(QWidget *parent, const QRect &rect, const QColor &back, const
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 // The picture `svgResource` stretched over `rect` (pixels) of `parent` on `under`, beneath every
-// other control there; clicks on it go on to what lies below. It is drawn once here, not at every
-// repaint.
+// other control there; clicks on it go on to what lies below. It is drawn once for each size and
+// kept (svg_pictures.h), not at every repaint nor at every opening of its window.
 QLabel *BackdropPicture(QWidget *parent, const QString &svgResource, const QRect &rect,
                         const QColor &under = Qt::transparent);
 

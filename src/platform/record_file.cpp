@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 
 #include <bit>
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace RecordFile {
 
@@ -37,6 +40,36 @@ QString AccessError(const QString &reason, const QString &path)
 {
     // Two files are read and written in a row: the message says which one, and where.
     return ErrorText(kErrFileAccess, reason + QStringLiteral(": ") + QDir::toNativeSeparators(path));
+}
+
+std::optional<FolderFailure> MakeFolder(const QString &folder)
+{
+    const QString target = QDir::cleanPath(QDir(folder).absolutePath());
+    if (QFileInfo(target).isDir())
+        return std::nullopt;
+    // The folders to make, the one nearest the root first, up to the nearest path that exists: a
+    // folder, or a file, below which making a folder fails with the system's reason (as it does for
+    // a file in place of the folder itself).
+    QStringList missing{target};
+    for (QString up = QFileInfo(target).absolutePath(); !QFileInfo::exists(up) && up != missing.first();
+         up = QFileInfo(up).absolutePath())
+        missing.prepend(up);
+    for (const QString &dir : missing) {
+        if (::mkdir(QFile::encodeName(dir).constData(), 0777) == 0)
+            continue;
+        const int error = errno;
+        // Made by someone else meanwhile.
+        if (error == EEXIST && QFileInfo(dir).isDir())
+            continue;
+        return FolderFailure{dir, error};
+    }
+    return std::nullopt;
+}
+
+QString FolderFailureText(const FolderFailure &failure)
+{
+    return QStringLiteral("Cannot make the folder ") + QDir::toNativeSeparators(failure.folder) + QStringLiteral(" (")
+           + qt_error_string(failure.error) + QStringLiteral(")");
 }
 
 QString DataFilePath(const QString &fileName)
@@ -123,7 +156,9 @@ ReadOutcome ReadFile(const QString &path, const std::function<DecodeError(const 
 
 WriteOutcome WriteFile(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Without this the save would say only that the file's name leads nowhere.
+    if (const std::optional<FolderFailure> failed = MakeFolder(QFileInfo(path).absolutePath()))
+        return {false, AccessError(FolderFailureText(*failed), path)};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return {false, AccessError(file.errorString(), path)};

@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 namespace RecordFile {
@@ -25,6 +26,20 @@ QString ErrorText(int number, const QString &description);
 
 // "Error No. 75:  " with why the file at `path` could not be opened, made or written, and the path.
 QString AccessError(const QString &reason, const QString &path);
+
+// A folder that could not be made: the folder the system refused to make and its error number.
+struct FolderFailure {
+    QString folder;
+    int error = 0;
+};
+
+// Makes `folder` with every folder above it that is missing, from the top down; when the system
+// refuses one, which one and why.
+std::optional<FolderFailure> MakeFolder(const QString &folder);
+
+// "Cannot make the folder /home/u/.local (Permission denied)", the reason AccessError takes for a
+// file whose folder could not be made.
+QString FolderFailureText(const FolderFailure &failure);
 
 // The place of a data file: the per-user data folder (the program's folder is not writable when
 // the program is installed).
@@ -96,7 +111,8 @@ struct WriteOutcome {
     bool written = false;
     QString message; // "Error No. ..." when not written
 };
-// Replaces the file atomically, making its folder when needed.
+// Replaces the file atomically, making its folder when needed; a folder that cannot be made is named
+// in the message, with the system's reason.
 WriteOutcome WriteFile(const QString &path, const QByteArray &bytes);
 
 } // namespace RecordFile

@@ -11,6 +11,7 @@
 #include "weight/weight_calc.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 using VbFormat::Trimmed;
 
@@ -162,6 +163,13 @@ bool WeightGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &grid_ && event->type() == QEvent::FocusIn)
         LeaveCell();
+    // Esc cancels an open editor or size list, which has the focus then; on the grid itself it has
+    // nothing to cancel and goes on to the window, which closes, as from every other control.
+    if (watched == &grid_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -1,12 +1,12 @@
 #include "weight_window.h"
 
 #include "pagekit/page_widgets.h"
+#include "pagekit/svg_pictures.h"
 #include "platform/list_items.h"
 #include "platform/twips.h"
 #include "shapedata/size_list.h"
 
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -32,10 +32,18 @@ void Init_ShapeSizeLists(QComboBox &sizeUS, QComboBox &sizeSI, const QString &ty
     ReplaceListItems(sizeSI, both ? sizes->si : QStringList{});
 }
 
+namespace {
+bool picturesLeftOut = false;
+} // namespace
+
+void LeavePicturesOut(bool leaveOut) { picturesLeftOut = leaveOut; }
+
 QString SizeKey(int category) { return QStringLiteral("CalcWtShapeSize%1").arg(category); }
 
 QLabel *Banner(QWidget *window, const QRect &rect)
 {
+    if (picturesLeftOut)
+        return nullptr;
     QLabel *banner = BackdropPicture(window, QStringLiteral(":/weight/banner.svg"), rect);
     banner->setObjectName(QStringLiteral("Image1"));
     return banner;
@@ -43,8 +51,12 @@ QLabel *Banner(QWidget *window, const QRect &rect)
 
 void SetTabIcons(QTabWidget &tabs)
 {
-    tabs.setTabIcon(0, QIcon(QStringLiteral(":/weight/us_units.svg")));
-    tabs.setTabIcon(1, QIcon(QStringLiteral(":/weight/si_units.svg")));
+    if (picturesLeftOut)
+        return;
+    const QSize size = tabs.iconSize();
+    const qreal ratio = tabs.devicePixelRatioF();
+    tabs.setTabIcon(0, SvgIcon(QStringLiteral(":/weight/us_units.svg"), size, ratio));
+    tabs.setTabIcon(1, SvgIcon(QStringLiteral(":/weight/si_units.svg"), size, ratio));
 }
 
 void SetUpFrame(QWidget &window, const char *name, double width_twips, double height_twips)

@@ -20,10 +20,13 @@ void Init_ShapeSizeLists(QComboBox &sizeUS, QComboBox &sizeSI, const QString &ty
 // The settings key of the chosen size of a category.
 QString SizeKey(int category);
 // The decorative banner stretched over `rect` (pixels) of the window's top band, beneath the band's
-// controls.
+// controls (null while the pictures are left out).
 QLabel *Banner(QWidget *window, const QRect &rect);
 // The unit icons of the two tabs: U.S. units on tab 0, SI units on tab 1.
 void SetTabIcons(QTabWidget &tabs);
+// For the benchmark alone, which sets the cost of opening a window beside that of its pictures:
+// windows built while it is on have neither banner nor tab icons. The program never turns it on.
+void LeavePicturesOut(bool leaveOut);
 // The "Weight Calculator" window frame: fixed size, no minimise or maximise box, centred on the screen.
 void SetUpFrame(QWidget &window, const char *name, double width_twips, double height_twips);
 

@@ -1,4 +1,5 @@
 // The saved bolt entries file: its byte layout, the round trip, and damaged files kept aside.
+#include "../common/file_bytes.h"
 #include "connection/bolt_entries.h"
 
 #include <QFile>
@@ -17,13 +18,6 @@ BoltEntry Entry(std::int16_t no, std::array<QString, kEntryTexts> texts)
     e.No = no;
     e.Texts = std::move(texts);
     return e;
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 TEST(BoltEntries, OneEmptyEntryIs28Bytes)

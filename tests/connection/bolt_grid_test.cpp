@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QTemporaryDir>
 #include <QToolTip>
 
 using namespace ConnectionTest;
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void rowWithoutCoefficientsSaysWhy_data();
     void rowWithoutCoefficientsSaysWhy();
     void saveStoresWhyARowHasNoCoefficients();
+    void saveWhereTheDataFolderCannotBeMadeSaysWhy();
     void reasonIsTheCellsToolTip();
     void selectedInputsFollowTheCurrentRow();
     void tabCommitsAndMovesToTheNextCell();
@@ -174,6 +176,33 @@ void BoltGridTest::saveStoresWhyARowHasNoCoefficients()
     QCOMPARE(saved[0].Texts[7], QString());
     QCOMPARE(saved[1].Texts[6], QStringLiteral("3.000  "));
     QCOMPARE(saved[2].Texts[6], QString());
+}
+
+// Save Entries said of the file only "No such file or directory" when its folder could not be made:
+// here a file stands where the home folder should be, which stops the superuser too.
+void BoltGridTest::saveWhereTheDataFolderCannotBeMadeSaysWhy()
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QFile file(home);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    const QString path = BoltFunctions::BoltInputDataPath();
+    QVERIFY(path.startsWith(home + u'/'));
+
+    Page p;
+    p.Type(1, 1, "3");
+    BoxAnswer answer;
+    answer.Expect();
+    p.Bolt().SaveButton()->click();
+    qputenv("HOME", homeBefore);
+    QCOMPARE(answer.shown, 1);
+    QCOMPARE(answer.text, QStringLiteral("Error No. 75:  Cannot make the folder ") + home
+                              + QStringLiteral("/.qttest (Not a directory): ") + path);
+    QCOMPARE(answer.title, QStringLiteral("Warning:"));
+    QCOMPARE(answer.icon, QMessageBox::Critical);
 }
 
 void BoltGridTest::reasonIsTheCellsToolTip()

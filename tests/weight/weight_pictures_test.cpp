@@ -75,6 +75,7 @@ private Q_SLOTS:
     void type1TabsCarryUnitIcons();
     void type2BannerFillsTheTopBand();
     void type2TabsCarryUnitIcons();
+    void openingAgainDrawsNoPictureAnew();
 
 private:
     std::unique_ptr<PrivateSettings> settings_;
@@ -129,6 +130,34 @@ void WeightPicturesTest::type2TabsCarryUnitIcons()
 {
     auto w = WeightTest::Open<WtCalcsFrmA>();
     CheckTabIcons(*w->SSTab1());
+}
+
+namespace {
+
+// The banner's picture and the two tab icons of a window opened now, as keys of what they show.
+template <class Window>
+QList<qint64> Pictures()
+{
+    auto w = WeightTest::Open<Window>();
+    QList<qint64> keys{w->template findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().cacheKey()};
+    for (int t = 0; t < 2; ++t)
+        keys << w->SSTab1()->tabIcon(t).cacheKey();
+    w->close();
+    return keys;
+}
+
+} // namespace
+
+// The pictures were drawn again at every opening, which took more than a third of its time: a window
+// opened again shows the ones drawn for it the first time, and the two windows share their icons.
+void WeightPicturesTest::openingAgainDrawsNoPictureAnew()
+{
+    const QList<qint64> type1 = Pictures<WtCalcsFrm>();
+    const QList<qint64> type2 = Pictures<WtCalcsFrmA>();
+    QCOMPARE(Pictures<WtCalcsFrm>(), type1);
+    QCOMPARE(Pictures<WtCalcsFrmA>(), type2);
+    QCOMPARE(type2.mid(1), type1.mid(1));
+    QVERIFY(type1[0] != type2[0]); // a banner of each window's own size
 }
 
 QTEST_MAIN(WeightPicturesTest)

@@ -2,6 +2,7 @@
 // load as empty and are kept aside under ".bad".
 #include "calculator/engine/calc_data_files.h"
 
+#include "../../common/file_bytes.h"
 #include "../../shapedata/qstring_print.h"
 
 #include <QDir>
@@ -17,19 +18,6 @@ namespace {
 using namespace Calc;
 using RecordFile::DecodeError;
 using RecordFile::ReadStatus;
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 Value Data(std::initializer_list<double> values)
 {
