@@ -1,4 +1,4 @@
-#include "svg_pictures.h"
+#include "pagekit/svg_pictures.h"
 
 #include <QCoreApplication>
 #include <QHash>
