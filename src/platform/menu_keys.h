@@ -15,12 +15,12 @@ class MenuKeys : public QObject {
 public:
     // Installs the filter on the application; once is enough, later calls do nothing.
     static void Install();
-    // Asks the window of `widget` for the menu of its focus widget, as the Menu key does.
-    static void RequestMenu(QWidget &widget);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     using QObject::QObject;
+    // Asks the window of `widget` for the menu of its focus widget, as the Menu key does.
+    static void RequestMenu(QWidget &widget);
 };

@@ -57,6 +57,10 @@ void ReachByKeyboard(QPrintPreviewDialog &preview)
     // The page, then the bar left to right, and round again; Shift+Tab the other way.
     for (qsizetype i = 0; i + 1 < round.size(); ++i)
         QWidget::setTabOrder(round[i], round[i + 1]);
+    // The preview opens with the page's own view taking the keys, so that the first Tab goes on to
+    // the bar (the page's frame had it, and the first Tab only went into the page).
+    if (!round.isEmpty())
+        round.first()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace PreviewKeys

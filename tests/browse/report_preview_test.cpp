@@ -142,6 +142,7 @@ void ReportPreviewTest::tabReachesEveryToolBarControlAndComesBack()
     WithPreview([](QPrintPreviewDialog &preview) {
         QWidget *page = PageView(preview);
         QVERIFY(page);
+        QCOMPARE(QApplication::focusWidget(), page); // the keys scroll the page at once
         const GuiTest::TabRound round = GuiTest::TabAround(preview, page);
         QVERIFY2(round.fault.isEmpty(), qPrintable(round.fault));
         auto *bar = preview.findChild<QToolBar *>();
