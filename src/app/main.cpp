@@ -1,4 +1,5 @@
 #include "pagekit/version_info.h"
+#include "platform/menu_keys.h"
 #include "platform/single_instance.h"
 #include "platform/speech_voice.h"
 #include "shell/main_frm.h"
@@ -22,6 +23,8 @@ int main(int argc, char **argv)
     QFont::insertSubstitutions(
         QStringLiteral("Courier New"),
         {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Nimbus Mono PS")});
+
+    MenuKeys::Install();
 
     SingleInstance instance;
     if (instance.ActivatePrevInstance()) {

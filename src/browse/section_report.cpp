@@ -1,7 +1,9 @@
 #include "browse/section_report.h"
 
 #include "browse/section_report_metrics.h"
+#include "platform/preview_keys.h"
 #include "platform/twips.h"
+#include "platform/window_functions.h"
 
 #include <QFont>
 #include <QLocale>
@@ -152,11 +154,19 @@ QString SectionReportPicturePath(int pictureNumber)
     return {};
 }
 
-QString SectionReportDateLine(const QDateTime &generated)
+QString SectionReportDateLine(const QDateTime &generated, const QLocale &names)
 {
-    // English names keep the printed sheet the same whatever the desktop's language.
-    return QStringLiteral("Generated:   ")
-           + QLocale(QLocale::English).toString(generated, QStringLiteral("dddd, MMMM d, yyyy -  hh:mm:ss AP"));
+    // Only the names and the designator are the locale's: the digits are written as every number
+    // of the program is, and the pattern stays as it is.
+    const QDate date = generated.date();
+    const QTime time = generated.time();
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    return QStringLiteral("Generated:   %1, %2 %3, %4 -  %5:%6:%7 %8")
+        .arg(names.dayName(date.dayOfWeek(), QLocale::LongFormat), names.monthName(date.month(), QLocale::LongFormat),
+             QString::number(date.day()), QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')),
+             twoDigits(hour12), twoDigits(time.minute()), twoDigits(time.second()),
+             time.hour() < 12 ? names.amText() : names.pmText());
 }
 
 // --- DoReport ---------------------------------------------------------------------------------
@@ -214,7 +224,8 @@ void DoReport::ShowSectionReport(QWidget *parent)
 
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QString::fromLatin1(BrowseSectionReport::kPreviewTitle));
-    preview.resize(twips(kPreviewWidth), twips(kPreviewHeight));
+    ResizeWithinScreen(preview, QSize(twips(kPreviewWidth), twips(kPreviewHeight)));
+    PreviewKeys::ReachByKeyboard(preview);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&report](QPrinter *target) { report.Print(*target); });
     preview.exec();
@@ -222,7 +233,8 @@ void DoReport::ShowSectionReport(QWidget *parent)
 
 // --- BrowseSectionReport ----------------------------------------------------------------------
 
-void BrowseSectionReport::DataReport_Initialize(const SectionReportState &state, const QDateTime &generated)
+void BrowseSectionReport::DataReport_Initialize(const SectionReportState &state, const QDateTime &generated,
+                                                const QLocale &names)
 {
     pictureNumber_ = SectionReportPictureNumber(state.ReportShapeType, state.DoubleAngleSLBB);
 
@@ -239,7 +251,7 @@ void BrowseSectionReport::DataReport_Initialize(const SectionReportState &state,
     dimensionStyleLab_ = state.DimensionStyleText;
     shapeLabUS_ = state.ReportSizeUS;
     shapeLabSI_ = state.ReportSizeSI;
-    dateLab_ = SectionReportDateLine(generated);
+    dateLab_ = SectionReportDateLine(generated, names);
 }
 
 void BrowseSectionReport::ApplyPageSetup(QPrinter &printer)

@@ -7,6 +7,7 @@
 #include "platform/connection.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -73,7 +74,10 @@ class BrowseSectionReport {
 public:
     static constexpr const char *kPreviewTitle = "Structural Shape Data";
 
-    void DataReport_Initialize(const SectionReportState &state, const QDateTime &generated);
+    // `names`: the locale whose day and month names and before and after noon designators the
+    // date line of the footer takes.
+    void DataReport_Initialize(const SectionReportState &state, const QDateTime &generated,
+                               const QLocale &names = QLocale::system());
 
     // Margins of the sheet, applied to the printer before the preview opens.
     static void ApplyPageSetup(QPrinter &printer);
@@ -105,5 +109,7 @@ private:
 int SectionReportPictureNumber(int shapeType, bool doubleAngleSLBB);
 // The resource path of a picture number's drawing, empty for 0 or an unknown number.
 QString SectionReportPicturePath(int pictureNumber);
-// "Generated:   " and the date and time, with English day and month names.
-QString SectionReportDateLine(const QDateTime &generated);
+// "Generated:   " and the date and time as "Tuesday, December 15, 2026 -  04:23:38 PM", with the
+// day and month names and the designator of `names` (the user's locale) and the digits of every
+// other number of the program.
+QString SectionReportDateLine(const QDateTime &generated, const QLocale &names = QLocale::system());

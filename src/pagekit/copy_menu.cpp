@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -52,6 +53,18 @@ QString OneLineRows(const FlexGrid &grid, int first, int last)
         }
     }
     return text;
+}
+
+// The middle of the grid's current cell, or the point of the cells shown nearest to it.
+QPoint CurrentCellPoint(const FlexGrid &grid)
+{
+    // The fixed rows and columns lie above and left of the scrolling cells.
+    const QRect shown(grid.contentsRect().topLeft(), grid.viewport()->geometry().bottomRight());
+    const QRect cell = grid.CellRect(grid.Row(), grid.Col());
+    if (cell.isEmpty())
+        return shown.topLeft();
+    const QPoint middle = cell.center();
+    return {std::clamp(middle.x(), shown.left(), shown.right()), std::clamp(middle.y(), shown.top(), shown.bottom())};
 }
 
 } // namespace
@@ -117,6 +130,8 @@ void CopyMenu::mnuEdit1_Click()
     secondCol_->setEnabled(rule->secondColumn && e);
     secondCol_->setText(kRowPrefix + (rule->secondColumn && e ? grid->TextMatrix(grid->Row(), 1) : QString()));
 }
+
+void CopyMenu::PopupAtCurrentCell(const FlexGrid &grid) { popup(grid.mapToGlobal(CurrentCellPoint(grid))); }
 
 void CopyMenu::PutOnClipboard(const QString &text)
 {

@@ -19,6 +19,9 @@ public:
 
     // Prepares the entries for the page shown; runs each time the menu opens.
     void mnuEdit1_Click();
+    // Opens the menu as the Menu key and Shift+F10 do on a grid: at the middle of its current cell,
+    // or of the part of the grid nearest to it when the cell is scrolled out of view.
+    void PopupAtCurrentCell(const FlexGrid &grid);
 
     void mnuCopySelection1a_Click();
     void mnuCopySelection1b_Click();

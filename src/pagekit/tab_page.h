@@ -94,8 +94,8 @@ public:
     virtual void OtherPageSelected() {}
     virtual void Shown() {}
 
-    // The grid the copy menu works on; its left-button press and right-button release are wired by
-    // MainFrm. nullptr: the page has none.
+    // The grid the copy menu works on; its left-button press, the keys that move its current cell,
+    // its right-button release and the menu keys on it are wired by MainFrm. nullptr: the page has none.
     virtual FlexGrid *CopyGrid() { return nullptr; }
     // The Print menu item is enabled while a page that can print is shown.
     virtual bool CanPrint() const { return false; }

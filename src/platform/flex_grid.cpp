@@ -350,6 +350,15 @@ void FlexGrid::SetCurrentCell(int row, int col)
     setAutoScroll(scroll);
 }
 
+void FlexGrid::MoveByKey(int row, int col)
+{
+    const Selection before = CurrentSelection();
+    SetCurrentCell(row, col);
+    ShowCell(row, col);
+    if (CurrentSelection() != before)
+        Q_EMIT KeyMove();
+}
+
 void FlexGrid::ShowCell(int row, int col)
 {
     if (Contains(row, col) && row >= std::min(fixedRows_, rowCount()) && col >= std::min(fixedCols_, columnCount()))
@@ -682,7 +691,10 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageDown: {
         const Selection before = CurrentSelection();
         QTableWidget::keyPressEvent(event);
-        EmitSelChangeIfChanged(before);
+        if (CurrentSelection() != before) {
+            Q_EMIT SelChange();
+            Q_EMIT KeyMove();
+        }
         return;
     }
     default:

@@ -78,6 +78,9 @@ public:
     void SetCol(int col) { SetCurrentCell(Row(), col); }
     // Setting the current cell or the selection from code does not scroll the grid.
     void SetCurrentCell(int row, int col);
+    // Moves the current cell as a key does, one typed into the grid or into a control floated over
+    // it: the selection collapses onto the cell, which scrolls into view, and KeyMove is raised.
+    void MoveByKey(int row, int col);
     // The far corner of the selected block.
     int RowSel() const;
     int ColSel() const;
@@ -111,6 +114,8 @@ Q_SIGNALS:
     void SelChange();
     // The current cell is about to move (raised before it moves, by the user or by code).
     void LeaveCell();
+    // A key moved the current cell or the selected block (after SelChange, or by MoveByKey).
+    void KeyMove();
     // Button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x, y in twips in the grid.
     void MouseDown(int button, int shift, double x, double y);
     void MouseUp(int button, int shift, double x, double y);

@@ -38,19 +38,15 @@ void FocusGrid(FlexGrid &grid)
 void MoveRow(FlexGrid &grid, int by)
 {
     const int row = grid.Row() + by;
-    if (by > 0 ? grid.Row() < grid.Rows() - 1 : grid.Row() > grid.FixedRows()) {
-        grid.SetRow(row);
-        grid.ShowCell(grid.Row(), grid.Col()); // a move by key keeps the cell in view
-    }
+    if (by > 0 ? grid.Row() < grid.Rows() - 1 : grid.Row() > grid.FixedRows())
+        grid.MoveByKey(row, grid.Col());
 }
 
 void MoveCol(FlexGrid &grid, int by)
 {
     const int col = grid.Col() + by;
-    if (by > 0 ? grid.Col() < grid.Cols() - 1 : grid.Col() > grid.FixedCols()) {
-        grid.SetCol(col);
-        grid.ShowCell(grid.Row(), grid.Col());
-    }
+    if (by > 0 ? grid.Col() < grid.Cols() - 1 : grid.Col() > grid.FixedCols())
+        grid.MoveByKey(grid.Row(), col);
 }
 
 // Enter moves a row down, Left and Right a column, and with `upDown` the Up and Down arrows a row.
@@ -174,8 +170,7 @@ void Flex_TabKey(FlexGrid &grid, const InputCells &cells, int shift, const std::
     }
     if (row < cells.firstRow || row > cells.lastRow)
         return;
-    grid.SetCurrentCell(row, col);
-    grid.ShowCell(row, col);
+    grid.MoveByKey(row, col);
 }
 
 } // namespace Launcher

@@ -24,6 +24,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QKeyEvent>
@@ -296,6 +297,8 @@ void MainFrm::WireCopyGrid(TabPage *page)
         if (button == VbKey::kLeftButton)
             gridMouseSelect_ = true;
     });
+    // A key that moves the current cell or the selection picks cells as the left button does.
+    connect(grid, &FlexGrid::KeyMove, this, [this] { gridMouseSelect_ = true; });
     connect(grid, &FlexGrid::MouseUp, this, [this, grid](int button, int, double x, double y) {
         if (button == VbKey::kRightButton)
             copyMenu_->popup(grid->mapToGlobal(QPoint(twips(x), twips(y))));
@@ -430,6 +433,15 @@ bool MainFrm::eventFilter(QObject *watched, QEvent *event)
             event->accept(); // the box has the key
         return true;
     }
+    case QEvent::ContextMenu:
+        // The Menu key or Shift+F10 on the grid of the page shown: the copy menu at its current cell.
+        // The mouse opens it on the right button's release instead (WireCopyGrid).
+        if (static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard
+            && widget == pages_[activeTab_]->CopyGrid()) {
+            copyMenu_->PopupAtCurrentCell(*pages_[activeTab_]->CopyGrid());
+            return true;
+        }
+        break;
     case QEvent::MouseMove:
         if (widget->window() == this
             && (widget->parentWidget() == optButtons_[0]->parentWidget() || statusBar()->isAncestorOf(widget)

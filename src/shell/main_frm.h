@@ -49,6 +49,7 @@ public:
 
     TabPage *Page(int tab) const { return pages_[tab]; }
     SpeechVoice *Voice() const { return voice_.get(); }
+    // Cells of a copy grid were picked, by the left button or by a key, since the last page switch.
     bool GridMouseSelect() const { return gridMouseSelect_; }
 
     // The tab captions, in tab order.

@@ -5,11 +5,12 @@
 #include "browse/section_report.h"
 #include "shapedata/data_proc.h"
 
+#include "report_pdf.h"
+
 #include <QApplication>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +19,9 @@
 
 #include <cmath>
 #include <optional>
+
+using ReportPdf::PdfFacts;
+using ReportPdf::ReadPdf;
 
 namespace {
 
@@ -150,36 +154,6 @@ BrowseSnapshot Snapshot(const SheetRow (&sheet)[N], int shapeType, const Records
     return snapshot;
 }
 
-QString Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-struct PdfFacts {
-    QString text; // pdftotext -layout
-    int pages = 0;
-    bool landscape = false;
-};
-
-PdfFacts ReadPdf(const QString &path)
-{
-    PdfFacts facts;
-    facts.text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    const QString info = Run(QStringLiteral("pdfinfo"), {path});
-    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("(?m)^Pages:\\s+(\\d+)")).match(info);
-    if (pages.hasMatch())
-        facts.pages = pages.captured(1).toInt();
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("(?m)^Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
-    if (size.hasMatch())
-        facts.landscape = size.captured(1).toDouble() > size.captured(2).toDouble();
-    return facts;
-}
-
 // Paints the stored sheet onto a PDF printer the way the preview paints it.
 int RenderPdf(const DoReport &doReport, const QString &path, int orientation, const QDateTime &generated = kGenerated)
 {
@@ -194,7 +168,7 @@ int RenderPdf(const DoReport &doReport, const QString &path, int orientation, co
         control.ChngOrientationPortrait();
 
     BrowseSectionReport report;
-    report.DataReport_Initialize(doReport.State(), generated);
+    report.DataReport_Initialize(doReport.State(), generated, QLocale(QLocale::English));
     BrowseSectionReport::ApplyPageSetup(printer);
     return report.Print(printer);
 }
@@ -240,7 +214,7 @@ private Q_SLOTS:
     void emptySnapshotPrintsHeaderAndFooter();
     void secondPrintShowsOnlyTheSecondSection();
     void pictureFollowsTheCategory();
-    void dateLineUsesEnglishNames();
+    void dateLineWithEnglishNames();
     void printCommandOpensThePreview();
     void printerControlSwitchesOrientation();
 
@@ -559,16 +533,17 @@ void SectionReportTest::pictureFollowsTheCategory()
     QCOMPARE(report.PictureNumber(), 2002);
 }
 
-void SectionReportTest::dateLineUsesEnglishNames()
+void SectionReportTest::dateLineWithEnglishNames()
 {
-    QCOMPARE(SectionReportDateLine(kGenerated),
+    const QLocale english(QLocale::English);
+    QCOMPARE(SectionReportDateLine(kGenerated, english),
              QStringLiteral("Generated:   Sunday, December 13, 2026 -  04:23:38 PM"));
-    QCOMPARE(SectionReportDateLine(QDateTime(QDate(2027, 1, 4), QTime(9, 5, 7))),
+    QCOMPARE(SectionReportDateLine(QDateTime(QDate(2027, 1, 4), QTime(9, 5, 7)), english),
              QStringLiteral("Generated:   Monday, January 4, 2027 -  09:05:07 AM"));
     // Noon and midnight on the 12-hour clock.
-    QCOMPARE(SectionReportDateLine(QDateTime(QDate(2027, 1, 4), QTime(12, 0, 0))),
+    QCOMPARE(SectionReportDateLine(QDateTime(QDate(2027, 1, 4), QTime(12, 0, 0)), english),
              QStringLiteral("Generated:   Monday, January 4, 2027 -  12:00:00 PM"));
-    QCOMPARE(SectionReportDateLine(QDateTime(QDate(2027, 1, 4), QTime(0, 0, 1))),
+    QCOMPARE(SectionReportDateLine(QDateTime(QDate(2027, 1, 4), QTime(0, 0, 1)), english),
              QStringLiteral("Generated:   Monday, January 4, 2027 -  12:00:01 AM"));
 }
 
@@ -580,49 +555,24 @@ void SectionReportTest::printCommandOpensThePreview()
 
     DoReport doReport;
     const QString path = Pdf("preview.pdf");
-    doReport.Printer().setOutputFormat(QPrinter::PdfFormat);
-    doReport.Printer().setOutputFileName(path);
-    doReport.Printer().setPageSize(QPageSize(QPageSize::Letter));
-
-    QString title;
-    QSize size;
-    int previewPages = -1;
     const QDate before = QDate::currentDate();
-    // The preview is modal: look at it from inside its own event loop, print it, close it.
-    QTimer::singleShot(0, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
-        if (!preview) {
-            if (modal)
-                modal->close();
-            return;
-        }
-        title = preview->windowTitle();
-        size = preview->size();
-        if (auto *widget = preview->findChild<QPrintPreviewWidget *>()) {
-            widget->updatePreview();
-            previewPages = widget->pageCount();
-            widget->print();
-        }
-        preview->reject();
-    });
-    doReport.PrepareSectionReport(0, snapshot, nullptr);
+    const ReportPdf::PreviewFacts preview = ReportPdf::PrintThroughPreview(doReport, snapshot, path);
     const QDate after = QDate::currentDate();
 
-    QCOMPARE(title, QStringLiteral("Structural Shape Data"));
-    QCOMPARE(size, QSize(883, 940));
-    QCOMPARE(previewPages, 1);
+    QCOMPARE(preview.title, QStringLiteral("Structural Shape Data"));
+    // The size the sheet asks for, where the screen has room for it.
+    QCOMPARE(preview.size, QSize(883, 940).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
+    QCOMPARE(preview.pages, 1);
     const PdfFacts pdf = ReadPdf(path);
     QCOMPARE(pdf.pages, 1);
     for (const std::array<QString, 4> &row : snapshot.gridRows)
         QVERIFY2(RowPattern(row).match(pdf.text).hasMatch(), qPrintable(row[0] + QStringLiteral(" row missing")));
-    const QLocale english(QLocale::English);
-    const QString format = QStringLiteral("dddd, MMMM d, yyyy");
-    const QRegularExpression dateLine(QStringLiteral("Generated:\\s+(\\S.+\\d{4}) -\\s+\\d\\d:\\d\\d:\\d\\d [AP]M"));
-    const QRegularExpressionMatch match = dateLine.match(pdf.text);
-    QVERIFY2(match.hasMatch(), qPrintable(pdf.text));
-    QVERIFY(match.captured(1) == english.toString(before, format)
-            || match.captured(1) == english.toString(after, format));
+    // The names of the user's locale.
+    const QLocale names = QLocale::system();
+    const ReportPdf::DateLine dateLine = ReportPdf::ReadDateLine(pdf.text);
+    QVERIFY2(!dateLine.date.isEmpty(), qPrintable(pdf.text));
+    QVERIFY(dateLine.date == ReportPdf::DatePart(names, before) || dateLine.date == ReportPdf::DatePart(names, after));
+    QVERIFY(dateLine.designator == names.amText().simplified() || dateLine.designator == names.pmText().simplified());
 }
 
 void SectionReportTest::printerControlSwitchesOrientation()

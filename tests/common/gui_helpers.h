@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <QPointer>
 
@@ -93,6 +95,25 @@ inline void KeysToFocus(const QString &text)
 inline void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(FocusWidget(), key, modifiers);
+}
+
+// The Menu key as the desktop's platform delivers it: it asks the window of the focus widget for a
+// menu, and then sends the key itself, which an open menu receives.
+inline void PressMenuKey()
+{
+    QWindow *window = FocusWidget()->window()->windowHandle();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QCoreApplication::sendEvent(window, &request);
+    QTest::keyClick(window, Qt::Key_Menu);
+}
+
+// Shift+F10 to the focus widget. The offscreen platform activates a pop-up's window only when the
+// events waiting run; they run here, as they would before a user's next key, and not after the menu
+// has closed again (its late activation would leave the window without the focus).
+inline void PressShiftF10()
+{
+    KeyToFocus(Qt::Key_F10, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
 }
 
 // While it lives, keeps every widget that takes the focus.

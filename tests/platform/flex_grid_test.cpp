@@ -82,6 +82,7 @@ private Q_SLOTS:
     void dragSelectsABlockFromWhereItStarted();
     void clickOnAFixedColumnSelectsTheRow();
     void keysMoveWithinTheScrollableCells();
+    void moveByKeyScrollsAndRaisesKeyMove();
     void keyHandlersCanSwallowKeys();
     void tabGoesToTheHandlersOfAnEntryGridOnly();
     void selectionTextJoinsCellsWithTabsAndRowsWithLineFeeds();
@@ -162,6 +163,7 @@ void FlexGridTest::currentCellFromCodeRaisesLeaveCellButNoSelChange()
     g.SetCurrentCell(1, 1);
     QSignalSpy leave(&g, &FlexGrid::LeaveCell);
     QSignalSpy sel(&g, &FlexGrid::SelChange);
+    QSignalSpy keyMove(&g, &FlexGrid::KeyMove);
     int rowWhenLeaving = -1;
     connect(&g, &FlexGrid::LeaveCell, &g, [&] { rowWhenLeaving = g.Row(); });
 
@@ -182,6 +184,7 @@ void FlexGridTest::currentCellFromCodeRaisesLeaveCellButNoSelChange()
     QCOMPARE(g.RowSel(), 10);
     QCOMPARE(g.ColSel(), 1);
     QCOMPARE(sel.count(), 0);
+    QCOMPARE(keyMove.count(), 0);
     g.SetCurrentCell(0, 0); // a fixed cell can be made current from code
     QCOMPARE(g.Row(), 0);
     QCOMPARE(g.Col(), 0);
@@ -280,26 +283,56 @@ void FlexGridTest::keysMoveWithinTheScrollableCells()
     g.SetCurrentCell(1, 1);
     QSignalSpy leave(&g, &FlexGrid::LeaveCell);
     QSignalSpy sel(&g, &FlexGrid::SelChange);
+    QSignalSpy keyMove(&g, &FlexGrid::KeyMove);
     QTest::keyClick(&g, Qt::Key_Up);   // not into the fixed row
     QTest::keyClick(&g, Qt::Key_Left); // nor into the fixed column
     QCOMPARE(g.Row(), 1);
     QCOMPARE(g.Col(), 1);
     QCOMPARE(leave.count(), 0);
+    QCOMPARE(keyMove.count(), 0); // a key that moves nothing
     QTest::keyClick(&g, Qt::Key_Down);
     QTest::keyClick(&g, Qt::Key_Right);
     QCOMPARE(g.Row(), 2);
     QCOMPARE(g.Col(), 2);
     QCOMPARE(leave.count(), 2);
     QCOMPARE(sel.count(), 2);
+    QCOMPARE(keyMove.count(), 2);
     QTest::keyClick(&g, Qt::Key_Down, Qt::ShiftModifier); // extends; the current cell stays
     QCOMPARE(leave.count(), 2);
     QCOMPARE(g.Row(), 2);
     QCOMPARE(g.RowSel(), 3);
+    QCOMPARE(keyMove.count(), 3);
     // The user's own moves scroll the cell into view.
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(&g, Qt::Key_Down);
     QCOMPARE(g.Row(), 11);
     QVERIFY(g.TopRow() > 1);
+}
+
+// A move made for a key typed into a cell editor: it scrolls as the grid's own keys do and counts
+// as a key's move, while the grid raises no SelChange of its own.
+void FlexGridTest::moveByKeyScrollsAndRaisesKeyMove()
+{
+    Fixture f(true);
+    FlexGrid &g = *f.grid;
+    g.SetCurrentCell(1, 1);
+    g.SelectTo(2, 2);
+    QSignalSpy leave(&g, &FlexGrid::LeaveCell);
+    QSignalSpy sel(&g, &FlexGrid::SelChange);
+    QSignalSpy keyMove(&g, &FlexGrid::KeyMove);
+    g.MoveByKey(1, 1); // collapses the block: a move
+    QCOMPARE(g.RowSel(), 1);
+    QCOMPARE(keyMove.count(), 1);
+    QCOMPARE(leave.count(), 0);
+    g.MoveByKey(11, 1);
+    QCOMPARE(g.Row(), 11);
+    QVERIFY(g.TopRow() > 1);
+    QCOMPARE(keyMove.count(), 2);
+    QCOMPARE(leave.count(), 1);
+    g.MoveByKey(11, 1); // already there
+    g.MoveByKey(12, 1); // outside the grid
+    QCOMPARE(keyMove.count(), 2);
+    QCOMPARE(sel.count(), 0);
 }
 
 void FlexGridTest::keyHandlersCanSwallowKeys()

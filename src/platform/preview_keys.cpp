@@ -1,0 +1,66 @@
+#include "preview_keys.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The control inside `w` that Tab stops at: `w` itself, or its first child that takes the focus by
+// Tab (the page number box inside its frame, the view inside the page).
+QWidget *TabStopIn(QWidget *w)
+{
+    if (w->focusPolicy() & Qt::TabFocus)
+        return w;
+    for (QWidget *child : w->findChildren<QWidget *>())
+        if (child->focusPolicy() & Qt::TabFocus)
+            return child;
+    return nullptr;
+}
+
+bool IsPrint(const QAction &action)
+{
+    // The stock action, by its own caption in the language the dialog speaks.
+    return action.text() == QCoreApplication::translate("QPrintPreviewDialog", "Print");
+}
+
+} // namespace
+
+namespace PreviewKeys {
+
+void ReachByKeyboard(QPrintPreviewDialog &preview)
+{
+    auto *bar = preview.findChild<QToolBar *>();
+    auto *page = preview.findChild<QPrintPreviewWidget *>();
+    if (!bar || !page)
+        return;
+    QList<QWidget *> round;
+    if (QWidget *view = TabStopIn(page))
+        round << view;
+    for (QAction *action : bar->actions()) {
+        QWidget *control = action->isSeparator() ? nullptr : bar->widgetForAction(action);
+        if (!control)
+            continue;
+        if (auto *button = qobject_cast<QToolButton *>(control))
+            button->setFocusPolicy(Qt::TabFocus);
+        if (QWidget *stop = TabStopIn(control))
+            round << stop;
+        if (IsPrint(*action)) {
+            action->setShortcut(QKeySequence::Print);
+            action->setToolTip(QStringLiteral("%1 (%2)").arg(action->toolTip(),
+                                                             action->shortcut().toString(QKeySequence::NativeText)));
+        }
+    }
+    // The page, then the bar left to right, and round again; Shift+Tab the other way.
+    for (qsizetype i = 0; i + 1 < round.size(); ++i)
+        QWidget::setTabOrder(round[i], round[i + 1]);
+    // The preview opens with the page's own view taking the keys, so that the first Tab goes on to
+    // the bar (the page's frame had it, and the first Tab only went into the page).
+    if (!round.isEmpty())
+        round.first()->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace PreviewKeys
