@@ -566,10 +566,12 @@ void FlexGrid::SyncScroll()
 
 QPoint FlexGrid::ToGrid(const QWidget *from, const QPoint &pos) const { return from->mapTo(this, pos); }
 
-void FlexGrid::EmitSelChangeIfChanged(const Selection &before)
+bool FlexGrid::EmitSelChangeIfChanged(const Selection &before)
 {
-    if (CurrentSelection() != before)
-        Q_EMIT SelChange();
+    if (CurrentSelection() == before)
+        return false;
+    Q_EMIT SelChange();
+    return true;
 }
 
 QModelIndex FlexGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
@@ -691,10 +693,8 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageDown: {
         const Selection before = CurrentSelection();
         QTableWidget::keyPressEvent(event);
-        if (CurrentSelection() != before) {
-            Q_EMIT SelChange();
+        if (EmitSelChangeIfChanged(before))
             Q_EMIT KeyMove();
-        }
         return;
     }
     default:

@@ -149,7 +149,8 @@ private:
     // the key here and commits as it loses the focus to the grid, as a click elsewhere commits it.
     void LeaveByTab(bool next);
     Selection CurrentSelection() const;
-    void EmitSelChangeIfChanged(const Selection &before);
+    // SelChange when the selection is no longer `before`; whether it was raised.
+    bool EmitSelChangeIfChanged(const Selection &before);
     QTableWidgetItem *Item(int row, int col);
     void ApplyDefaultAlignment(QTableWidgetItem *item, int row, int col) const;
     void SetRowHeightPixels(int row, int px);
