@@ -8,8 +8,13 @@
 #include <QFont>
 #include <QIcon>
 
+#include <csignal>
+
 int main(int argc, char **argv)
 {
+    // A file-size limit fails the write that passes it, reported like a full disk, instead of
+    // ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Girderix"));
     QApplication::setApplicationVersion(VersionInfo::VersionText());

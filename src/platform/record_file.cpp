@@ -3,13 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <bit>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace RecordFile {
 
@@ -42,18 +44,42 @@ QString AccessError(const QString &reason, const QString &path)
     return ErrorText(kErrFileAccess, reason + QStringLiteral(": ") + QDir::toNativeSeparators(path));
 }
 
-std::optional<FolderFailure> MakeFolder(const QString &folder)
+namespace {
+
+// The folders missing above a path, and the path itself, the one nearest the root first: up to the
+// nearest path that exists, a folder or a file (below a file making a folder fails with the
+// system's reason, as it does for a file in place of the folder itself).
+QStringList MissingFolders(const QString &folder)
 {
     const QString target = QDir::cleanPath(QDir(folder).absolutePath());
-    if (QFileInfo(target).isDir())
-        return std::nullopt;
-    // The folders to make, the one nearest the root first, up to the nearest path that exists: a
-    // folder, or a file, below which making a folder fails with the system's reason (as it does for
-    // a file in place of the folder itself).
     QStringList missing{target};
     for (QString up = QFileInfo(target).absolutePath(); !QFileInfo::exists(up) && up != missing.first();
          up = QFileInfo(up).absolutePath())
         missing.prepend(up);
+    return missing;
+}
+
+// 0 when the program's user may use the path so, else the system's reason.
+int Accessible(const QByteArray &path, int mode)
+{
+    return ::faccessat(AT_FDCWD, path.constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// Why no new entry can be made in an existing path: it is no folder, or the system refuses.
+int EntryRefusal(const QString &existing)
+{
+    if (!QFileInfo(existing).isDir())
+        return ENOTDIR;
+    return Accessible(QFile::encodeName(existing), W_OK | X_OK);
+}
+
+} // namespace
+
+std::optional<FolderFailure> MakeFolder(const QString &folder)
+{
+    const QStringList missing = MissingFolders(folder);
+    if (QFileInfo(missing.last()).isDir())
+        return std::nullopt;
     for (const QString &dir : missing) {
         if (::mkdir(QFile::encodeName(dir).constData(), 0777) == 0)
             continue;
@@ -114,19 +140,6 @@ bool ByteReader::Bytes(qsizetype length, QByteArray &out)
     return true;
 }
 
-bool CanCreate(const QString &path)
-{
-    QFileInfo folder(QFileInfo(path).absolutePath());
-    // Each step goes one folder up; the root is its own parent.
-    while (!folder.exists()) {
-        const QFileInfo parent(folder.absolutePath());
-        if (parent.absoluteFilePath() == folder.absoluteFilePath())
-            return false;
-        folder = parent;
-    }
-    return folder.isDir() && folder.isWritable();
-}
-
 ReadOutcome ReadFile(const QString &path, const std::function<DecodeError(const QByteArray &)> &decode)
 {
     QFile file(path);
@@ -154,14 +167,134 @@ ReadOutcome ReadFile(const QString &path, const std::function<DecodeError(const 
     return {ReadStatus::Damaged, ErrorText(kErrBadRecord, QStringLiteral("Bad record layout") + aside)};
 }
 
+namespace {
+
+// A symbolic link is followed to the file it names, so that the save replaces that file and the link
+// stays.
+QString LinkTarget(const QString &path)
+{
+    constexpr int kMaxLinks = 40; // as the system follows them
+    QFileInfo info(path);
+    for (int link = 0; link < kMaxLinks && info.isSymLink(); ++link)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.absoluteFilePath();
+}
+
+// Every byte written, or the system's error number.
+int WriteAll(int fd, const QByteArray &bytes)
+{
+    const char *next = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        next += written;
+        left -= written;
+    }
+    return 0;
+}
+
+std::int64_t Milliseconds(const timespec &t) { return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000; }
+
+// Qt's settings reader takes a file whose size and time, to the millisecond, are those it last saw as
+// unchanged: a new file never has the time of the one it replaces, or an earlier one.
+int TimeAfter(int fd, const struct stat &replaced)
+{
+    struct stat written {};
+    if (::fstat(fd, &written) != 0)
+        return errno;
+    const std::int64_t after = Milliseconds(replaced.st_mtim) + 1;
+    if (Milliseconds(written.st_mtim) >= after)
+        return 0;
+    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(after / 1000), (after % 1000) * 1000000}};
+    return ::futimens(fd, times) == 0 ? 0 : errno;
+}
+
+// A new file beside `target` under a name no other file has.
+int CreateBeside(const QByteArray &target, QByteArray &name)
+{
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        name = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray &bytes)
+{
+    const QString target = LinkTarget(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old {};
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    if (const int refused = exists ? Accessible(targetName, W_OK) : 0)
+        return ReplaceFailure{refused, {}};
+    QByteArray newName;
+    const int fd = CreateBeside(targetName, newName);
+    if (fd < 0)
+        return ReplaceFailure{errno, QFileInfo(target).absolutePath()};
+    int error = exists && ::fchmod(fd, old.st_mode & 07777) != 0 ? errno : 0;
+    if (!error)
+        error = WriteAll(fd, bytes);
+    // The bytes on the disk, not in the system's cache: a disk that fails them fails here.
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (!error && exists)
+        error = TimeAfter(fd, old);
+    if (::close(fd) != 0 && !error && errno != EINTR)
+        error = errno;
+    if (!error && ::rename(newName.constData(), targetName.constData()) != 0)
+        error = errno;
+    if (!error)
+        return std::nullopt;
+    ::unlink(newName.constData());
+    return ReplaceFailure{error, {}};
+}
+
+QString ReplaceFailureText(const ReplaceFailure &failure)
+{
+    const QString reason = qt_error_string(failure.error);
+    if (failure.folder.isEmpty())
+        return reason;
+    return QStringLiteral("Cannot make a file in the folder ") + QDir::toNativeSeparators(failure.folder)
+           + QStringLiteral(" (") + reason + QStringLiteral(")");
+}
+
+std::optional<QString> CreateBlocker(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return std::nullopt;
+    const QStringList missing = MissingFolders(QFileInfo(path).absolutePath());
+    const QString &first = missing.first();
+    if (QFileInfo(first).isDir()) {
+        // The folder is there: the file is made in it.
+        if (const int error = EntryRefusal(first))
+            return ReplaceFailureText({error, first});
+        return std::nullopt;
+    }
+    // The folder is named as MakeFolder would find it refused.
+    if (QFileInfo::exists(first))
+        return FolderFailureText({first, EEXIST});
+    if (const int error = EntryRefusal(QFileInfo(first).absolutePath()))
+        return FolderFailureText({first, error});
+    return std::nullopt;
+}
+
 WriteOutcome WriteFile(const QString &path, const QByteArray &bytes)
 {
     // Without this the save would say only that the file's name leads nowhere.
-    if (const std::optional<FolderFailure> failed = MakeFolder(QFileInfo(path).absolutePath()))
+    if (const std::optional<FolderFailure> failed = MakeFolder(QFileInfo(LinkTarget(path)).absolutePath()))
         return {false, AccessError(FolderFailureText(*failed), path)};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {false, AccessError(file.errorString(), path)};
+    if (const std::optional<ReplaceFailure> failed = ReplaceFile(path, bytes))
+        return {false, AccessError(ReplaceFailureText(*failed), path)};
     return {true, {}};
 }
 

@@ -41,6 +41,29 @@ std::optional<FolderFailure> MakeFolder(const QString &folder);
 // file whose folder could not be made.
 QString FolderFailureText(const FolderFailure &failure);
 
+// Why a file could not be replaced: the system's error number, and the folder when it was the folder
+// that refused the new file.
+struct ReplaceFailure {
+    int error = 0;
+    QString folder;
+};
+
+// Puts `bytes` in place of the file at `path` (of the file a symbolic link there names): all of them,
+// or the old file keeps its bytes, whatever fails. The new bytes go to a new file beside the old one,
+// every write and the flush to the disk are checked, and only then does it take the old one's name.
+// A replaced file keeps its permissions; a file the user made read-only is refused. The folder must
+// exist.
+std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray &bytes);
+
+// The reason AccessError takes: "No space left on device", or "Cannot make a file in the folder
+// /home/u/.local/share/Girderix (Permission denied)".
+QString ReplaceFailureText(const ReplaceFailure &failure);
+
+// What would stop a save from making the file at `path`, found without making anything, as the save
+// would say it: the folder that cannot be made, or the folder that takes no new file, with the
+// system's reason. Nothing when the file exists or could be made.
+std::optional<QString> CreateBlocker(const QString &path);
+
 // The place of a data file: the per-user data folder (the program's folder is not writable when
 // the program is installed).
 QString DataFilePath(const QString &fileName);
@@ -99,10 +122,6 @@ struct ReadOutcome {
     QString message; // "Error No. ..." for Damaged and Failed
 };
 
-// Whether a file could be made at `path`: its folder, or the nearest one above it that exists, is a
-// folder that takes new files. Nothing is made.
-bool CanCreate(const QString &path);
-
 // Reads the whole file and hands its bytes to `decode`; a file that `decode` refuses is renamed
 // aside. `decode` is called only for a file with content.
 ReadOutcome ReadFile(const QString &path, const std::function<DecodeError(const QByteArray &)> &decode);
@@ -111,8 +130,8 @@ struct WriteOutcome {
     bool written = false;
     QString message; // "Error No. ..." when not written
 };
-// Replaces the file atomically, making its folder when needed; a folder that cannot be made is named
-// in the message, with the system's reason.
+// Replaces the file atomically (ReplaceFile), making its folder when needed; the message gives the
+// system's reason, and names the folder when a folder refused.
 WriteOutcome WriteFile(const QString &path, const QByteArray &bytes);
 
 } // namespace RecordFile

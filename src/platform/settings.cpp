@@ -1,11 +1,16 @@
 #include "settings.h"
 
+#include "platform/record_file.h"
+
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -50,6 +55,87 @@ QString Name(const QString &section, const QString &key)
         return s;
     };
     return escaped(section) + QLatin1Char('/') + escaped(key);
+}
+
+// The scratch files of one settings file's write, removed when the write ends.
+class Scratch {
+public:
+    explicit Scratch(const QString &file)
+    {
+        static int written = 0;
+        const QString stem = file + QLatin1Char('.') + QString::number(QCoreApplication::applicationPid())
+                             + QLatin1Char('.') + QString::number(++written);
+        laidOut_ = stem + QStringLiteral(".new");
+        check_ = stem + QStringLiteral(".check");
+    }
+    ~Scratch()
+    {
+        QFile::remove(laidOut_);
+        QFile::remove(check_);
+    }
+    Scratch(const Scratch &) = delete;
+    Scratch &operator=(const Scratch &) = delete;
+
+    const QString &LaidOut() const { return laidOut_; }
+    const QString &Check() const { return check_; }
+
+private:
+    QString laidOut_;
+    QString check_;
+};
+
+std::optional<QByteArray> ReadWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
+}
+
+// Writes texts into a settings file: all of them with every text the file held, or the file keeps
+// its bytes. Qt lays out the new file in a scratch copy of the old one, but may report success for a
+// copy whose bytes never reached the disk (a full disk at its last write). So the copy is renamed to
+// a name Qt has never read, read back from the disk there and compared text by text; only a copy that
+// holds everything takes the file's place, through the data files' checked replacement.
+bool WriteFile(const QString &file, const std::map<QString, QString> &texts)
+{
+    if (RecordFile::MakeFolder(QFileInfo(file).absolutePath()))
+        return false;
+    QByteArray old;
+    if (QFileInfo::exists(file)) {
+        const std::optional<QByteArray> bytes = ReadWhole(file);
+        if (!bytes)
+            return false;
+        old = *bytes;
+    }
+    const Scratch scratch(file);
+    {
+        QFile copy(scratch.LaidOut());
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)
+            || copy.write(old) != old.size())
+            return false;
+    }
+    {
+        QSettings laidOut(scratch.LaidOut(), QSettings::IniFormat);
+        for (const auto &[name, value] : texts)
+            laidOut.setValue(name, value);
+        laidOut.sync();
+        if (laidOut.status() != QSettings::NoError)
+            return false;
+    }
+    if (::rename(QFile::encodeName(scratch.LaidOut()).constData(), QFile::encodeName(scratch.Check()).constData()) != 0)
+        return false;
+    const QSettings check(scratch.Check(), QSettings::IniFormat);
+    for (const auto &[name, value] : texts)
+        if (check.value(name) != value)
+            return false;
+    const QSettings before(file, QSettings::IniFormat);
+    for (const QString &name : before.allKeys())
+        if (texts.find(name) == texts.end() && check.value(name) != before.value(name))
+            return false;
+    const std::optional<QByteArray> bytes = ReadWhole(scratch.Check());
+    return bytes && !RecordFile::ReplaceFile(file, *bytes);
 }
 
 class WriteAgent;
@@ -141,13 +227,10 @@ void HeldTexts::Flush()
         agent_->Disarm();
     due_ = QDeadlineTimer(QDeadlineTimer::Forever);
     for (auto f = held_.begin(); f != held_.end();) {
-        QSettings file(f->first, QSettings::IniFormat);
-        for (const auto &[name, value] : f->second)
-            file.setValue(name, value);
-        file.sync();
+        const bool written = WriteFile(f->first, f->second);
         ++writes_;
         // A file that cannot be written keeps its texts held; the next save or flush tries again.
-        f = file.status() == QSettings::NoError ? held_.erase(f) : std::next(f);
+        f = written ? held_.erase(f) : std::next(f);
     }
 }
 

@@ -1,6 +1,7 @@
 // The bolt grid of the Connection Design page when the user does not wait: keys typed on while a
 // group iterates, rows that cannot be computed, Tab in the cell editor and on the grid, a window
 // closed mid-run.
+#include "../common/file_failures.h"
 #include "../common/gui_helpers.h"
 #include "../common/main_window_helpers.h"
 #include "connection/bolt_icr.h"
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void rowWithoutCoefficientsSaysWhy();
     void saveStoresWhyARowHasNoCoefficients();
     void saveWhereTheDataFolderCannotBeMadeSaysWhy();
+    void saveThatFailsAtTheDiskKeepsTheFile_data();
+    void saveThatFailsAtTheDiskKeepsTheFile();
     void reasonIsTheCellsToolTip();
     void selectedInputsFollowTheCurrentRow();
     void tabCommitsAndMovesToTheNextCell();
@@ -203,6 +206,61 @@ void BoltGridTest::saveWhereTheDataFolderCannotBeMadeSaysWhy()
                               + QStringLiteral("/.qttest (Not a directory): ") + path);
     QCOMPARE(answer.title, QStringLiteral("Warning:"));
     QCOMPARE(answer.icon, QMessageBox::Critical);
+}
+
+void BoltGridTest::saveThatFailsAtTheDiskKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("folderReadOnly");
+    QTest::newRow("a full disk") << false;
+    QTest::newRow("a folder that takes no new file") << true;
+}
+
+// On a full disk Save Entries said "Entries succesfully Saved !" and left an empty file; in a folder
+// that takes no new file it blamed the file. Now the file keeps every byte, and the one message
+// gives the system's reason, naming the folder where the folder refused.
+void BoltGridTest::saveThatFailsAtTheDiskKeepsTheFile()
+{
+    QFETCH(bool, folderReadOnly);
+    const QString path = BoltFunctions::BoltInputDataPath();
+    const QString folder = QFileInfo(path).absolutePath();
+    {
+        Page p;
+        p.TypeRow(1, {"3", "2", "3", "3", "6", "0"});
+        BoxAnswer saved;
+        saved.Expect();
+        p.Bolt().SaveButton()->click();
+        QCOMPARE(saved.text, QStringLiteral("Entries succesfully Saved ! "));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    Page p;
+    p.TypeRow(2, {"4", "2", "3", "3", "6", "0"});
+    BoxAnswer answer;
+    answer.Expect();
+    if (folderReadOnly) {
+        // Up to the folder, everything is the user's who runs the save.
+        for (QString up = folder; up != QDir(qgetenv("HOME")).absolutePath(); up = QFileInfo(up).absolutePath())
+            Unprivileged::GiveAway(up);
+        Unprivileged::GiveAway(QString::fromLocal8Bit(qgetenv("HOME")));
+        Unprivileged::GiveAway(path);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const Unprivileged user;
+        p.Bolt().SaveButton()->click();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else {
+        const FileSizeLimit limit(before.size());
+        p.Bolt().SaveButton()->click();
+    }
+    QCOMPARE(answer.shown, 1);
+    QCOMPARE(answer.text, folderReadOnly ? QStringLiteral("Error No. 75:  Cannot make a file in the folder ") + folder
+                                               + QStringLiteral(" (Permission denied): ") + path
+                                         : QStringLiteral("Error No. 75:  File too large: ") + path);
+    QCOMPARE(answer.icon, QMessageBox::Critical);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 void BoltGridTest::reasonIsTheCellsToolTip()

@@ -1,4 +1,5 @@
 // The settings store: texts by application name, section and key, kept in a private folder.
+#include "../common/file_failures.h"
 #include "platform/settings.h"
 #include "private_settings.h"
 
@@ -216,6 +217,79 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheTexts)
     Settings::Flush();
     EXPECT_FALSE(Settings::WritePending());
     EXPECT_TRUE(OnDisk("Girderix").contains("WeldStrip=3"));
+}
+
+// The names in the settings folder, scratch files included.
+QStringList FolderEntries()
+{
+    return QFileInfo(Settings::FileFor("Girderix")).dir().entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// A write that failed at the disk emptied the settings file, every setting lost without a word:
+// the last bytes failed when they left the buffer, and that was reported as success. Whether the
+// copy of the old file fails or the new text laid out in it, the file keeps its bytes, the texts
+// stay held and readable, and the next flush with room writes them.
+TEST_F(SettingsTest, AWriteThatFailsAtTheDiskKeepsTheOldFile)
+{
+    Application app;
+    SaveSetting("Girderix", "GirderixSetting", "ShapeType", "3");
+    SaveSetting("Girderix", "GirderixSetting", "BeamSpan10", "20");
+    Settings::Flush();
+    const QByteArray before = OnDisk("Girderix");
+    ASSERT_FALSE(before.isEmpty());
+    const struct {
+        const char *name;
+        rlim_t limit;
+    } cases[] = {{"the copy of the old file fails", 8}, {"the new text fails", rlim_t(before.size())}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveSetting("Girderix", "GirderixSetting", "ShapeType", QStringLiteral("a text longer than the one before"));
+        {
+            const FileSizeLimit limit(c.limit);
+            Settings::Flush();
+        }
+        EXPECT_EQ(OnDisk("Girderix"), before);
+        EXPECT_EQ(FolderEntries(), QStringList{QFileInfo(Settings::FileFor("Girderix")).fileName()});
+        EXPECT_TRUE(Settings::WritePending());
+        EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), "a text longer than the one before");
+        Settings::Flush();
+        EXPECT_FALSE(Settings::WritePending());
+        EXPECT_TRUE(OnDisk("Girderix").contains("ShapeType=a text longer than the one before"));
+        EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "BeamSpan10"), "20");
+        SaveSetting("Girderix", "GirderixSetting", "ShapeType", "3");
+        Settings::Flush();
+    }
+}
+
+TEST_F(SettingsTest, AFullDiskKeepsTheOldFile)
+{
+    Application app;
+    const FullDisk disk(store_.Path(), "256k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Why();
+    SaveSetting("Girderix", "GirderixSetting", "ShapeType", "3");
+    Settings::Flush();
+    const QByteArray before = OnDisk("Girderix");
+    // Room for one page: the settings' lock file takes it, and the new text finds none.
+    disk.Fill(4096);
+    SaveSetting("Girderix", "GirderixSetting", "ShapeType", QString(300, u's'));
+    Settings::Flush();
+    EXPECT_EQ(OnDisk("Girderix"), before);
+    EXPECT_TRUE(Settings::WritePending());
+    EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), QString(300, u's'));
+}
+
+// A text written back to back with another of the same length is read as written: the reader does
+// not take the new file for the one it read before.
+TEST_F(SettingsTest, TextsOfTheSameLengthWrittenInARowReadBack)
+{
+    Application app;
+    for (int i = 0; i < 50; ++i) {
+        const QString text = QString::number(i % 10);
+        SaveSetting("Girderix", "GirderixSetting", "ShapeType", text);
+        Settings::Flush();
+        ASSERT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), text);
+    }
 }
 
 } // namespace

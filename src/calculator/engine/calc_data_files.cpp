@@ -225,9 +225,8 @@ namespace {
 template <class T, class Decode>
 RecordFile::ReadOutcome LoadInto(T &target, const QString &path, Decode decode)
 {
-    if (!QFileInfo::exists(path) && !RecordFile::CanCreate(path))
-        return {RecordFile::ReadStatus::Failed,
-                RecordFile::AccessError(QStringLiteral("Path/File access error"), path)};
+    if (const std::optional<QString> blocked = RecordFile::CreateBlocker(path))
+        return {RecordFile::ReadStatus::Failed, RecordFile::AccessError(*blocked, path)};
     RecordFile::ReadOutcome outcome = RecordFile::ReadFile(
         path, [&target, &decode](const QByteArray &bytes) { return decode(bytes, target); });
     if (outcome.status == RecordFile::ReadStatus::NoFile || outcome.status == RecordFile::ReadStatus::Damaged)

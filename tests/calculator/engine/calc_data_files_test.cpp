@@ -3,6 +3,7 @@
 #include "calculator/engine/calc_data_files.h"
 
 #include "../../common/file_bytes.h"
+#include "../../common/file_failures.h"
 #include "../../shapedata/qstring_print.h"
 
 #include <QDir>
@@ -261,6 +262,30 @@ TEST(CalcDataFiles, AFailedSaveLeavesThePreviousFile)
     EXPECT_EQ(ReadBytes(path), before);
 }
 
+// A save that failed at the disk emptied the file and reported nothing: both files keep every byte,
+// and the message gives the system's reason.
+TEST(CalcDataFiles, ASaveThatFailsAtTheDiskKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString mem = dir.filePath(QStringLiteral("CalcMem.mem"));
+    const QString sdf = dir.filePath(QStringLiteral("SdfInput.sdf"));
+    RegisterArray regs;
+    regs[3] = {2.5, QStringLiteral("span")};
+    ASSERT_TRUE(SaveRegisters(regs, mem).written);
+    ASSERT_TRUE(SaveData(Data({2, 4}), sdf).written);
+    const QByteArray memBefore = ReadBytes(mem), sdfBefore = ReadBytes(sdf);
+    regs[4] = {7, QStringLiteral("a longer description than before")};
+    QStringList messages;
+    {
+        const FileSizeLimit limit(16);
+        messages << SaveRegisters(regs, mem).message << SaveData(Data({1, 2, 3, 4}), sdf).message;
+    }
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("Error No. 75:  File too large: ") + mem,
+                                     QStringLiteral("Error No. 75:  File too large: ") + sdf}));
+    EXPECT_EQ(ReadBytes(mem), memBefore);
+    EXPECT_EQ(ReadBytes(sdf), sdfBefore);
+}
+
 // A close that could not save left only what the calculator holds: opening it again where the
 // files cannot be made used to read them as missing and empty that too.
 TEST(CalcDataFiles, MissingFilesThatCannotBeMadeKeepWhatIsHeld)
@@ -276,7 +301,10 @@ TEST(CalcDataFiles, MissingFilesThatCannotBeMadeKeepWhatIsHeld)
     const RecordFile::ReadOutcome b = LoadData(data, dir.filePath(QStringLiteral("blocked/SdfInput.sdf")));
     EXPECT_EQ(a.status, ReadStatus::Failed);
     EXPECT_EQ(b.status, ReadStatus::Failed);
-    EXPECT_EQ(a.message, QStringLiteral("Error No. 75:  Path/File access error: ") + mem);
+    // The reason is the one the close gives.
+    EXPECT_EQ(a.message, QStringLiteral("Error No. 75:  Cannot make the folder ") + dir.filePath("blocked")
+                             + QStringLiteral(" (File exists): ") + mem);
+    EXPECT_EQ(a.message, SaveRegisters(regs, mem).message);
     EXPECT_TRUE(b.message.endsWith(QStringLiteral("SdfInput.sdf")));
     EXPECT_EQ(regs[0], (MemoryRegister{7, QStringLiteral("kept")}));
     EXPECT_EQ(data, Data({2, 4}));

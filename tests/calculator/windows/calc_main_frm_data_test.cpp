@@ -1,6 +1,7 @@
 // The calculator window's keys of the registers, the statistics data and the constants, clicked as
 // the user clicks them: each dialog opens modally with the window out of the topmost band, and its
 // answer reaches the display and the state.
+#include "../../common/file_failures.h"
 #include "../../common/gui_helpers.h"
 #include "../../platform/private_settings.h"
 #include "calc_dialog_driver.h"
@@ -178,15 +179,19 @@ private Q_SLOTS:
         blocker.close();
 
         Calc::State state;
+        QStringList opened;
         {
             BoxAnswer told;
             told.Expect(QMessageBox::Ok, 2);
             CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
             w.show();
             QTRY_COMPARE(told.shown, 2);
-            QVERIFY(told.texts[0].startsWith(QStringLiteral("Error No. 75:  ")));
-            QVERIFY(told.texts[0].endsWith(QStringLiteral("CalcMem.mem")));
-            QVERIFY(told.texts[1].endsWith(QStringLiteral("SdfInput.sdf")));
+            // The opening names the folder and the reason, as the close does.
+            const QString why = QStringLiteral("Error No. 75:  Cannot make the folder ")
+                                + QDir::toNativeSeparators(folder) + QStringLiteral(" (File exists): ");
+            QCOMPARE(told.texts, (QStringList{why + QDir::toNativeSeparators(Calc::CalcMemPath()),
+                                              why + QDir::toNativeSeparators(Calc::SdfInputPath())}));
+            opened = told.texts;
             GuiTest::WhenModal([&](QWidget *modal) {
                 auto &d = *static_cast<QDialog *>(modal);
                 ClickRow(Child<QTreeWidget>(d, "ItemBox"), 0);
@@ -200,9 +205,7 @@ private Q_SLOTS:
             QTRY_COMPARE(notSaved.shown, 2);
             QCOMPARE(notSaved.title, QStringLiteral("Warning:"));
             // Each message names its file: the two were alike but for that.
-            QVERIFY(notSaved.texts[0].startsWith(QStringLiteral("Error No. 75:  ")));
-            QVERIFY(notSaved.texts[0].endsWith(QDir::toNativeSeparators(Calc::CalcMemPath())));
-            QVERIFY(notSaved.texts[1].endsWith(QDir::toNativeSeparators(Calc::SdfInputPath())));
+            QCOMPARE(notSaved.texts, opened);
         }
         {
             BoxAnswer told;
@@ -228,7 +231,51 @@ private Q_SLOTS:
         QFile::remove(folder);
     }
 
+    // A close on a full disk emptied the registers file and said nothing: now each file keeps every
+    // byte, and each failed save is told with the system's reason.
+    void aCloseThatFailsAtTheDiskKeepsTheFiles()
+    {
+        QFile::remove(Calc::CalcMemPath());
+        QFile::remove(Calc::SdfInputPath());
+        Calc::State state;
+        {
+            CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+            w.show();
+            ClickKeys(w, {"key_2", "key_Data"});
+            state.Registers[5] = {12.5, QStringLiteral("span")};
+            w.close();
+        }
+        const QByteArray mem = FileBytes(Calc::CalcMemPath()), sdf = FileBytes(Calc::SdfInputPath());
+        QCOMPARE(mem.size(), 1000 + 4);
+        {
+            CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+            w.show();
+            ClickKeys(w, {"key_4", "key_Data"});
+            state.Registers[6] = {3, QStringLiteral("a longer description")};
+            BoxAnswer notSaved;
+            notSaved.Expect(QMessageBox::Ok, 2);
+            {
+                const FileSizeLimit limit(16);
+                w.close();
+            }
+            QTRY_COMPARE(notSaved.shown, 2);
+            QCOMPARE(notSaved.title, QStringLiteral("Warning:"));
+            QCOMPARE(notSaved.texts, (QStringList{QStringLiteral("Error No. 75:  File too large: ")
+                                                      + QDir::toNativeSeparators(Calc::CalcMemPath()),
+                                                  QStringLiteral("Error No. 75:  File too large: ")
+                                                      + QDir::toNativeSeparators(Calc::SdfInputPath())}));
+        }
+        QCOMPARE(FileBytes(Calc::CalcMemPath()), mem);
+        QCOMPARE(FileBytes(Calc::SdfInputPath()), sdf);
+    }
+
 private:
+    static QByteArray FileBytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     std::unique_ptr<PrivateSettings> settings_;
     std::unique_ptr<PrivateDataFolder> data_;
     RecordingVoice::Log log_;
