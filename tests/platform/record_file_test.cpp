@@ -91,14 +91,19 @@ TEST(RecordFile, AFolderWithoutWriteAccessIsNamed)
     ASSERT_TRUE(QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner));
     const QString path = home + QStringLiteral("/.local/share/Girderix/BoltInputData.dat");
     RecordFile::WriteOutcome out;
+    std::optional<QString> blocked;
     {
         const Unprivileged user;
+        blocked = RecordFile::CreateBlocker(path);
         out = WriteFile(path, "123");
     }
     QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(out.written);
     EXPECT_EQ(out.message, QStringLiteral("Error No. 75:  Cannot make the folder ") + home
                                + QStringLiteral("/.local (Permission denied): ") + path);
+    // The calculator's opening says it as its close does.
+    ASSERT_TRUE(blocked.has_value());
+    EXPECT_EQ(AccessError(*blocked, path), out.message);
 }
 
 namespace {
