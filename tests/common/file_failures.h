@@ -17,6 +17,7 @@
 #include <optional>
 
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
