@@ -27,8 +27,11 @@ public:
     Unprivileged() : active_(geteuid() == 0 && seteuid(kNobody) == 0) {}
     ~Unprivileged()
     {
-        if (active_) [[maybe_unused]]
-            const int back = seteuid(0);
+        if (!active_)
+            return;
+        [[maybe_unused]] const int back = seteuid(0);
+        // A change of user leaves the process one that nothing may trace, the leak checker included.
+        prctl(PR_SET_DUMPABLE, 1);
     }
     Unprivileged(const Unprivileged &) = delete;
     Unprivileged &operator=(const Unprivileged &) = delete;
