@@ -6,7 +6,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -14,15 +13,13 @@ using namespace CalcMetrics;
 
 namespace {
 
-// The focus mark of a key: a ring inside the button's edge, in pixels.
-constexpr int kFocusMarkWidth = 2, kFocusMarkInset = 4;
-
 // A key button: the space bar presses it as a click does, but tells its handler that the press came
-// from the keyboard, so that the focus stays on the key.
-class KeyButton : public QPushButton {
+// from the keyboard, so that the focus stays on the key. The style's own focus outline is too faint
+// to find on the coloured panels: the key shows the focus with the mark of every marked button.
+class KeyButton : public MarkedButton {
 public:
     KeyButton(const QString &caption, QWidget *parent, const Calc::KeyDef &key, const CalcKeypad::KeyHandler &pressed)
-        : QPushButton(caption, parent)
+        : MarkedButton(caption, parent)
     {
         setFocusPolicy(Qt::TabFocus);
         setAutoDefault(false);
@@ -37,17 +34,6 @@ protected:
     {
         const QScopedValueRollback<bool> keyboard(byKeyboard_, true);
         QPushButton::keyReleaseEvent(event);
-    }
-
-    // The style's own focus outline is too faint to find on the coloured panels.
-    void paintEvent(QPaintEvent *event) override
-    {
-        QPushButton::paintEvent(event);
-        if (!hasFocus())
-            return;
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusMarkWidth));
-        painter.drawRect(rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset - 1, -kFocusMarkInset - 1));
     }
 
 private:
