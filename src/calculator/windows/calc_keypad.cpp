@@ -36,6 +36,22 @@ protected:
         QPushButton::keyReleaseEvent(event);
     }
 
+    // The arrows are no way between the keys: Up is the calculator's x^y key wherever the focus
+    // is, so that a user arrowing round the keys would press it; Tab and Shift+Tab move instead.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            event->accept();
+            return;
+        default:
+            QPushButton::keyPressEvent(event);
+        }
+    }
+
 private:
     bool byKeyboard_ = false;
 };
