@@ -60,11 +60,11 @@ void FitToWidth(QLabel *label)
     label->setFont(font);
 }
 
-void PaintFocusMark(QWidget &on, const QRect &path)
+void PaintFocusMark(QWidget &on, int inset)
 {
     QPainter painter(&on);
     painter.setPen(QPen(on.palette().color(QPalette::Highlight), 2));
-    painter.drawRect(path);
+    painter.drawRect(on.rect().adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 
 void MarkedButton::paintEvent(QPaintEvent *event)
@@ -73,7 +73,7 @@ void MarkedButton::paintEvent(QPaintEvent *event)
     // Inside the style's frame and its default outline, clear of the caption.
     constexpr int kInset = 4;
     if (hasFocus())
-        PaintFocusMark(*this, rect().adjusted(kInset, kInset, -kInset - 1, -kInset - 1));
+        PaintFocusMark(*this, kInset);
 }
 
 void SetUpFixedWindow(QWidget &window, const char *name, const QString &caption, double width_twips,

@@ -32,9 +32,10 @@ QLabel *BackdropPicture(QWidget *parent, const QString &svgResource, const QRect
 QPushButton *OptionButton(QWidget *parent, const QRect &rect, const QString &text, QButtonGroup *group);
 
 // The mark of the control that has the keyboard focus: a ring two pixels wide in the highlight
-// colour along `path` (pixels of `on`), over what the control drew. The style's own mark is too
-// faint on coloured panels, and a default button, outlined already, shows none.
-void PaintFocusMark(QWidget &on, const QRect &path);
+// colour, drawn along a line `inset` pixels inside the edge of `on`, over what the control drew.
+// The style's own mark is too faint on coloured panels, and a default button, outlined already,
+// shows none.
+void PaintFocusMark(QWidget &on, int inset);
 
 // A push button that shows the focus with that mark, inside its edge.
 class MarkedButton : public QPushButton {

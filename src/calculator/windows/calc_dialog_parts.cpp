@@ -12,8 +12,8 @@
 
 namespace {
 
-// The mark is drawn on the text's own area, which scrolls by moving what it drew: the whole area
-// is drawn again after a scroll, so that the mark stays at the edge.
+// A text box that shows the focus by the mark along the edge of its text area. The area scrolls by
+// moving what it drew, the mark with it: the whole area is drawn again after a scroll.
 class TextBoxWithMark : public QPlainTextEdit {
 public:
     explicit TextBoxWithMark(QWidget *parent) : QPlainTextEdit(parent) {}
@@ -23,7 +23,7 @@ protected:
     {
         QPlainTextEdit::paintEvent(event);
         if (hasFocus())
-            PaintFocusMark(*viewport(), viewport()->rect().adjusted(1, 1, -2, -2));
+            PaintFocusMark(*viewport(), 1);
     }
     void focusInEvent(QFocusEvent *event) override
     {

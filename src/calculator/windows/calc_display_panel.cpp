@@ -125,5 +125,5 @@ void CalcDisplayPanel::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     if (!ShowsFocusMark())
         return;
-    PaintFocusMark(*this, rect().adjusted(1, 1, -2, -2));
+    PaintFocusMark(*this, 1);
 }
