@@ -4,6 +4,7 @@
 #include "platform/preview_keys.h"
 #include "platform/twips.h"
 #include "platform/window_functions.h"
+#include "shapedata/date_text.h"
 
 #include <QFont>
 #include <QLocale>
@@ -156,17 +157,7 @@ QString SectionReportPicturePath(int pictureNumber)
 
 QString SectionReportDateLine(const QDateTime &generated, const QLocale &names)
 {
-    // Only the names and the designator are the locale's: the digits are written as every number
-    // of the program is, and the pattern stays as it is.
-    const QDate date = generated.date();
-    const QTime time = generated.time();
-    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    return QStringLiteral("Generated:   %1, %2 %3, %4 -  %5:%6:%7 %8")
-        .arg(names.dayName(date.dayOfWeek(), QLocale::LongFormat), names.monthName(date.month(), QLocale::LongFormat),
-             QString::number(date.day()), QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')),
-             twoDigits(hour12), twoDigits(time.minute()), twoDigits(time.second()),
-             time.hour() < 12 ? names.amText() : names.pmText());
+    return QStringLiteral("Generated:   ") + DateText::Format(generated, u"dddd, MMMM d, yyyy -  hh:mm:ss AP", names);
 }
 
 // --- DoReport ---------------------------------------------------------------------------------

@@ -85,7 +85,7 @@ AboutFooter AddAboutFooter(QDialog *box, const QColor &commentColor, const QColo
     white.setColor(QPalette::Window, Qt::white);
     line->setPalette(white);
 
-    f.cmdOK = new QPushButton(QStringLiteral("OK"), box);
+    f.cmdOK = new MarkedButton(QStringLiteral("OK"), box);
     f.cmdOK->setObjectName(QStringLiteral("cmdOK"));
     f.cmdOK->setGeometry(twips(5295), twips(4575), twips(1260), twips(405));
     f.cmdOK->setDefault(true);

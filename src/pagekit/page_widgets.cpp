@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -57,6 +58,22 @@ void FitToWidth(QLabel *label)
     while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     label->setFont(font);
+}
+
+void PaintFocusMark(QWidget &on, int inset)
+{
+    QPainter painter(&on);
+    painter.setPen(QPen(on.palette().color(QPalette::Highlight), 2));
+    painter.drawRect(on.rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
+void MarkedButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    // Inside the style's frame and its default outline, clear of the caption.
+    constexpr int kInset = 4;
+    if (hasFocus())
+        PaintFocusMark(*this, kInset);
 }
 
 void SetUpFixedWindow(QWidget &window, const char *name, const QString &caption, double width_twips,

@@ -1,8 +1,9 @@
 #pragma once
-// Small widgets the pages are laid out with: coloured caption strips, pictures under the controls and
-// push-button options.
+// Small widgets the pages are laid out with: coloured caption strips, pictures under the controls,
+// push-button options and the mark of the focus.
 
 #include <QColor>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <Qt>
@@ -10,7 +11,6 @@
 class QButtonGroup;
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QWidget;
 
 // The warning of a number box or cell that has refused a number (critical icon, OK, the page's
@@ -30,6 +30,21 @@ QLabel *BackdropPicture(QWidget *parent, const QString &svgResource, const QRect
 
 // A checkable push button that belongs to the exclusive `group`.
 QPushButton *OptionButton(QWidget *parent, const QRect &rect, const QString &text, QButtonGroup *group);
+
+// The mark of the control that has the keyboard focus: a ring two pixels wide in the highlight
+// colour, drawn along a line `inset` pixels inside the edge of `on`, over what the control drew.
+// The style's own mark is too faint on coloured panels, and a default button, outlined already,
+// shows none.
+void PaintFocusMark(QWidget &on, int inset);
+
+// A push button that shows the focus with that mark, inside its edge.
+class MarkedButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
 
 // A dialog frame: caption, fixed client size in twips, no minimise or maximise box, centred on
 // the screen, Tahoma 8.25.

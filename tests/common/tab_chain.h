@@ -6,6 +6,7 @@
 #include "platform/flex_grid.h"
 
 #include <QApplication>
+#include <QRect>
 #include <QSet>
 #include <QTest>
 #include <QWidget>
@@ -76,6 +77,25 @@ inline QString Names(const QList<QWidget *> &widgets)
         names << (w ? (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName())
                     : QStringLiteral("none"));
     return names.join(u", ");
+}
+
+// `controls` in the order they stand on the screen: rows from the top, each from the left. Controls
+// whose heights overlap stand in one row.
+inline QList<QWidget *> ScreenOrder(QList<QWidget *> controls)
+{
+    const auto place = [](const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](const QWidget *a, const QWidget *b) { return place(a).top() < place(b).top(); });
+    for (auto row = controls.begin(); row != controls.end();) {
+        int bottom = place(*row).bottom();
+        auto end = row + 1;
+        for (; end != controls.end() && place(*end).top() <= bottom; ++end)
+            bottom = std::max(bottom, place(*end).bottom());
+        std::stable_sort(row, end,
+                         [&](const QWidget *a, const QWidget *b) { return place(a).left() < place(b).left(); });
+        row = end;
+    }
+    return controls;
 }
 
 // Tab from `start` until the focus comes back, then Shift+Tab the same way round `window`.

@@ -3,17 +3,17 @@
 
 #include "calculator/engine/calc_engine.h"
 #include "calculator/engine/calc_number_text.h"
-
-#include <QLocale>
+#include "shapedata/date_text.h"
 
 namespace Calc {
 
-QString ClockDateText(const QDateTime &now)
+QString ClockDateText(const QDateTime &now, const QLocale &names)
 {
-    return QLocale().toString(now.date(), QStringLiteral("dddd MMM d, yyyy")).toUpper();
+    return DateText::Format(now, u"dddd MMM d, yyyy", names).toUpper();
 }
 
-QString ClockTimeText(const QDateTime &now) { return QLocale::c().toString(now.time(), QStringLiteral("hh:mm:ss AP")); }
+// "AM" and "PM" are written as they stand, in every language.
+QString ClockTimeText(const QDateTime &now) { return DateText::Format(now, u"hh:mm:ss AP", QLocale::c()); }
 
 void Engine::TimeKey()
 {

@@ -12,6 +12,7 @@
 #include "calculator/engine/calc_state.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -272,9 +273,10 @@ private:
 // display, "0." shown.
 void StartFresh(Engine &engine);
 
-// The texts of the clock: the date as "DDDD MMM D, YYYY" in capitals, in the user's language, and
-// the time as "HH:MM:SS AM/PM".
-QString ClockDateText(const QDateTime &now);
+// The texts of the clock: the date as "DDDD MMM D, YYYY" in capitals, its names in the language of
+// `names` (the user's), and the time as "HH:MM:SS AM/PM"; the digits of both as those of every
+// other number of the calculator.
+QString ClockDateText(const QDateTime &now, const QLocale &names = QLocale());
 QString ClockTimeText(const QDateTime &now);
 
 } // namespace Calc

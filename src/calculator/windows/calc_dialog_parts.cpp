@@ -1,12 +1,48 @@
 #include "calculator/windows/calc_dialog_parts.h"
 
+#include "pagekit/page_widgets.h"
 #include "platform/twips.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+
+namespace {
+
+// A text box that shows the focus by the mark along the edge of its text area. The area scrolls by
+// moving what it drew, the mark with it: the whole area is drawn again after a scroll.
+class TextBoxWithMark : public QPlainTextEdit {
+public:
+    explicit TextBoxWithMark(QWidget *parent) : QPlainTextEdit(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPlainTextEdit::paintEvent(event);
+        if (hasFocus())
+            PaintFocusMark(*viewport(), 1);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QPlainTextEdit::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QPlainTextEdit::focusOutEvent(event);
+        viewport()->update();
+    }
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QPlainTextEdit::scrollContentsBy(dx, dy);
+        viewport()->update();
+    }
+};
+
+} // namespace
 
 namespace CalcDialog {
 
@@ -98,7 +134,7 @@ void OnRowPicked(QTreeWidget &list, QObject *context, const std::function<void(i
 
 QPushButton *Button(QWidget *parent, const char *name, const QString &caption, double left_twips, double top_twips)
 {
-    auto *button = new QPushButton(caption, parent);
+    QPushButton *button = new MarkedButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(TwipsRect(left_twips, top_twips, 990, 435));
     button->setAutoDefault(false);
@@ -110,6 +146,15 @@ QPushButton *MainButton(QWidget *parent, const char *name, const QString &captio
     QPushButton *button = Button(parent, name, caption, left_twips, top_twips);
     button->setDefault(true);
     return button;
+}
+
+QPlainTextEdit *MarkedTextBox(QWidget *parent, const char *name, const QRect &rect)
+{
+    auto *box = new TextBoxWithMark(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(rect);
+    box->setFrameShape(QFrame::NoFrame);
+    return box;
 }
 
 bool AskWarning(QWidget *parent, const QString &question)

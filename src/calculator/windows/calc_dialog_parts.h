@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the calculator's dialogs are built from: the list in report view with its columns and
-// check boxes, the buttons, and the Yes/No warning question.
+// check boxes, the buttons, the text box, and the Yes/No warning question.
 
 #include <QRect>
 #include <QString>
@@ -12,6 +12,7 @@
 #include <vector>
 
 class QObject;
+class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -49,6 +50,10 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &caption, d
 // The same as the dialog's main button: Enter presses it while it is enabled (a row chosen with
 // the arrow keys, then Enter, is Recall, Save or Apply), except in a box that takes Enter itself.
 QPushButton *MainButton(QWidget *parent, const char *name, const QString &caption, double left_twips, double top_twips);
+
+// A text box without a frame at `rect` (pixels). Read-only it has no caret, so it shows the focus
+// by a mark along its edge, as it does when it takes typing.
+QPlainTextEdit *MarkedTextBox(QWidget *parent, const char *name, const QRect &rect);
 
 // "Warning", Yes and No, the critical icon: true only for Yes.
 bool AskWarning(QWidget *parent, const QString &question);

@@ -2,11 +2,11 @@
 
 #include "calculator/engine/calc_engine.h"
 #include "calculator/windows/calc_metrics.h"
+#include "pagekit/page_widgets.h"
 #include "platform/twips.h"
 
 #include <QFocusEvent>
 #include <QLabel>
-#include <QPainter>
 
 using namespace CalcMetrics;
 
@@ -125,7 +125,5 @@ void CalcDisplayPanel::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     if (!ShowsFocusMark())
         return;
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    PaintFocusMark(*this, 1);
 }

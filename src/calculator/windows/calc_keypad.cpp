@@ -6,7 +6,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -14,15 +13,13 @@ using namespace CalcMetrics;
 
 namespace {
 
-// The focus mark of a key: a ring inside the button's edge, in pixels.
-constexpr int kFocusMarkWidth = 2, kFocusMarkInset = 4;
-
 // A key button: the space bar presses it as a click does, but tells its handler that the press came
-// from the keyboard, so that the focus stays on the key.
-class KeyButton : public QPushButton {
+// from the keyboard, so that the focus stays on the key. The style's own focus outline is too faint
+// to find on the coloured panels: the key shows the focus with the mark of every marked button.
+class KeyButton : public MarkedButton {
 public:
     KeyButton(const QString &caption, QWidget *parent, const Calc::KeyDef &key, const CalcKeypad::KeyHandler &pressed)
-        : QPushButton(caption, parent)
+        : MarkedButton(caption, parent)
     {
         setFocusPolicy(Qt::TabFocus);
         setAutoDefault(false);
@@ -39,15 +36,20 @@ protected:
         QPushButton::keyReleaseEvent(event);
     }
 
-    // The style's own focus outline is too faint to find on the coloured panels.
-    void paintEvent(QPaintEvent *event) override
+    // The arrows are no way between the keys: Up is the calculator's x^y key wherever the focus
+    // is, so that a user arrowing round the keys would press it; Tab and Shift+Tab move instead.
+    void keyPressEvent(QKeyEvent *event) override
     {
-        QPushButton::paintEvent(event);
-        if (!hasFocus())
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            event->accept();
             return;
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusMarkWidth));
-        painter.drawRect(rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset - 1, -kFocusMarkInset - 1));
+        default:
+            QPushButton::keyPressEvent(event);
+        }
     }
 
 private:

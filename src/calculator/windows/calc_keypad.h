@@ -22,7 +22,8 @@ enum class Origin { Click, Keyboard };
 using KeyHandler = std::function<void(const Calc::KeyDef &, Origin)>;
 
 // A panel of `back` colour at `rect` (pixels) holding the keys of `panel`; a click, or the space
-// bar on a key, calls `pressed`. The buttons take the focus by Tab only, never by a click.
+// bar on a key, calls `pressed`. The buttons take the focus by Tab only, never by a click, and the
+// arrow keys do not move it between them.
 QWidget *KeyPanel(QWidget *parent, const char *name, const QRect &rect, const QColor &back, Calc::KeyPanel panel,
                   const KeyHandler &pressed);
 

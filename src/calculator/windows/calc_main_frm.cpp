@@ -265,17 +265,14 @@ bool CalcMainFrm::eventFilter(QObject *watched, QEvent *event)
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const Calc::KeyboardAction a = Calc::KeyboardKey(key->key(), key->modifiers());
-        // A key of the map is the calculator's alone: the key or option with the focus does not
-        // also take it (Up would move the focus, Enter press the focused key, a digit pick a
-        // precision). Every other key goes on to the widget with the focus.
-        if (a.key) {
+        // The map looks at every key first and neither takes nor changes it: the control with the
+        // focus gets the key afterwards (Up moves on the precision list and the mode options as
+        // Down does, a digit picks that precision). A key button takes no arrow, and Enter presses
+        // no button of the window.
+        if (a.key)
             PressKey(*a.key, CalcKeypad::Origin::Keyboard);
-            return true;
-        }
-        if (a.tab >= 0) {
+        else if (a.tab >= 0)
             selectTab_->setCurrentIndex(a.tab);
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

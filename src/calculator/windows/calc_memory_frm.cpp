@@ -36,25 +36,23 @@ CalcMemoryFrm::CalcMemoryFrm(RegisterArray &registers, RegisterDialogMode mode, 
     itemBox_->setSelectionMode(QAbstractItemView::SingleSelection);
     decFrame_ = ColorStrip(this, TwipsRect(120, 4320, 4065, 330), kBlueBand, texts.descTitle.toString());
     decFrame_->setObjectName(QStringLiteral("DecFrame"));
-    descBox_ = new QPlainTextEdit(this);
-    descBox_->setObjectName(QStringLiteral("DescBox"));
-    descBox_->setGeometry(TwipsRect(120, 4680, 4065, 880));
-    descBox_->setFrameShape(QFrame::NoFrame);
+    descBox_ = CalcDialog::MarkedTextBox(this, "DescBox", TwipsRect(120, 4680, 4065, 880));
     descBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     descBox_->setPlaceholderText(kNoDescription.toString());
     descBox_->setReadOnly(!texts.descEditable);
     // Tab moves on to the buttons; Enter still breaks a line.
     descBox_->setTabChangesFocus(true);
 
-    okButton_ = CalcDialog::MainButton(this, "OKButton", texts.okCaption.toString(), 2165, 5715);
-    okButton_->setEnabled(false);
-    exitButton_ = CalcDialog::Button(this, "ExitButton", QStringLiteral("E&xit"), 3155, 5715);
+    // The buttons are made as they stand, from the left, which is the order Tab takes them in.
     deleteFrame_ = new QWidget(this);
     deleteFrame_->setObjectName(QStringLiteral("DeleteFrame"));
     deleteFrame_->setGeometry(TwipsRect(0, 5715, 2100, 435));
     selectAllButton_ = CalcDialog::Button(deleteFrame_, "SelectAllButton", QStringLiteral("Select &All"), 120, 0);
     clrButton_ = CalcDialog::Button(deleteFrame_, "CLRButton", QStringLiteral("&Clear"), 1110, 0);
     deleteFrame_->setVisible(texts.checkable);
+    okButton_ = CalcDialog::MainButton(this, "OKButton", texts.okCaption.toString(), 2165, 5715);
+    okButton_->setEnabled(false);
+    exitButton_ = CalcDialog::Button(this, "ExitButton", QStringLiteral("E&xit"), 3155, 5715);
 
     connect(okButton_, &QPushButton::clicked, this, &CalcMemoryFrm::OKButton_Click);
     connect(exitButton_, &QPushButton::clicked, this, &CalcMemoryFrm::ExitButton_Click);

@@ -11,6 +11,7 @@
 #include "calculator/windows/calc_display_panel.h"
 #include "calculator/windows/calc_main_frm.h"
 #include "calculator/windows/calc_mode_page.h"
+#include "shapedata/vb_format.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -138,7 +139,11 @@ private Q_SLOTS:
     void tabRoundInReadingOrder_data();
     void tabRoundInReadingOrder();
     void typedKeysWhileAKeyHasTheFocus();
+    void arrowsOnAKey_data();
+    void arrowsOnAKey();
     void typedKeysWhileAnOptionOrTheListHasTheFocus();
+    void arrowsOnTheModeControls_data();
+    void arrowsOnTheModeControls();
     void aClickPutsTheFocusOnTheDisplayPanel();
     void registerDialogFromTheKeyboardAlone();
 
@@ -282,14 +287,54 @@ void CalcKeyFocusTest::typedKeysWhileAKeyHasTheFocus()
     c.Key(Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(c.w->isVisible());
     QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("0."));
-    // Keys of no calculator key keep their meaning: Right goes on to the next key, Tab too.
-    c.Key(Qt::Key_Right);
-    QCOMPARE(Name(c.Focus()), QStringLiteral("key_iTan"));
+    // Tab and Shift+Tab go on from the key to its neighbours.
     c.Key(Qt::Key_Tab);
-    QCOMPARE(Name(c.Focus()), QStringLiteral("key_iSin"));
+    QCOMPARE(Name(c.Focus()), QStringLiteral("key_iTan"));
     c.Key(Qt::Key_Backtab, Qt::ShiftModifier);
-    c.Key(Qt::Key_Left);
     QCOMPARE(c.Focus(), square);
+}
+
+void CalcKeyFocusTest::arrowsOnAKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QString>("shown"); // after 2, the arrow, 3 and Enter
+    const struct {
+        const char *name;
+        Qt::Key key;
+        const char *shown;
+    } arrows[] = {{"Up", Qt::Key_Up, "8."},
+                  {"Down", Qt::Key_Down, "23."},
+                  {"Left", Qt::Key_Left, "23."},
+                  {"Right", Qt::Key_Right, "23."}};
+    for (const char *key : {"key_5", "key_Sqr", "key_Ln", "key_Ave"})
+        for (const auto &a : arrows)
+            QTest::addRow("%s on %s", a.name, key)
+                << QString::fromLatin1(key) << int(a.key) << QString::fromLatin1(a.shown);
+}
+
+// On a key of the pad or of any tab, Up is x^y and nothing else; Down, Left and Right do nothing.
+// None moves the focus: they moved it between the keys, so that a user arrowing round the keys
+// pressed x^y with Up.
+void CalcKeyFocusTest::arrowsOnAKey()
+{
+    QFETCH(QString, key);
+    QFETCH(int, arrow);
+    QFETCH(QString, shown);
+    Calculator c;
+    const Calc::KeyDef &def = *Calc::FindKey(key);
+    if (def.panel != Calc::KeyPanel::Pad)
+        c.Key(static_cast<Qt::Key>(Qt::Key_F1 + static_cast<int>(def.panel) - 1));
+    auto *button = c.Child<QPushButton>(key);
+    QCOMPARE(c.TabTo(button), ReadingPlace(def));
+    c.Type(QStringLiteral("2"));
+    c.Key(static_cast<Qt::Key>(arrow));
+    QCOMPARE(c.Focus(), button);
+    QCOMPARE(Shown(*c.w, "OperatorIndicator"), arrow == Qt::Key_Up ? QStringLiteral("^") : QString());
+    c.Type(QStringLiteral("3"));
+    c.Key(Qt::Key_Return);
+    QCOMPARE(Shown(*c.w, "DisplayBox"), shown);
+    QCOMPARE(c.Focus(), button);
 }
 
 void CalcKeyFocusTest::typedKeysWhileAnOptionOrTheListHasTheFocus()
@@ -301,12 +346,12 @@ void CalcKeyFocusTest::typedKeysWhileAnOptionOrTheListHasTheFocus()
     c.Key(Qt::Key_Space);
     QVERIFY(modes.ScnButton->isChecked());
     QCOMPARE(Shown(*c.w, "DispMode_Indicator"), QStringLiteral("SCI"));
-    // Up is x^y, not a move to Fixed Mode.
+    // The calculator's keys work while the option has the focus; Enter is "=" once.
     c.Type(QStringLiteral("2"));
-    c.Key(Qt::Key_Up);
+    c.Key(Qt::Key_Plus);
     c.Type(QStringLiteral("3"));
     c.Key(Qt::Key_Return);
-    QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("8."));
+    QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("5."));
     QCOMPARE(Shown(*c.w, "ExpoBox"), QStringLiteral(" 00"));
     QVERIFY(modes.ScnButton->isChecked());
     QCOMPARE(c.Focus(), modes.ScnButton);
@@ -315,19 +360,84 @@ void CalcKeyFocusTest::typedKeysWhileAnOptionOrTheListHasTheFocus()
     c.Key(Qt::Key_Space);
     QVERIFY(modes.RadButton->isChecked());
     QCOMPARE(Shown(*c.w, "Mode_Indicator"), QStringLiteral("RADIAN"));
-    QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("8."));
+    QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("5."));
 
-    // A digit typed on the precision list enters the digit; it does not pick precision 5.
+    // A digit typed on the precision list is the calculator's digit, and the list then takes the
+    // key as well: it picks that precision.
     QCOMPARE(c.TabTo(modes.PrecBox), 2);
     QCOMPARE(modes.PrecBox->currentIndex(), 0);
     c.Type(QStringLiteral("5"));
-    QCOMPARE(modes.PrecBox->currentIndex(), 0);
-    QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("5."));
+    QCOMPARE(modes.PrecBox->currentIndex(), 5);
+    QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("5.00000"));
     QCOMPARE(c.Focus(), modes.PrecBox);
     // Down is no calculator key: it picks the next precision.
     c.Key(Qt::Key_Down);
-    QCOMPARE(modes.PrecBox->currentIndex(), 1);
-    QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("5.0"));
+    QCOMPARE(modes.PrecBox->currentIndex(), 6);
+    QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("5.000000"));
+}
+
+void CalcKeyFocusTest::arrowsOnTheModeControls_data()
+{
+    QTest::addColumn<QString>("control"); // selected with the space bar, or the list at precision 2
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QString>("focus");    // the option or list with the focus then
+    QTest::addColumn<QString>("selected"); // the option selected then, or the precision
+    QTest::addColumn<QString>("indicator");
+    QTest::newRow("Up on Scientific") << "ScnButton" << int(Qt::Key_Up) << "FxnButton"
+                                      << "FxnButton"
+                                      << "^";
+    QTest::newRow("Down on Scientific") << "ScnButton" << int(Qt::Key_Down) << "StdButton"
+                                        << "StdButton"
+                                        << "";
+    QTest::newRow("Up on Radian") << "RadButton" << int(Qt::Key_Up) << "DegButton"
+                                  << "DegButton"
+                                  << "^";
+    QTest::newRow("Down on Radian") << "RadButton" << int(Qt::Key_Down) << "GradButton"
+                                    << "GradButton"
+                                    << "";
+    QTest::newRow("Up on the list") << "PrecBox" << int(Qt::Key_Up) << "PrecBox"
+                                    << "1"
+                                    << "^";
+    QTest::newRow("Down on the list") << "PrecBox" << int(Qt::Key_Down) << "PrecBox"
+                                      << "3"
+                                      << "";
+}
+
+// The keyboard map looks at a key before the control with the focus and leaves it to the control:
+// on the mode options and the precision list, Up is x^y and moves the option or the precision
+// too, as Down does. Up was x^y only there.
+void CalcKeyFocusTest::arrowsOnTheModeControls()
+{
+    QFETCH(QString, control);
+    QFETCH(int, arrow);
+    QFETCH(QString, focus);
+    QFETCH(QString, selected);
+    QFETCH(QString, indicator);
+    Calculator c;
+    CalcModePage &modes = *c.w->ModePage();
+    c.Key(Qt::Key_F, Qt::ControlModifier); // Fixed, on the " Calc Mode" tab
+    QWidget *start = c.Child(control);
+    QVERIFY(c.TabTo(start) > 0);
+    if (start == modes.PrecBox) {
+        c.Key(Qt::Key_Down);
+        c.Key(Qt::Key_Down);
+        QCOMPARE(modes.PrecBox->currentIndex(), 2);
+    } else {
+        c.Key(Qt::Key_Space);
+        QVERIFY(qobject_cast<QRadioButton *>(start)->isChecked());
+    }
+    c.Type(QStringLiteral("2"));
+    c.Key(static_cast<Qt::Key>(arrow));
+    QCOMPARE(Name(c.Focus()), focus);
+    if (start == modes.PrecBox)
+        QCOMPARE(QString::number(modes.PrecBox->currentIndex()), selected);
+    else
+        QVERIFY2(c.Child<QRadioButton>(selected)->isChecked(), qPrintable(selected));
+    QCOMPARE(Shown(*c.w, "OperatorIndicator"), indicator);
+    // x^y was pressed once: 2 to the power 3.
+    c.Type(QStringLiteral("3"));
+    c.Key(Qt::Key_Return);
+    QCOMPARE(VbFormat::LeadingValue(Shown(*c.w, "DisplayBox")), indicator.isEmpty() ? 23.0 : 8.0);
 }
 
 void CalcKeyFocusTest::aClickPutsTheFocusOnTheDisplayPanel()

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void clickedKeysCalculate();
     void anErrorLocksTheKeysUntilAllClear();
     void theClockRunsUntilAKeyOrATabStopsIt();
+    void theClockInTheUsersLanguage_data();
+    void theClockInTheUsersLanguage();
     void opensModallyFromTheMainWindowMenu();
     void registersStatisticsAndConstants();
 
@@ -168,6 +170,39 @@ void CalcMainFrmTest::theClockRunsUntilAKeyOrATabStopsIt()
     w.findChild<QTabWidget *>(QStringLiteral("SelectTab"))->setCurrentIndex(0);
     QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("12."));
     QVERIFY(!timer->isActive());
+}
+
+void CalcMainFrmTest::theClockInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("English") << "en_US"
+                             << "MONDAY DEC 13, 2010";
+    QTest::newRow("German") << "de_DE"
+                            << "MONTAG DEZ. 13, 2010";
+    QTest::newRow("Arabic") << "ar_EG"
+                            << QStringLiteral(u"\u0627\u0644\u0627\u062B\u0646\u064A\u0646 "
+                                              u"\u062F\u064A\u0633\u0645\u0628\u0631 13, 2010");
+}
+
+// The clock's date names the day and the month in the user's language; its digits are ASCII, as
+// those of the time beside it. Under Arabic the date was written in the locale's own digits.
+void CalcMainFrmTest::theClockInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, date);
+    struct UsersLanguage {
+        explicit UsersLanguage(const QString &name) { QLocale::setDefault(QLocale(name)); }
+        ~UsersLanguage() { QLocale::setDefault(before); }
+        const QLocale before;
+    } users(language);
+    Calc::State state;
+    CalcMainFrm w(RecordingVoice::Factory(&log_), false, nullptr, state);
+    w.Engine().outlets().now = [] { return QDateTime(QDate(2010, 12, 13), QTime(21, 5, 7)); };
+    w.show();
+    ClickKeys(w, {"key_Time"});
+    QCOMPARE(Shown(w, "DateBox"), date);
+    QCOMPARE(Shown(w, "DisplayBox"), QStringLiteral("09:05:07 PM"));
 }
 
 void CalcMainFrmTest::opensModallyFromTheMainWindowMenu()
