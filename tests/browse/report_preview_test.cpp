@@ -1,7 +1,8 @@
 // The preview of the printed sheet from the keyboard alone, on a screen of 1024 x 768 with window
 // frames (the offscreen platform set up so, whatever the machine's screen). Tab once stopped only at
 // the page, the zoom box and the page number, so that printing needed a click; the preview opened
-// 940 pixels high, taller than the screen.
+// 940 pixels high, taller than the screen, and then 4 pixels below it where its own frame was not its
+// owner's.
 #include "../common/gui_helpers.h"
 #include "../common/tab_chain.h"
 
@@ -42,9 +43,9 @@ BrowseSnapshot TwoPages()
 
 // Opens the preview of a sheet of two pages over a shown window, as the Print command does, runs `check`
 // on it once it is open, then closes it.
-void WithPreview(const std::function<void(QPrintPreviewDialog &)> &check)
+void WithPreview(const std::function<void(QPrintPreviewDialog &)> &check, Qt::WindowFlags ownerFlags = Qt::Window)
 {
-    QWidget owner;
+    QWidget owner(nullptr, ownerFlags);
     owner.resize(737, 500);
     owner.show();
     if (!QTest::qWaitForWindowActive(&owner))
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void initTestCase();
     void fitWithinKeepsTheFrameInsideTheArea_data();
     void fitWithinKeepsTheFrameInsideTheArea();
+    void previewLiesInsideTheScreen_data();
     void previewLiesInsideTheScreen();
     void tabReachesEveryToolBarControlAndComesBack();
     void ctrlPOpensThePrintDialog();
@@ -118,21 +120,35 @@ void ReportPreviewTest::fitWithinKeepsTheFrameInsideTheArea()
     QCOMPARE(FitWithin(wanted, area, frame), fitted);
 }
 
+void ReportPreviewTest::previewLiesInsideTheScreen_data()
+{
+    QTest::addColumn<Qt::WindowFlags>("ownerFlags");
+    QTest::newRow("over a framed window") << Qt::WindowFlags(Qt::Window);
+    // The owner's frame, which stands for the preview's until the preview has its own, is not the
+    // preview's: the preview's own frame must be allowed for once it is known.
+    QTest::newRow("over a window without a frame") << (Qt::Window | Qt::FramelessWindowHint);
+}
+
 // The window with its frame lies inside the screen's available area; on a larger screen it keeps
 // the size the sheet asks for.
 void ReportPreviewTest::previewLiesInsideTheScreen()
 {
-    WithPreview([](QPrintPreviewDialog &preview) {
-        const QRect available = preview.screen()->availableGeometry();
-        QVERIFY2(available.contains(preview.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                             .arg(preview.frameGeometry().x())
-                                                                             .arg(preview.frameGeometry().y())
-                                                                             .arg(preview.frameGeometry().width())
-                                                                             .arg(preview.frameGeometry().height())));
-        QCOMPARE(preview.width(), kWanted.width());
-        QVERIFY(preview.height() < kWanted.height());
-        QVERIFY(preview.frameGeometry().height() > preview.height()); // the frame was allowed for
-    });
+    QFETCH(Qt::WindowFlags, ownerFlags);
+    WithPreview(
+        [](QPrintPreviewDialog &preview) {
+            const QRect available = preview.screen()->availableGeometry();
+            QVERIFY2(available.contains(preview.frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(preview.frameGeometry().x())
+                                    .arg(preview.frameGeometry().y())
+                                    .arg(preview.frameGeometry().width())
+                                    .arg(preview.frameGeometry().height())));
+            QCOMPARE(preview.width(), kWanted.width());
+            QVERIFY(preview.height() < kWanted.height());
+            QVERIFY(preview.frameGeometry().height() > preview.height());   // the frame was allowed for
+            QCOMPARE(preview.frameGeometry().bottom(), available.bottom()); // and no more than the frame
+        },
+        ownerFlags);
 }
 
 // From the page, Tab visits the tool bar's controls left to right, each once, and comes back to the
