@@ -2,7 +2,7 @@
 // frames (the offscreen platform set up so, whatever the machine's screen). Tab once stopped only at
 // the page, the zoom box and the page number, so that printing needed a click; the preview opened
 // 940 pixels high, taller than the screen, and then 4 pixels below it where its own frame was not its
-// owner's.
+// owner's. The page showed no sign of having the focus.
 #include "../common/gui_helpers.h"
 #include "../common/tab_chain.h"
 
@@ -85,6 +85,7 @@ private Q_SLOTS:
     void fitWithinKeepsTheFrameInsideTheArea();
     void previewLiesInsideTheScreen_data();
     void previewLiesInsideTheScreen();
+    void pageShowsAFocusMarkWhileItHasTheFocus();
     void tabReachesEveryToolBarControlAndComesBack();
     void ctrlPOpensThePrintDialog();
 };
@@ -149,6 +150,37 @@ void ReportPreviewTest::previewLiesInsideTheScreen()
             QCOMPARE(preview.frameGeometry().bottom(), available.bottom()); // and no more than the frame
         },
         ownerFlags);
+}
+
+// The page shows a mark along its edge while it has the focus: as the preview opens, and again when
+// Shift+Tab brings the focus back from the tool bar; none while a tool bar control has it.
+void ReportPreviewTest::pageShowsAFocusMarkWhileItHasTheFocus()
+{
+    WithPreview([](QPrintPreviewDialog &preview) {
+        QWidget *page = PageView(preview);
+        // The page as the window shows it, whatever lies over it.
+        const auto shot = [&] { return preview.grab(QRect(page->mapTo(&preview, QPoint()), page->size())).toImage(); };
+        QCOMPARE(QApplication::focusWidget(), page);
+        const QImage focused = shot();
+        QTest::keyClick(page, Qt::Key_Tab);
+        QVERIFY(!page->hasFocus());
+        const QImage unfocused = shot();
+        QVERIFY(focused != unfocused);
+        // The mark is drawn in the highlight colour all along the edge, the scroll bar's side too,
+        // and leaves the sheet alone.
+        const QColor mark = page->palette().color(QPalette::Highlight);
+        const int w = page->width(), h = page->height();
+        for (const QPoint &edge : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)}) {
+            QCOMPARE(focused.pixelColor(edge), mark);
+            QVERIFY(unfocused.pixelColor(edge) != mark);
+        }
+        const QRect inside = page->rect().adjusted(2, 2, -2, -2);
+        QCOMPARE(focused.copy(inside), unfocused.copy(inside));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), page);
+        QCOMPARE(shot(), focused);
+    });
 }
 
 // From the page, Tab visits the tool bar's controls left to right, each once, and comes back to the
