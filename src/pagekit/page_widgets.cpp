@@ -4,17 +4,16 @@
 #include "platform/list_items.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
+#include "platform/window_functions.h"
 #include "shapedata/shape_category.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -83,8 +82,7 @@ void SetUpFixedWindow(QWidget &window, const char *name, const QString &caption,
     window.setWindowTitle(caption);
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window.setFixedSize(twips(width_twips), twips(height_twips));
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    CentreOnScreen(window);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
     window.setFont(font);

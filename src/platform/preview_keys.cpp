@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QToolBar>
@@ -21,6 +23,53 @@ QWidget *TabStopIn(QWidget *w)
     return nullptr;
 }
 
+// A ring along the edge of the page view while the view has the focus, which the view shows no sign
+// of by itself. It lies over the view, beside it rather than in it, so that none of the view's own
+// parts (the scroll bars shown as the page grows) comes over it; it lets the mouse through and takes
+// no focus.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget &view) : QWidget(view.parentWidget()), view_(view)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        view.installEventFilter(this);
+        Follow();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Move:
+        case QEvent::Resize:
+            Follow();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), palette().color(QPalette::Highlight)); }
+
+private:
+    // In pixels, as the calculator's focus marks.
+    static constexpr int kWidth = 2;
+
+    void Follow()
+    {
+        setGeometry(view_.geometry());
+        setMask(QRegion(rect()).subtracted(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth)));
+        setVisible(view_.hasFocus());
+        raise();
+    }
+
+    QWidget &view_;
+};
+
 bool IsPrint(const QAction &action)
 {
     // The stock action, by its own caption in the language the dialog speaks.
@@ -38,8 +87,10 @@ void ReachByKeyboard(QPrintPreviewDialog &preview)
     if (!bar || !page)
         return;
     QList<QWidget *> round;
-    if (QWidget *view = TabStopIn(page))
+    if (QWidget *view = TabStopIn(page)) {
         round << view;
+        new FocusRing(*view);
+    }
     for (QAction *action : bar->actions()) {
         QWidget *control = action->isSeparator() ? nullptr : bar->widgetForAction(action);
         if (!control)

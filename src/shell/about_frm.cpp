@@ -4,13 +4,12 @@
 #include "pagekit/main_settings.h"
 #include "pagekit/version_info.h"
 #include "platform/twips.h"
+#include "platform/window_functions.h"
 #include "shapedata/spoken_words.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -54,8 +53,7 @@ AboutFrm::AboutFrm(const VoiceFactory &voiceFactory, bool readOutLoud, QWidget *
     cmdOK_ = footer.cmdOK;
     connect(cmdOK_, &QPushButton::clicked, this, &AboutFrm::cmdOK_Click);
 
-    if (const QScreen *s = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 
     Form_Load(voiceFactory);
 }

@@ -33,7 +33,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -149,6 +148,7 @@ MainFrm::MainFrm(VoiceFactory voiceFactory, QWidget *parent)
             [this] { SetSelectionText(StatusText::kNone); });
     QCoreApplication::instance()->installEventFilter(this);
     setFixedSize(sizeHint());
+    CentreOnScreen(*this);
 }
 
 MainFrm::~MainFrm() = default;
@@ -391,11 +391,6 @@ void MainFrm::resizeEvent(QResizeEvent *event)
 void MainFrm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        if (const QScreen *s = screen())
-            move(s->availableGeometry().center() - frameGeometry().center() + pos());
-    }
     Form_Resize();
 }
 

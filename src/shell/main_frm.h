@@ -98,7 +98,6 @@ private:
     bool gridMouseSelect_ = false;
     bool closed_ = false;
     bool askingToClose_ = false;
-    bool shownOnce_ = false;
 
     std::array<TabPage *, TabCount> pages_{};
     std::array<QPushButton *, TabCount> optButtons_{};

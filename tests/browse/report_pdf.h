@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 namespace ReportPdf {
@@ -49,6 +50,7 @@ inline PdfFacts ReadPdf(const QString &path)
 struct PreviewFacts {
     QString title;
     QSize size;
+    QRect frame; // the window with its title bar and borders, on the screen
     int pages = -1;
 };
 
@@ -68,8 +70,13 @@ inline PreviewFacts PrintThroughPreview(DoReport &doReport, const BrowseSnapshot
                 modal->close();
             return;
         }
+        // Once open: the window is placed with its own frame by then.
+        preview->activateWindow();
+        if (!QTest::qWaitFor([preview] { return QApplication::activeWindow() == preview; }))
+            qWarning("preview not active");
         facts.title = preview->windowTitle();
         facts.size = preview->size();
+        facts.frame = preview->frameGeometry();
         if (auto *widget = preview->findChild<QPrintPreviewWidget *>()) {
             widget->updatePreview();
             facts.pages = widget->pageCount();

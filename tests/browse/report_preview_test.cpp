@@ -1,7 +1,8 @@
 // The preview of the printed sheet from the keyboard alone, on a screen of 1024 x 768 with window
 // frames (the offscreen platform set up so, whatever the machine's screen). Tab once stopped only at
 // the page, the zoom box and the page number, so that printing needed a click; the preview opened
-// 940 pixels high, taller than the screen.
+// 940 pixels high, taller than the screen, and then 4 pixels below it where its own frame was not its
+// owner's. The page showed no sign of having the focus.
 #include "../common/gui_helpers.h"
 #include "../common/tab_chain.h"
 
@@ -42,9 +43,9 @@ BrowseSnapshot TwoPages()
 
 // Opens the preview of a sheet of two pages over a shown window, as the Print command does, runs `check`
 // on it once it is open, then closes it.
-void WithPreview(const std::function<void(QPrintPreviewDialog &)> &check)
+void WithPreview(const std::function<void(QPrintPreviewDialog &)> &check, Qt::WindowFlags ownerFlags = Qt::Window)
 {
-    QWidget owner;
+    QWidget owner(nullptr, ownerFlags);
     owner.resize(737, 500);
     owner.show();
     if (!QTest::qWaitForWindowActive(&owner))
@@ -82,7 +83,9 @@ private Q_SLOTS:
     void initTestCase();
     void fitWithinKeepsTheFrameInsideTheArea_data();
     void fitWithinKeepsTheFrameInsideTheArea();
+    void previewLiesInsideTheScreen_data();
     void previewLiesInsideTheScreen();
+    void pageShowsAFocusMarkWhileItHasTheFocus();
     void tabReachesEveryToolBarControlAndComesBack();
     void ctrlPOpensThePrintDialog();
 };
@@ -118,20 +121,65 @@ void ReportPreviewTest::fitWithinKeepsTheFrameInsideTheArea()
     QCOMPARE(FitWithin(wanted, area, frame), fitted);
 }
 
+void ReportPreviewTest::previewLiesInsideTheScreen_data()
+{
+    QTest::addColumn<Qt::WindowFlags>("ownerFlags");
+    QTest::newRow("over a framed window") << Qt::WindowFlags(Qt::Window);
+    // The owner's frame, which stands for the preview's until the preview has its own, is not the
+    // preview's: the preview's own frame must be allowed for once it is known.
+    QTest::newRow("over a window without a frame") << (Qt::Window | Qt::FramelessWindowHint);
+}
+
 // The window with its frame lies inside the screen's available area; on a larger screen it keeps
 // the size the sheet asks for.
 void ReportPreviewTest::previewLiesInsideTheScreen()
 {
+    QFETCH(Qt::WindowFlags, ownerFlags);
+    WithPreview(
+        [](QPrintPreviewDialog &preview) {
+            const QRect available = preview.screen()->availableGeometry();
+            QVERIFY2(available.contains(preview.frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(preview.frameGeometry().x())
+                                    .arg(preview.frameGeometry().y())
+                                    .arg(preview.frameGeometry().width())
+                                    .arg(preview.frameGeometry().height())));
+            QCOMPARE(preview.width(), kWanted.width());
+            QVERIFY(preview.height() < kWanted.height());
+            QVERIFY(preview.frameGeometry().height() > preview.height());   // the frame was allowed for
+            QCOMPARE(preview.frameGeometry().bottom(), available.bottom()); // and no more than the frame
+        },
+        ownerFlags);
+}
+
+// The page shows a mark along its edge while it has the focus: as the preview opens, and again when
+// Shift+Tab brings the focus back from the tool bar; none while a tool bar control has it.
+void ReportPreviewTest::pageShowsAFocusMarkWhileItHasTheFocus()
+{
     WithPreview([](QPrintPreviewDialog &preview) {
-        const QRect available = preview.screen()->availableGeometry();
-        QVERIFY2(available.contains(preview.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                             .arg(preview.frameGeometry().x())
-                                                                             .arg(preview.frameGeometry().y())
-                                                                             .arg(preview.frameGeometry().width())
-                                                                             .arg(preview.frameGeometry().height())));
-        QCOMPARE(preview.width(), kWanted.width());
-        QVERIFY(preview.height() < kWanted.height());
-        QVERIFY(preview.frameGeometry().height() > preview.height()); // the frame was allowed for
+        QWidget *page = PageView(preview);
+        // The page as the window shows it, whatever lies over it.
+        const auto shot = [&] { return preview.grab(QRect(page->mapTo(&preview, QPoint()), page->size())).toImage(); };
+        QCOMPARE(QApplication::focusWidget(), page);
+        const QImage focused = shot();
+        QTest::keyClick(page, Qt::Key_Tab);
+        QVERIFY(!page->hasFocus());
+        const QImage unfocused = shot();
+        QVERIFY(focused != unfocused);
+        // The mark is drawn in the highlight colour all along the edge, the scroll bar's side too,
+        // and leaves the sheet alone.
+        const QColor mark = page->palette().color(QPalette::Highlight);
+        const int w = page->width(), h = page->height();
+        for (const QPoint &edge : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)}) {
+            QCOMPARE(focused.pixelColor(edge), mark);
+            QVERIFY(unfocused.pixelColor(edge) != mark);
+        }
+        const QRect inside = page->rect().adjusted(2, 2, -2, -2);
+        QCOMPARE(focused.copy(inside), unfocused.copy(inside));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), page);
+        QCOMPARE(shot(), focused);
     });
 }
 

@@ -560,8 +560,10 @@ void SectionReportTest::printCommandOpensThePreview()
     const QDate after = QDate::currentDate();
 
     QCOMPARE(preview.title, QStringLiteral("Structural Shape Data"));
-    // The size the sheet asks for, where the screen has room for it.
-    QCOMPARE(preview.size, QSize(883, 940).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
+    // The size the sheet asks for, where the screen has room for it with the window's frame.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(preview.size, QSize(883, 940).boundedTo(available.size() - (preview.frame.size() - preview.size)));
+    QVERIFY(available.contains(preview.frame));
     QCOMPARE(preview.pages, 1);
     const PdfFacts pdf = ReadPdf(path);
     QCOMPARE(pdf.pages, 1);

@@ -1,4 +1,5 @@
-// Topmost without moving, resizing or hiding the window; bringing a window to the front; mail.
+// Topmost without moving, resizing or hiding the window; bringing a window to the front; where a
+// window goes on a screen too small for it; mail.
 #include "platform/window_functions.h"
 
 #include <QDesktopServices>
@@ -27,6 +28,10 @@ private Q_SLOTS:
     void topmostKeepsPlaceSizeAndVisibility();
     void topmostBeforeTheWindowIsShown();
     void bringToFrontRestoresAMinimisedWindow();
+    void centredWithinKeepsTheTitleBarOnTheScreen_data();
+    void centredWithinKeepsTheTitleBarOnTheScreen();
+    void keptWithinMovesTheFrameInside_data();
+    void keptWithinMovesTheFrameInside();
     void mailToGoesToTheDesktopAndReportsFailure();
 };
 
@@ -71,6 +76,52 @@ void WindowFunctionsTest::bringToFrontRestoresAMinimisedWindow()
     QTRY_VERIFY(!w.isMinimized());
     QVERIFY(w.isVisible());
     QTRY_VERIFY(w.isActiveWindow());
+}
+
+void WindowFunctionsTest::centredWithinKeepsTheTitleBarOnTheScreen_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("topLeft");
+    // The main window with its frame (1108 x 765 screen pixels) at a scale factor: it was centred
+    // at -42,-8 and -62,-30 screen pixels, its title bar and menus above the screen.
+    QTest::newRow("1024 x 768 at 1.5, wider") << QSize(739, 510) << QRect(0, 0, 683, 512) << QPoint(0, 1);
+    QTest::newRow("800 x 600 at 1.25, wider and taller") << QSize(886, 612) << QRect(0, 0, 640, 480) << QPoint(0, 0);
+    QTest::newRow("fits") << QSize(739, 517) << QRect(0, 0, 1024, 768) << QPoint(142, 125);
+    QTest::newRow("wider only") << QSize(1100, 500) << QRect(0, 0, 1024, 768) << QPoint(0, 134);
+    QTest::newRow("taller only") << QSize(600, 800) << QRect(0, 0, 1024, 768) << QPoint(212, 0);
+    QTest::newRow("a panel above, another beside") << QSize(1000, 800) << QRect(64, 32, 960, 736) << QPoint(64, 32);
+    QTest::newRow("just fits") << QSize(960, 736) << QRect(64, 32, 960, 736) << QPoint(64, 32);
+}
+
+void WindowFunctionsTest::centredWithinKeepsTheTitleBarOnTheScreen()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(CentredWithin(frame, area), topLeft);
+}
+
+void WindowFunctionsTest::keptWithinMovesTheFrameInside_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("inside stays") << QRect(69, 0, 885, 768) << QRect(0, 0, 1024, 768) << QPoint(69, 0);
+    QTest::newRow("4 pixels below the bottom") << QRect(69, 4, 885, 768) << QRect(0, 0, 1024, 768) << QPoint(69, 0);
+    QTest::newRow("off the left") << QRect(-30, 10, 300, 200) << QRect(0, 0, 1024, 768) << QPoint(0, 10);
+    QTest::newRow("off the right") << QRect(900, 10, 300, 200) << QRect(0, 0, 1024, 768) << QPoint(724, 10);
+    QTest::newRow("wider, off the right") << QRect(100, 10, 1100, 200) << QRect(0, 0, 1024, 768) << QPoint(0, 10);
+    QTest::newRow("taller, above") << QRect(100, -50, 300, 900) << QRect(0, 0, 1024, 768) << QPoint(100, 0);
+    QTest::newRow("beside a panel") << QRect(10, 10, 300, 200) << QRect(64, 32, 960, 736) << QPoint(64, 32);
+}
+
+void WindowFunctionsTest::keptWithinMovesTheFrameInside()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(KeptWithin(frame, area), topLeft);
 }
 
 void WindowFunctionsTest::mailToGoesToTheDesktopAndReportsFailure()
