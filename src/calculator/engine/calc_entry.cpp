@@ -209,18 +209,25 @@ void Engine::ProcessKey(const QString &t)
             ClearEntryStates();
             MemoryRecall();
         } else if (t == u"xtract") {
-            // Paste first acts as a key that only ends the entry: a fraction being typed is committed
-            // (its error ends the key, as it ends every key that commits one), and the number typed
+            // A pasted value replaces the entry, a fraction being typed dropped unevaluated. A failed
+            // paste acts as a key that only ends the entry: a fraction being typed is committed (its
+            // error ends the key, as it ends every key that commits one), and the number typed
             // becomes X and the operand of whatever is pending, while the next digit starts a new
-            // number. A failed paste leaves it at that: 12 + 3, Paste, = gives 15.
-            const bool committed = CommitFraction();
+            // number. 12 + 3, a failed paste, = gives 15.
             EndEntry();
-            if (committed) {
-                const bool typed = EndTypedNumber();
-                RunHook(hooks_.PasteFromClipboard);
-                // A pasted value (or its error) went to KeyToken; after a failed one an operator
-                // or = that follows at once takes the number typed as typed.
-                s_.TypedNumberEnded = s_.KeyToken.isEmpty() && (typed || typedNumberEnded);
+            const bool fraction = std::exchange(s_.FractionEntry, false);
+            const QString typedText = std::exchange(s_.InputText, QString());
+            s_.ExponentText.clear();
+            RunHook(hooks_.PasteFromClipboard);
+            // A pasted value (or its error) went to KeyToken.
+            if (s_.KeyToken.isEmpty()) {
+                s_.InputText = typedText;
+                s_.FractionEntry = fraction;
+                if (CommitFraction()) {
+                    // An operator or = that follows at once takes the number typed as typed.
+                    const bool typed = EndTypedNumber();
+                    s_.TypedNumberEnded = typed || typedNumberEnded;
+                }
             }
         } else if (t == u"ko") {
             RunHook(hooks_.RegisterRecall);

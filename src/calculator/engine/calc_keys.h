@@ -67,9 +67,8 @@ void PressKey(Engine &engine, const KeyDef &key);
 
 // The window's Paste as the engine sees it, with the clipboard holding that text (nothing: no text)
 // and without the window's message box. True when a value was pasted; false when the paste failed,
-// or when the dispatcher did not reach the paste routine (an error shown, or a fraction being typed
-// that ends in its error). For the check tool and the tests; the window reads its clipboard in the
-// paste hook.
+// or when the dispatcher did not reach the paste routine (an error shown). For the check tool and
+// the tests; the window reads its clipboard in the paste hook.
 bool PasteKey(Engine &engine, const std::optional<QString> &clipboardText);
 
 } // namespace Calc

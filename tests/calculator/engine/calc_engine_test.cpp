@@ -836,8 +836,11 @@ TEST(CalcEngineTest, AFailedPasteOnlyEndsTheEntry)
         {"2 PtoR 30 Paste =", "1.73205080756888", "", false},
         {"2 PtoR 30 Paste = + 1 =", "2.73205080756888", "", false},
         {"3 Frc Paste", "*Divide by Zero*", "", true}, // the fraction's error ends the key
-        {"12 + 3 Paste=%20%20 =", "15.", "", false},   // blanks only
-        {"12 + 3 Paste=1E400 =", "15.", "", false},    // a number beyond reach
+        // A pasted value drops a fraction being typed unevaluated, an unfinished one too.
+        {"3 Frc Paste=5 =", "5.", "", false},
+        {"3 + 1 Frc 2 Frc 3 Paste=2 =", "5.", "", false},
+        {"12 + 3 Paste=%20%20 =", "15.", "", false}, // blanks only
+        {"12 + 3 Paste=1E400 =", "15.", "", false},  // a number beyond reach
     };
     for (const Row &r : rows)
         Check(r);
