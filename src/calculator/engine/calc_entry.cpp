@@ -92,17 +92,14 @@ bool Engine::EndTypedNumber()
     s_.ExponentText.clear(); // a point or a digit after it goes into no exponent
     if (s_.InputText.isEmpty())
         return false;
-    s_.ResultText = s_.InputText;
-    s_.InputText.clear();
+    s_.ResultTextBeforeEnd = std::exchange(s_.ResultText, std::exchange(s_.InputText, QString()));
     return true;
 }
 
 void Engine::ResumeTypedNumber()
 {
-    if (s_.InputText.isEmpty() && !s_.ResultText.isEmpty()) {
-        s_.InputText = s_.ResultText;
-        s_.ResultText.clear();
-    }
+    if (s_.InputText.isEmpty() && !s_.ResultText.isEmpty())
+        s_.InputText = std::exchange(s_.ResultText, std::exchange(s_.ResultTextBeforeEnd, QString()));
 }
 
 void Engine::ClearEntryStates()

@@ -53,6 +53,9 @@ struct State {
     // = that follows at once takes it as typed, as it would have without the paste (so that it
     // completes a pending P>R or R>P, which a computed value does not).
     bool TypedNumberEnded = false;
+    // While TypedNumberEnded: what ResultText held before the number typed took its place. Min leaves
+    // a number both typed and waiting (3 Min + + adds 3 to 3); the operator gets both back.
+    QString ResultTextBeforeEnd;
 
     // Operator chain and constant calculation.
     ChainTerms Chain;        // the chain's operands, exactly

@@ -841,6 +841,11 @@ TEST(CalcEngineTest, AFailedPasteOnlyEndsTheEntry)
         {"3 + 1 Frc 2 Frc 3 Paste=2 =", "5.", "", false},
         {"12 + 3 Paste=%20%20 =", "15.", "", false}, // blanks only
         {"12 + 3 Paste=1E400 =", "15.", "", false},  // a number beyond reach
+        // Min leaves the 3 typed also waiting as its operand, and the second + takes that one: the
+        // paste lost it, and showed 3 with the constant K on.
+        {"3 Min Paste + +", "6.", "", false},
+        {"3 Min Paste + + 1 =", "7.", "", false}, // gave 4 (1 + K)
+        {"3 Min Paste Paste=%20 + + 1 =", "7.", "", false},
     };
     for (const Row &r : rows)
         Check(r);

@@ -209,11 +209,14 @@ TEST(CalcSessionTest, AFailedPasteKeepsTheCalculation)
         {"1 + 12 Sexa 30", u"31.", "+ 1 =", u"32."},                      // minutes being typed
         {"1 + 12 Sexa 30 Sexa", u"13.5", "x 2 =", u"26."},                // degrees and minutes
         {"8 / 0 =", u"*Divide by Zero*", "+ 1 =", u"*Divide by Zero*"},   // an error shown
+        {"3 Min", u"3.", "+ + 1 =", u"7."},                               // typed and waiting
     };
+    // The display, and X with the indicators of the constant and the pending operator.
     const auto shownAfter = [](const QString &keys) {
         CalcTest::Calculator c;
         const CalcTest::Shown shown = c.Run(keys);
-        return std::pair(shown, c.state.X.toText());
+        const Calc::DisplayFields &d = c.engine.display();
+        return std::pair(shown, c.state.X.toText() + u" K:"_s + d.CCalc_Indicator + u" op:"_s + d.OperatorIndicator);
     };
     for (const auto &kind : kinds) {
         // The kind fails as the engine tells it.
