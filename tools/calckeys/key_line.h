@@ -7,8 +7,10 @@
 #include "calculator/engine/calc_statistics.h"
 #include "check_tool_text.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,16 +19,29 @@ namespace CalcKeyLine {
 
 enum class AngleMode { Degrees, Radians, Gradians };
 
+// A key of the line, or the window's Paste with what the clipboard holds.
+struct LineStep {
+    const Calc::KeyDef *key = nullptr; // nullptr: Paste
+    std::optional<QString> clipboard;  // Paste's clipboard text; nothing: no text on the clipboard
+};
+
 struct KeyLine {
     AngleMode angle = AngleMode::Degrees;
-    std::vector<const Calc::KeyDef *> keys;
+    std::vector<LineStep> steps;
     std::string error; // why the line cannot run; empty when it can
 };
+
+// The word of a Paste: "paste" for a clipboard without text, else "paste=" and the text with its
+// bytes outside letters, digits and "-._~" written as %XX ("paste=%20%20": two blanks).
+inline std::string PasteWord(const std::optional<QString> &clipboard)
+{
+    return clipboard ? "paste=" + clipboard->toUtf8().toPercentEncoding().toStdString() : std::string("paste");
+}
 
 // A key the engine runs without the window: no dialog, not the clock.
 inline bool RunsAlone(const Calc::KeyDef &key) { return !key.needsDialog && key.action != Calc::KeyAction::Clock; }
 
-// The buttons' names separated by blanks, optionally after "rad" or "grad".
+// The buttons' names and Paste words separated by blanks, optionally after "rad" or "grad".
 inline KeyLine ReadKeyLine(std::string_view line)
 {
     KeyLine read;
@@ -41,6 +56,16 @@ inline KeyLine ReadKeyLine(std::string_view line)
         first = 1;
     }
     for (size_t i = first; i < names.size(); ++i) {
+        if (names[i] == "paste") {
+            read.steps.push_back({nullptr, std::nullopt});
+            continue;
+        }
+        if (names[i].starts_with("paste=")) {
+            const std::string_view text = names[i].substr(6);
+            const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+            read.steps.push_back({nullptr, QString::fromUtf8(QByteArray::fromPercentEncoding(bytes))});
+            continue;
+        }
         const QString name = QString::fromUtf8(names[i].data(), static_cast<qsizetype>(names[i].size()));
         const Calc::KeyDef *key = Calc::FindKey(name);
         if (!key)
@@ -51,7 +76,7 @@ inline KeyLine ReadKeyLine(std::string_view line)
             read.error = CheckTool::Shown(names[i]) + " shows the clock";
         if (!read.error.empty())
             return read;
-        read.keys.push_back(key);
+        read.steps.push_back({key, std::nullopt});
     }
     return read;
 }
@@ -66,6 +91,16 @@ inline void StartLine(Calc::Engine &engine, AngleMode angle)
     state.DegreeMode = angle == AngleMode::Degrees;
     state.RadianMode = angle == AngleMode::Radians;
     state.GradianMode = angle == AngleMode::Gradians;
+}
+
+// One step on the engine: the key pressed as a click presses it, or Paste; true when a value was
+// pasted.
+inline bool RunStep(Calc::Engine &engine, const LineStep &step)
+{
+    if (!step.key)
+        return Calc::PasteKey(engine, step.clipboard);
+    Calc::PressKey(engine, *step.key);
+    return false;
 }
 
 } // namespace CalcKeyLine

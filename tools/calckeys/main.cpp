@@ -6,6 +6,12 @@
 //   rad key_PI key_divide key_2 key_equal key_Sin
 // The statistics keys work on the line's own data:
 //   key_2 key_Data key_4 key_Data key_6 key_Data key_Strd1   -> 2.<TAB>
+// The word "paste" is the window's Paste (Ctrl+V) with no text on the clipboard, "paste=TEXT" with
+// that text, its bytes outside letters, digits and "-._~" written as %XX; the message box of a
+// failed paste is not shown:
+//   key_1 key_2 key_plus key_3 paste key_equal        -> 15.<TAB>
+//   key_9 paste=%20%20 key_plus key_1 key_equal       -> 10.<TAB>   (blanks only: nothing to paste)
+//   key_9 key_plus paste=1.5E3 key_equal              -> 1509.<TAB>
 // It writes one line per input line: the mantissa field, a tab, the exponent field. A key that
 // needs a dialog or the clock, an unknown name or an empty line gives "error: <reason>".
 
@@ -23,8 +29,8 @@ std::string Run(const CalcKeyLine::KeyLine &line)
     Calc::State state;
     Calc::Engine engine(state);
     CalcKeyLine::StartLine(engine, line.angle);
-    for (const Calc::KeyDef *key : line.keys)
-        Calc::PressKey(engine, *key);
+    for (const CalcKeyLine::LineStep &step : line.steps)
+        CalcKeyLine::RunStep(engine, step);
     const Calc::DisplayFields &d = engine.display();
     return d.DisplayBox.toStdString() + '\t' + d.ExpoBox.toStdString();
 }

@@ -4,6 +4,7 @@
 #include "calculator/engine/calc_number_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Calc {
 
@@ -86,6 +87,21 @@ void Engine::EndEntry()
     s_.SexaCount = Value();
 }
 
+bool Engine::EndTypedNumber()
+{
+    s_.ExponentText.clear(); // a point or a digit after it goes into no exponent
+    if (s_.InputText.isEmpty())
+        return false;
+    s_.ResultTextBeforeEnd = std::exchange(s_.ResultText, std::exchange(s_.InputText, QString()));
+    return true;
+}
+
+void Engine::ResumeTypedNumber()
+{
+    if (s_.InputText.isEmpty() && !s_.ResultText.isEmpty())
+        s_.InputText = std::exchange(s_.ResultText, std::exchange(s_.ResultTextBeforeEnd, QString()));
+}
+
 void Engine::ClearEntryStates()
 {
     EndEntry();
@@ -100,6 +116,8 @@ void Engine::RunHook(const EngineHooks::Action &hook)
 
 void Engine::ProcessKey(const QString &t)
 {
+    // Only the key right after a failed paste finds the number typed before it waiting as typed.
+    const bool typedNumberEnded = std::exchange(s_.TypedNumberEnded, false);
     if (clockRunning_) {
         TimeKey(); // a key only stops the clock
         return;
@@ -110,6 +128,8 @@ void Engine::ProcessKey(const QString &t)
         if (IsDigitToken(t)) {
             s_.KeyToken = t;
         } else if (IsOneOf(kArithmeticTokens, t)) {
+            if (typedNumberEnded)
+                ResumeTypedNumber();
             CommitFraction();
             EndEntry();
             s_.ExponentNegative = false;
@@ -176,6 +196,8 @@ void Engine::ProcessKey(const QString &t)
                 s_.InputText.clear();
             }
         } else if (t == u"xy" || t == u"root") {
+            if (typedNumberEnded)
+                ResumeTypedNumber();
             CommitFraction();
             EndEntry();
             s_.ExponentNegative = false;
@@ -184,12 +206,26 @@ void Engine::ProcessKey(const QString &t)
             ClearEntryStates();
             MemoryRecall();
         } else if (t == u"xtract") {
-            // Paste ends the entry whether it finds a number or not: after a failed paste the next
-            // digit starts a new number (it went on as a third digit of an exponent being typed).
-            ClearEntryStates();
-            s_.InputText.clear();
+            // A pasted value replaces the entry, a fraction being typed dropped unevaluated. A failed
+            // paste acts as a key that only ends the entry: a fraction being typed is committed (its
+            // error ends the key, as it ends every key that commits one), and the number typed
+            // becomes X and the operand of whatever is pending, while the next digit starts a new
+            // number. 12 + 3, a failed paste, = gives 15.
+            EndEntry();
+            const bool fraction = std::exchange(s_.FractionEntry, false);
+            const QString typedText = std::exchange(s_.InputText, QString());
             s_.ExponentText.clear();
             RunHook(hooks_.PasteFromClipboard);
+            // A pasted value (or its error) went to KeyToken.
+            if (s_.KeyToken.isEmpty()) {
+                s_.InputText = typedText;
+                s_.FractionEntry = fraction;
+                if (CommitFraction()) {
+                    // An operator or = that follows at once takes the number typed as typed.
+                    const bool typed = EndTypedNumber();
+                    s_.TypedNumberEnded = typed || typedNumberEnded;
+                }
+            }
         } else if (t == u"ko") {
             RunHook(hooks_.RegisterRecall);
         } else if (t == u"xk") {

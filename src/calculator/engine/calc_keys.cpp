@@ -295,4 +295,16 @@ void PressKey(Engine &engine, const KeyDef &key)
     // clang-format on
 }
 
+bool PasteKey(Engine &engine, const std::optional<QString> &clipboardText)
+{
+    EngineHooks &hooks = engine.hooks();
+    const EngineHooks::Action windowPaste = hooks.PasteFromClipboard;
+    bool pasted = false;
+    hooks.PasteFromClipboard = [&](Engine &e) { pasted = e.PasteText(clipboardText) == Engine::PasteOutcome::Pasted; };
+    engine.StopClock(); // Paste stops the clock and then acts on its token
+    engine.ProcessKey(QStringLiteral("xtract"));
+    hooks.PasteFromClipboard = windowPaste;
+    return pasted;
+}
+
 } // namespace Calc

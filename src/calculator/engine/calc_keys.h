@@ -2,7 +2,7 @@
 // The calculator's 75 keys as data: name, caption, tool tip, place on its panel, what a press does
 // (a token for the dispatcher, or a routine called directly), the word read out and the operator
 // symbol shown. Also the keyboard map and the press of a key on the engine, shared by the window
-// and the check tool.
+// and the check tool, and Paste with a given clipboard for the check tool and the tests.
 
 #include <QString>
 #include <Qt>
@@ -64,5 +64,11 @@ KeyboardAction KeyboardKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // A press of the key on the engine, as a click runs it: the operator indicator, the token or the
 // routine, the word read out. Opening a dialog and the topmost band are the window's.
 void PressKey(Engine &engine, const KeyDef &key);
+
+// The window's Paste as the engine sees it, with the clipboard holding that text (nothing: no text)
+// and without the window's message box. True when a value was pasted; false when the paste failed,
+// or when the dispatcher did not reach the paste routine (an error shown). For the check tool and
+// the tests; the window reads its clipboard in the paste hook.
+bool PasteKey(Engine &engine, const std::optional<QString> &clipboardText);
 
 } // namespace Calc

@@ -814,3 +814,44 @@ TEST(CalcEngineTest, ConversionKeyStates)
     f.Run("3 RtoP 4 = XtoY");
     EXPECT_EQ(f.state.X.toText(), QStringLiteral("0.927295218001612"));
 }
+
+// A failed paste (here: no text on the clipboard) acts as a key that only ends the entry: the number
+// typed is X and the operand of what is pending, a fraction being typed is committed first, and the
+// next digit starts a new number. It dropped the number: 12 + 3, Paste, = gave 3, and during
+// 3 + 1 2/3 it gave 1 while the display kept 1 2/3.
+TEST(CalcEngineTest, AFailedPasteOnlyEndsTheEntry)
+{
+    const Row rows[] = {
+        {"12 + 3 Paste =", "15.", "", false}, // gave 3
+        {"12 + 3 Paste", "3.", "", false},
+        {"3 + 1 Frc 2 Frc 3 Paste =", "4.66666666666667", "", false}, // gave 1
+        {"3 + 1 Frc 2 Frc 3 Paste", "1 2/3.", "", false},
+        {"3 + 1 Frc 2 Frc 3 Paste x 3 =", "8.", "", false},
+        {"2 + + 5 Paste =", "7.", "", false}, // the constant stays
+        {"2 x x 5 Paste = 3 =", "6.", "", false},
+        {"1.5 EXP 7 Paste 3 EXP 5 =", "300000.", "", false}, // kept from the last round
+        {"1 EXP 12 Paste .", "0.", "", false},
+        {"12 + 3 Paste 4 =", "16.", "", false},                   // the next digit starts a new number
+        {"2 PtoR 30 Paste + 1 =", "2.73205080756888", "", false}, // the typed angle completes P>R
+        {"2 PtoR 30 Paste =", "1.73205080756888", "", false},
+        {"2 PtoR 30 Paste = + 1 =", "2.73205080756888", "", false},
+        {"3 Frc Paste", "*Divide by Zero*", "", true}, // the fraction's error ends the key
+        // A pasted value drops a fraction being typed unevaluated, an unfinished one too.
+        {"3 Frc Paste=5 =", "5.", "", false},
+        {"3 + 1 Frc 2 Frc 3 Paste=2 =", "5.", "", false},
+        {"12 + 3 Paste=%20%20 =", "15.", "", false}, // blanks only
+        {"12 + 3 Paste=1E400 =", "15.", "", false},  // a number beyond reach
+        // Min leaves the 3 typed also waiting as its operand, and the second + takes that one: the
+        // paste lost it, and showed 3 with the constant K on.
+        {"3 Min Paste + +", "6.", "", false},
+        {"3 Min Paste + + 1 =", "7.", "", false}, // gave 4 (1 + K)
+        {"3 Min Paste Paste=%20 + + 1 =", "7.", "", false},
+    };
+    for (const Row &r : rows)
+        Check(r);
+
+    CalcTest::Calculator c;
+    c.Run("3 + 1 Frc 2 Frc 3 Paste");
+    EXPECT_EQ(c.state.X.number(), 5.0 / 3); // X was 1
+    EXPECT_FALSE(c.state.FractionEntry);
+}

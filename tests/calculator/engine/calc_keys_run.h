@@ -4,14 +4,19 @@
 //   "rad PI Sin"            a first word rad, grad, fix<n> or sci<n> sets that mode
 // Other words name a key: "+", "-", "x", "/", "=", "^" (x^y), "+/-", "EXP", ".", "Back", "Rnd",
 // "iSinh", "iCosh", "iTanh" or a button's name without "key_" (Sin, Dc, EngL, PtoR, XtoY, C, AC...).
+// "Paste" is the window's Paste with no text on the clipboard, "Paste=TEXT" with that text, its
+// bytes outside letters, digits and "-._~" written as %XX ("Paste=%20%20" is two blanks); the
+// message box of a failed paste is not shown.
 
 #include "calculator/engine/calc_engine.h"
 #include "calculator/engine/calc_keys.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
@@ -76,9 +81,23 @@ inline bool SetMode(Calc::State &s, const QString &word)
     return false;
 }
 
+// The clipboard of a Paste word: nothing for "Paste", the decoded text for "Paste=TEXT".
+inline std::optional<QString> PasteClipboard(const QString &word)
+{
+    if (word == u"Paste")
+        return std::nullopt;
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(word.sliced(6).toUtf8()));
+}
+
+inline bool IsPasteWord(const QString &word) { return word == u"Paste" || word.startsWith(u"Paste="); }
+
 inline void Press(Calc::Engine &engine, const QString &keys)
 {
     for (const QString &word : keys.split(u' ', Qt::SkipEmptyParts)) {
+        if (IsPasteWord(word)) {
+            Calc::PasteKey(engine, PasteClipboard(word));
+            continue;
+        }
         const bool number = word.front().isDigit() || (word.size() > 1 && word.front() == u'.');
         if (number) {
             for (QChar c : word)

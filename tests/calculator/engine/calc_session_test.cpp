@@ -168,6 +168,117 @@ TEST(CalcSessionTest, AFailedPasteEndsTheEntry)
     }
 }
 
+// A failed paste only ends the entry: at every stage of entry and for every kind of failed paste,
+// = and an operator right after it show what they show without the paste. It dropped what was
+// pending: 12 + 3, Paste (nothing to paste), = gave 3.
+TEST(CalcSessionTest, AFailedPasteKeepsTheCalculation)
+{
+    // The kinds of failed paste: no text on the clipboard, an empty text, blanks only, a number the
+    // calculator cannot read.
+    const struct {
+        const char *word;
+        Calc::Engine::PasteOutcome outcome;
+    } kinds[] = {
+        {"Paste", Calc::Engine::PasteOutcome::NothingToPaste},
+        {"Paste=", Calc::Engine::PasteOutcome::NothingToPaste},
+        {"Paste=%20%20%09%20", Calc::Engine::PasteOutcome::NothingToPaste},
+        {"Paste=1E400", Calc::Engine::PasteOutcome::Failed},
+        {"Paste=%26HFFFFFFFFFFFFFFFF", Calc::Engine::PasteOutcome::Failed},
+    };
+    // A stage of entry; = after the paste, and an operator after it (the first word) with more keys.
+    const struct {
+        const char *stage;
+        const char16_t *equals;
+        const char *operatorKeys;
+        const char16_t *afterOperator;
+    } stages[] = {
+        {"12 + 3", u"15.", "x 2 =", u"18."},                              // digits
+        {"2 x 1.5", u"3.", "+ 1 =", u"4."},                               // after the point
+        {"2 x 3.", u"6.", "- 1 =", u"5."},                                // the point last
+        {"2 x 1.5 EXP 3", u"3000.", "- 1 =", u"2999."},                   // in the exponent
+        {"2 x 1.5 EXP 3 +/-", u"0.003", "+ 1 =", u"1.003"},               // a negative exponent
+        {"12 - 3 +/-", u"15.", "/ 3 =", u"13."},                          // a sign toggled
+        {"12 +", u"12.", "x 2 =", u"24."},                                // after an operator
+        {"2 + 3 =", u"5.", "+ 1 =", u"6."},                               // after =
+        {"3 + 1 Frc 2 Frc 3", u"4.66666666666667", "x 3 =", u"8."},       // in a mixed number
+        {"3 + 3 Frc 4", u"3.75", "^ 2 =", u"3.5625"},                     // in a fraction
+        {"2 + + 5", u"7.", "+ 1 =", u"8."},                               // with a constant
+        {"2 x x 5", u"10.", "x 3 =", u"30."},                             // with a constant
+        {"2 ^ ^ 3", u"9.", "^ 2 =", u"64."},                              // with a constant
+        {"2 PtoR 30", u"1.73205080756888", "+ 1 =", u"2.73205080756888"}, // a conversion pending
+        {"1 + 12 Sexa 30", u"31.", "+ 1 =", u"32."},                      // minutes being typed
+        {"1 + 12 Sexa 30 Sexa", u"13.5", "x 2 =", u"26."},                // degrees and minutes
+        {"8 / 0 =", u"*Divide by Zero*", "+ 1 =", u"*Divide by Zero*"},   // an error shown
+        {"3 Min", u"3.", "+ + 1 =", u"7."},                               // typed and waiting
+    };
+    // The display, and X with the indicators of the constant and the pending operator.
+    const auto shownAfter = [](const QString &keys) {
+        CalcTest::Calculator c;
+        const CalcTest::Shown shown = c.Run(keys);
+        const Calc::DisplayFields &d = c.engine.display();
+        return std::pair(shown, c.state.X.toText() + u" K:"_s + d.CCalc_Indicator + u" op:"_s + d.OperatorIndicator);
+    };
+    for (const auto &kind : kinds) {
+        // The kind fails as the engine tells it.
+        CalcTest::Calculator k;
+        EXPECT_EQ(k.engine.PasteText(CalcTest::PasteClipboard(QString::fromLatin1(kind.word))), kind.outcome)
+            << kind.word;
+        for (const auto &stage : stages) {
+            const QString before = QString::fromLatin1(stage.stage);
+            const QString paste = before + u' ' + QString::fromLatin1(kind.word);
+            const QStringList operatorKeys = QString::fromLatin1(stage.operatorKeys).split(u' ');
+            const QString firstOperator = operatorKeys.front();
+            const QString rest = operatorKeys.sliced(1).join(u' ');
+            const std::string where = paste.toStdString() + " | ";
+
+            const auto equals = shownAfter(paste + u" ="_s);
+            EXPECT_EQ(equals.first.mantissa, QString::fromUtf16(stage.equals)) << where << "=";
+            EXPECT_EQ(equals, shownAfter(before + u" ="_s)) << where << "=";
+
+            const auto withOperator = shownAfter(paste + u' ' + firstOperator);
+            EXPECT_EQ(withOperator, shownAfter(before + u' ' + firstOperator)) << where << firstOperator.toStdString();
+            const auto whole = shownAfter(paste + u' ' + firstOperator + u' ' + rest);
+            EXPECT_EQ(whole.first.mantissa, QString::fromUtf16(stage.afterOperator)) << where << stage.operatorKeys;
+            EXPECT_EQ(whole, shownAfter(before + u' ' + firstOperator + u' ' + rest)) << where << stage.operatorKeys;
+        }
+    }
+}
+
+// What a failed paste leaves between it and the next key: the display as it was, X the number typed
+// (a fraction's value), and the next digit a new number.
+TEST(CalcSessionTest, AFailedPasteLeavesTheNumberTypedAsX)
+{
+    const struct {
+        const char *keys;
+        const char16_t *mantissa;
+        const char16_t *exponent;
+        double x;
+    } cases[] = {
+        {"12 + 3 Paste", u"3.", u"", 3},
+        {"1.5 EXP 7 Paste", u"1.5", u" 07", 1.5E7},
+        {"3 + 1 Frc 2 Frc 3 Paste", u"1 2/3.", u"", 5.0 / 3},
+        {"3 Frc 4 Paste", u"3/4.", u"", 0.75},
+        {"12 + 3 Paste 4", u"4.", u"", 4},
+        {"12 + 3 Paste Paste=%20", u"3.", u"", 3},
+    };
+    for (const auto &k : cases) {
+        CalcTest::Calculator c;
+        EXPECT_EQ(c.Run(QString::fromLatin1(k.keys)),
+                  (CalcTest::Shown{QString::fromUtf16(k.mantissa), QString::fromUtf16(k.exponent), false}))
+            << k.keys;
+        EXPECT_EQ(c.state.X.toNumber(), k.x) << k.keys;
+        EXPECT_FALSE(c.state.FractionEntry) << k.keys;
+    }
+    // Two failed pastes in a row are one: the typed angle still completes P>R.
+    EXPECT_EQ(CalcTest::Run(u"2 PtoR 30 Paste Paste=1E400 + 1 ="_s).mantissa, u"2.73205080756888"_s);
+    // A P>R after the paste takes the number as its first operand, and an operator with nothing
+    // typed after it drops the conversion, as without the paste.
+    EXPECT_EQ(CalcTest::Run(u"30 Paste PtoR + 1 ="_s), CalcTest::Run(u"30 PtoR + 1 ="_s));
+    // A pasted value still replaces the number typed.
+    EXPECT_EQ(CalcTest::Run(u"12 + 3 Paste=2.5 ="_s).mantissa, u"14.5"_s);
+    EXPECT_EQ(CalcTest::Run(u"2 PtoR 30 Paste=60 ="_s).mantissa, u"1."_s);
+}
+
 // In Fixed mode with no decimals a pasted 9.99999999999999E+99 is a hundred digits long; the first
 // engineering shift showed 10. 00 (1E+01) while X stayed 9.99999999999999E+99.
 TEST(CalcSessionTest, AShiftAfterAPasteShowsThePastedValue)

@@ -147,3 +147,34 @@ TEST(CalcKeysTool, TheFirstEngineeringShiftShowsTheValue)
     EXPECT_EQ(out[2], QStringLiteral("0.04\t-03"));
     EXPECT_EQ(out[3], QStringLiteral("0.0015\t 06"));
 }
+
+// "paste" is Paste with no text on the clipboard, "paste=TEXT" with that text (%XX for a byte). A
+// failed paste only ends the entry: the number typed stays the operand (12 + 3, Paste, = gave 3).
+TEST(CalcKeysTool, Paste)
+{
+    const QStringList out = RunTool("key_1 key_2 key_plus key_3 paste key_equal\n"
+                                    "key_1 key_2 key_plus key_3 paste= key_equal\n"
+                                    "key_1 key_2 key_plus key_3 paste=%20%20%09 key_equal\n"
+                                    "key_1 key_2 key_plus key_3 paste=1E400 key_equal\n"
+                                    "key_3 key_plus key_1 key_Frc key_2 key_Frc key_3 paste key_equal\n"
+                                    "key_1 key_dot key_5 key_exp key_7 paste key_3 key_exp key_5 key_equal\n"
+                                    "key_9 key_plus paste=1.5E3 key_equal\n"
+                                    "key_9 paste=%2042%20kg key_plus key_1 key_equal\n"
+                                    "key_9 paste=abc\n"
+                                    "key_1 key_2 key_plus key_3 paste\n"
+                                    "key_2 paste=%zz\n"
+                                    "pastes\n");
+    ASSERT_EQ(out.size(), 12);
+    EXPECT_EQ(out[0], QStringLiteral("15.\t")); // gave 3.
+    EXPECT_EQ(out[1], QStringLiteral("15.\t"));
+    EXPECT_EQ(out[2], QStringLiteral("15.\t"));
+    EXPECT_EQ(out[3], QStringLiteral("15.\t"));
+    EXPECT_EQ(out[4], QStringLiteral("4.66666666666667\t")); // gave 1.
+    EXPECT_EQ(out[5], QStringLiteral("300000.\t"));
+    EXPECT_EQ(out[6], QStringLiteral("1509.\t"));
+    EXPECT_EQ(out[7], QStringLiteral("43.\t"));
+    EXPECT_EQ(out[8], QStringLiteral("0.\t"));  // a text without a number pastes 0
+    EXPECT_EQ(out[9], QStringLiteral("3.\t"));  // the display keeps the number typed
+    EXPECT_EQ(out[10], QStringLiteral("0.\t")); // "%zz" stays as it is: a text without a number
+    EXPECT_EQ(out[11], QStringLiteral("error: unknown key pastes"));
+}
