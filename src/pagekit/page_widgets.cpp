@@ -59,13 +59,6 @@ void FitToWidth(QLabel *label)
     label->setFont(font);
 }
 
-void PaintFocusMark(QWidget &on, int inset)
-{
-    QPainter painter(&on);
-    painter.setPen(QPen(on.palette().color(QPalette::Highlight), 2));
-    painter.drawRect(on.rect().adjusted(inset, inset, -inset - 1, -inset - 1));
-}
-
 void MarkedButton::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);

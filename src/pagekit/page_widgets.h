@@ -2,6 +2,8 @@
 // Small widgets the pages are laid out with: coloured caption strips, pictures under the controls,
 // push-button options and the mark of the focus.
 
+#include "platform/focus_mark.h"
+
 #include <QColor>
 #include <QPushButton>
 #include <QRect>
@@ -31,13 +33,7 @@ QLabel *BackdropPicture(QWidget *parent, const QString &svgResource, const QRect
 // A checkable push button that belongs to the exclusive `group`.
 QPushButton *OptionButton(QWidget *parent, const QRect &rect, const QString &text, QButtonGroup *group);
 
-// The mark of the control that has the keyboard focus: a ring two pixels wide in the highlight
-// colour, drawn along a line `inset` pixels inside the edge of `on`, over what the control drew.
-// The style's own mark is too faint on coloured panels, and a default button, outlined already,
-// shows none.
-void PaintFocusMark(QWidget &on, int inset);
-
-// A push button that shows the focus with that mark, inside its edge.
+// A push button that shows the focus with the focus mark (platform/focus_mark.h), inside its edge.
 class MarkedButton : public QPushButton {
 public:
     using QPushButton::QPushButton;

@@ -1,5 +1,7 @@
 #include "preview_keys.h"
 
+#include "platform/focus_mark.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
@@ -23,10 +25,10 @@ QWidget *TabStopIn(QWidget *w)
     return nullptr;
 }
 
-// A ring along the edge of the page view while the view has the focus, which the view shows no sign
-// of by itself. It lies over the view, beside it rather than in it, so that none of the view's own
-// parts (the scroll bars shown as the page grows) comes over it; it lets the mouse through and takes
-// no focus.
+// The focus mark, in its colour and width, along the edge of the page view while the view has the
+// focus, which the view shows no sign of by itself. It lies over the view, beside it rather than in
+// it, so that none of the view's own parts (the scroll bars shown as the page grows) comes over it;
+// it lets the mouse through and takes no focus.
 class FocusRing : public QWidget {
 public:
     explicit FocusRing(QWidget &view) : QWidget(view.parentWidget()), view_(view)
@@ -56,13 +58,11 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), palette().color(QPalette::Highlight)); }
 
 private:
-    // In pixels, as the calculator's focus marks.
-    static constexpr int kWidth = 2;
-
     void Follow()
     {
         setGeometry(view_.geometry());
-        setMask(QRegion(rect()).subtracted(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth)));
+        const int width = kFocusMarkWidth;
+        setMask(QRegion(rect()).subtracted(rect().adjusted(width, width, -width, -width)));
         setVisible(view_.hasFocus());
         raise();
     }
