@@ -6,10 +6,13 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -214,47 +217,131 @@ int TimeAfter(int fd, const struct stat &replaced)
     return ::futimens(fd, times) == 0 ? 0 : errno;
 }
 
-// A new file beside `target` under a name no other file has.
-int CreateBeside(const QByteArray &target, QByteArray &name)
+// A save's new file is ".<name>.<random>.girderix-new" beside the file it replaces: hidden, and of a
+// form no file of the user's has, so that one left by a crash is known for what it is.
+constexpr char kScratchEnd[] = ".girderix-new";
+
+QByteArray ScratchStart(const QByteArray &fileName) { return '.' + fileName + '.'; }
+
+bool IsScratchOf(const QByteArray &entry, const QByteArray &start)
+{
+    constexpr qsizetype kEnd = sizeof(kScratchEnd) - 1;
+    if (entry.size() <= start.size() + kEnd || !entry.startsWith(start) || !entry.endsWith(kScratchEnd))
+        return false;
+    const QByteArray middle = entry.mid(start.size(), entry.size() - start.size() - kEnd);
+    return std::all_of(middle.begin(), middle.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// A writer holds a lock on its new file until the file has taken its place; a lock that can be had
+// means that no running copy writes the file any more (the lock goes with the process).
+bool Unclaimed(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
+
+// Removes the new files that saves of `target` left behind when they were killed or the power failed.
+void RemoveLeftovers(const QByteArray &folder, const QByteArray &fileName)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const QByteArray start = ScratchStart(fileName);
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!IsScratchOf(name, start))
+            continue;
+        const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held {}, named {};
+        // Still the file that was locked: not one made under that name since.
+        if (Unclaimed(fd) && ::fstat(fd, &held) == 0
+            && ::fstatat(::dirfd(dir), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && held.st_dev == named.st_dev
+            && held.st_ino == named.st_ino)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// A new file beside `target` under a name no other file has, locked for this save; -1 with errno set
+// when it cannot be made.
+int CreateBeside(const QByteArray &folder, const QByteArray &fileName, QByteArray &name)
 {
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        name = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        name = folder + '/' + ScratchStart(fileName) + QByteArray::number(QRandomGenerator::global()->generate64(), 36)
+               + kScratchEnd;
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        // Where locks are not kept the file goes unlocked: only a leftover's removal needs the lock.
+        if (::flock(fd, LOCK_EX) != 0)
             return fd;
+        // Another copy's clean-up took the file before it was locked: it is gone, make another.
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return fd;
+        ::close(fd);
     }
+    errno = EEXIST;
     return -1;
+}
+
+// Makes a rename in `folder` last: until the folder is on the disk, a power cut can bring the old file
+// back. A file system that cannot flush a folder, or a folder that cannot be read, keeps the rename
+// the system made.
+int FlushFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == EACCES ? 0 : errno;
+    const int error = ::fsync(fd) == 0 || errno == EINVAL || errno == EBADF ? 0 : errno;
+    ::close(fd);
+    return error;
 }
 
 } // namespace
 
-std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray &bytes)
+std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray &bytes, const ScratchCheck &check)
 {
     const QString target = LinkTarget(path);
     const QByteArray targetName = QFile::encodeName(target);
+    const QFileInfo targetInfo(target);
+    const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
     struct stat old {};
     const bool exists = ::stat(targetName.constData(), &old) == 0;
     if (const int refused = exists ? Accessible(targetName, W_OK) : 0)
         return ReplaceFailure{refused, {}};
+    const QByteArray fileName = QFile::encodeName(targetInfo.fileName());
+    RemoveLeftovers(folder, fileName);
     QByteArray newName;
-    const int fd = CreateBeside(targetName, newName);
+    const int fd = CreateBeside(folder, fileName, newName);
     if (fd < 0)
-        return ReplaceFailure{errno, QFileInfo(target).absolutePath()};
+        return ReplaceFailure{errno, targetInfo.absolutePath()};
     int error = exists && ::fchmod(fd, old.st_mode & 07777) != 0 ? errno : 0;
     if (!error)
         error = WriteAll(fd, bytes);
+    if (!error && exists)
+        error = TimeAfter(fd, old);
     // The bytes on the disk, not in the system's cache: a disk that fails them fails here.
     if (!error && ::fsync(fd) != 0)
         error = errno;
-    if (!error && exists)
-        error = TimeAfter(fd, old);
-    if (::close(fd) != 0 && !error && errno != EINTR)
-        error = errno;
+    if (!error && check && !check(QFile::decodeName(newName)))
+        error = ECANCELED;
+    // Renamed before it is closed: the lock that keeps other copies' clean-up off the new file goes
+    // with the close.
     if (!error && ::rename(newName.constData(), targetName.constData()) != 0)
         error = errno;
-    if (!error)
-        return std::nullopt;
+    const bool renamed = !error;
+    if (::close(fd) != 0 && !error && errno != EINTR)
+        error = errno;
+    if (renamed) {
+        if (!error)
+            error = FlushFolder(folder);
+        return error ? std::optional(ReplaceFailure{error, {}}) : std::nullopt;
+    }
     ::unlink(newName.constData());
     return ReplaceFailure{error, {}};
 }

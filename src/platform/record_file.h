@@ -48,12 +48,19 @@ struct ReplaceFailure {
     QString folder;
 };
 
+// Looks at a save's new file, complete and on the disk, before it takes the old one's place; false
+// keeps the old file.
+using ScratchCheck = std::function<bool(const QString &newFile)>;
+
 // Puts `bytes` in place of the file at `path` (of the file a symbolic link there names): all of them,
 // or the old file keeps its bytes, whatever fails. The new bytes go to a new file beside the old one,
-// every write and the flush to the disk are checked, and only then does it take the old one's name.
-// A replaced file keeps its permissions; a file the user made read-only is refused. The folder must
-// exist.
-std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray &bytes);
+// every write and the flush to the disk are checked, and only then does it take the old one's name;
+// the folder is flushed after that, so that a power cut cannot bring the old file back. A replaced
+// file keeps its permissions; a file the user made read-only is refused. The new files that earlier
+// saves of the file left behind (a kill, a power cut), and that no running copy still writes, are
+// removed. The folder must exist.
+std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray &bytes,
+                                          const ScratchCheck &check = {});
 
 // The reason AccessError takes: "No space left on device", or "Cannot make a file in the folder
 // /home/u/.local/share/Girderix (Permission denied)".

@@ -1,16 +1,16 @@
 #include "settings.h"
 
+#include "platform/ini_text.h"
 #include "platform/record_file.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
 
-#include <cstdio>
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -57,85 +57,33 @@ QString Name(const QString &section, const QString &key)
     return escaped(section) + QLatin1Char('/') + escaped(key);
 }
 
-// The scratch files of one settings file's write, removed when the write ends.
-class Scratch {
-public:
-    explicit Scratch(const QString &file)
-    {
-        static int written = 0;
-        const QString stem = file + QLatin1Char('.') + QString::number(QCoreApplication::applicationPid())
-                             + QLatin1Char('.') + QString::number(++written);
-        laidOut_ = stem + QStringLiteral(".new");
-        check_ = stem + QStringLiteral(".check");
-    }
-    ~Scratch()
-    {
-        QFile::remove(laidOut_);
-        QFile::remove(check_);
-    }
-    Scratch(const Scratch &) = delete;
-    Scratch &operator=(const Scratch &) = delete;
-
-    const QString &LaidOut() const { return laidOut_; }
-    const QString &Check() const { return check_; }
-
-private:
-    QString laidOut_;
-    QString check_;
-};
-
-std::optional<QByteArray> ReadWhole(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
-}
-
 // Writes texts into a settings file: all of them with every text the file held, or the file keeps
-// its bytes. Qt lays out the new file in a scratch copy of the old one, but may report success for a
-// copy whose bytes never reached the disk (a full disk at its last write). So the copy is renamed to
-// a name Qt has never read, read back from the disk there and compared text by text; only a copy that
-// holds everything takes the file's place, through the data files' checked replacement.
+// its bytes. The file is laid out here from the texts Qt reads in the old file and the new ones, and
+// goes in place through the data files' checked replacement, which flushes the new file and its
+// folder only; Qt reads the new file back first, and only one that gives every text takes the old
+// one's place.
 bool WriteFile(const QString &file, const std::map<QString, QString> &texts)
 {
     if (RecordFile::MakeFolder(QFileInfo(file).absolutePath()))
         return false;
-    QByteArray old;
+    std::map<QString, QVariant> values;
     if (QFileInfo::exists(file)) {
-        const std::optional<QByteArray> bytes = ReadWhole(file);
-        if (!bytes)
+        const QSettings before(file, QSettings::IniFormat);
+        if (before.status() != QSettings::NoError)
             return false;
-        old = *bytes;
+        for (const QString &name : before.allKeys())
+            values[name] = before.value(name);
     }
-    const Scratch scratch(file);
-    {
-        QFile copy(scratch.LaidOut());
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)
-            || copy.write(old) != old.size())
-            return false;
-    }
-    {
-        QSettings laidOut(scratch.LaidOut(), QSettings::IniFormat);
-        for (const auto &[name, value] : texts)
-            laidOut.setValue(name, value);
-        laidOut.sync();
-        if (laidOut.status() != QSettings::NoError)
-            return false;
-    }
-    if (::rename(QFile::encodeName(scratch.LaidOut()).constData(), QFile::encodeName(scratch.Check()).constData()) != 0)
-        return false;
-    const QSettings check(scratch.Check(), QSettings::IniFormat);
     for (const auto &[name, value] : texts)
-        if (check.value(name) != value)
+        values[IniText::NormalizedName(name)] = value;
+    const auto readsBack = [&values](const QString &newFile) {
+        const QSettings check(newFile, QSettings::IniFormat);
+        if (check.status() != QSettings::NoError || check.allKeys().size() != qsizetype(values.size()))
             return false;
-    const QSettings before(file, QSettings::IniFormat);
-    for (const QString &name : before.allKeys())
-        if (texts.find(name) == texts.end() && check.value(name) != before.value(name))
-            return false;
-    const std::optional<QByteArray> bytes = ReadWhole(scratch.Check());
-    return bytes && !RecordFile::ReplaceFile(file, *bytes);
+        return std::all_of(values.begin(), values.end(),
+                           [&check](const auto &named) { return check.value(named.first) == named.second; });
+    };
+    return !RecordFile::ReplaceFile(file, IniText::Layout(values), readsBack);
 }
 
 class WriteAgent;

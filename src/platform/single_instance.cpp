@@ -14,7 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcInstance, "girderix.instance")
+// Off unless asked for: QT_LOGGING_RULES="girderix.instance.debug=true".
+Q_LOGGING_CATEGORY(lcInstance, "girderix.instance", QtInfoMsg)
 
 namespace {
 

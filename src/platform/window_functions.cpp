@@ -12,7 +12,8 @@
 #include <cmath>
 #include <optional>
 
-Q_LOGGING_CATEGORY(lcWindow, "girderix.window")
+// Off unless asked for: QT_LOGGING_RULES="girderix.window.debug=true".
+Q_LOGGING_CATEGORY(lcWindow, "girderix.window", QtInfoMsg)
 
 namespace APIModule {
 

@@ -1,4 +1,5 @@
 // The settings store: texts by application name, section and key, kept in a private folder.
+#include "../common/disk_calls.h"
 #include "../common/file_failures.h"
 #include "platform/settings.h"
 #include "private_settings.h"
@@ -7,10 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRect>
+#include <QSettings>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -49,7 +54,10 @@ TEST_F(SettingsTest, KeyNeverWrittenReadsAsTheDefault)
 
 TEST_F(SettingsTest, SavedTextReadsBackExactly)
 {
-    const QString texts[] = {"17", "-1", "12.5", "x", "", "  two blanks  ", "a=b;c", "@Variant(0)", "line\nfeed"};
+    const QString texts[] = {"17", "-1", "12.5", "x", "", "  two blanks  ", "a=b;c", "@Variant(0)", "line\nfeed",
+                             "a, b", "\"quoted\"", "back\\slash", "tab\there", QString("\x01") + "1f", "@", "@@",
+                             " leading", "trailing ", "Grüße € 😀", QString("nul") + QChar(0) + "12", "[section]",
+                             "; not a comment", "\\x41"};
     for (const QString &text : texts) {
         SaveSetting("Girderix", "GirderixSetting", "Key", text);
         EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "Key", "default"), text) << text.toStdString();
@@ -227,8 +235,8 @@ QStringList FolderEntries()
 
 // A write that failed at the disk emptied the settings file, every setting lost without a word:
 // the last bytes failed when they left the buffer, and that was reported as success. Whether the
-// copy of the old file fails or the new text laid out in it, the file keeps its bytes, the texts
-// stay held and readable, and the next flush with room writes them.
+// first bytes of the new file fail or its last, the file keeps its bytes, the texts stay held and
+// readable, and the next flush with room writes them.
 TEST_F(SettingsTest, AWriteThatFailsAtTheDiskKeepsTheOldFile)
 {
     Application app;
@@ -240,7 +248,7 @@ TEST_F(SettingsTest, AWriteThatFailsAtTheDiskKeepsTheOldFile)
     const struct {
         const char *name;
         rlim_t limit;
-    } cases[] = {{"the copy of the old file fails", 8}, {"the new text fails", rlim_t(before.size())}};
+    } cases[] = {{"the first bytes fail", 8}, {"the last bytes fail", rlim_t(before.size())}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SaveSetting("Girderix", "GirderixSetting", "ShapeType", QStringLiteral("a text longer than the one before"));
@@ -270,13 +278,14 @@ TEST_F(SettingsTest, AFullDiskKeepsTheOldFile)
     SaveSetting("Girderix", "GirderixSetting", "ShapeType", "3");
     Settings::Flush();
     const QByteArray before = OnDisk("Girderix");
-    // Room for one page: the settings' lock file takes it, and the new text finds none.
+    // Room for one page, and a new text that needs two.
     disk.Fill(4096);
-    SaveSetting("Girderix", "GirderixSetting", "ShapeType", QString(300, u's'));
+    SaveSetting("Girderix", "GirderixSetting", "ShapeType", QString(6000, u's'));
     Settings::Flush();
     EXPECT_EQ(OnDisk("Girderix"), before);
     EXPECT_TRUE(Settings::WritePending());
-    EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), QString(300, u's'));
+    EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), QString(6000, u's'));
+    EXPECT_EQ(FolderEntries(), QStringList{QFileInfo(Settings::FileFor("Girderix")).fileName()});
 }
 
 // A text written back to back with another of the same length is read as written: the reader does
@@ -290,6 +299,74 @@ TEST_F(SettingsTest, TextsOfTheSameLengthWrittenInARowReadBack)
         Settings::Flush();
         ASSERT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), text);
     }
+}
+
+// Each write flushed the disk three times: Qt's lock file, its temporary copy and the new file. Only
+// the new file that takes the old one's place is flushed, and then its folder.
+TEST_F(SettingsTest, AWriteFlushesTheNewFileAndItsFolderOnly)
+{
+    Application app;
+    for (int i = 1; i <= 3; ++i) {
+        SaveSetting("Girderix", "GirderixSetting", "CFactor10", QString::number(i));
+        DiskCalls::Start();
+        Settings::Flush();
+        const std::vector<DiskCalls::Call> calls = DiskCalls::Stop();
+        const auto flushes = std::count_if(calls.begin(), calls.end(),
+                                           [](const DiskCalls::Call &c) { return c.kind == DiskCalls::Call::Flush; });
+        EXPECT_EQ(flushes, 2);
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back().path, QFileInfo(QFileInfo(Settings::FileFor("Girderix")).absolutePath()).canonicalFilePath());
+    }
+}
+
+// The file is laid out anew at each write: every text Qt read in it before stays as Qt reads it, of
+// whatever kind a hand-made file gives it, and only the text saved changes.
+TEST_F(SettingsTest, AWriteKeepsEveryOtherTextAsQtReadsIt)
+{
+    Application app;
+    const QString file = Settings::FileFor("Girderix");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("; written by hand\n"
+                "top=level\n"
+                "[%General]\n"
+                "key=in a section named General\n"
+                "[Other]\n"
+                "list=a, b , c\n"
+                "quoted=\"x, y\"\n"
+                "bytes=@ByteArray(\\x1\\x2\\xff)\n"
+                "rect=@Rect(1 2 3 4)\n"
+                "size=@Size(5 6)\n"
+                "point=@Point(-7 8)\n"
+                "invalid=@Invalid()\n"
+                "at=@@at\n"
+                "unicode=Gr\xc3\xbc\xc3\x9f\xe2\x82\xac\n"
+                "%U00E9t%E9=accents in the key\n"
+                "sub\\key=a nested key\n"
+                "spaced=\"  two blanks  \"\n"
+                "escapes=tab\\there\\n\n"
+                "[GirderixSetting]\n"
+                "ShapeType=1\n");
+    }
+    std::map<QString, QVariant> before;
+    {
+        const QSettings read(file, QSettings::IniFormat);
+        for (const QString &key : read.allKeys())
+            before[key] = read.value(key);
+    }
+    ASSERT_EQ(before.size(), 16u);
+    ASSERT_EQ(before["Other/list"], QStringList({"a", "b", "c"}));
+    ASSERT_EQ(before["Other/rect"], QRect(1, 2, 3, 4));
+    SaveSetting("Girderix", "GirderixSetting", "ShapeType", "2");
+    Settings::Flush();
+    ASSERT_FALSE(Settings::WritePending());
+    before["GirderixSetting/ShapeType"] = QStringLiteral("2");
+    const QSettings after(file, QSettings::IniFormat);
+    EXPECT_EQ(after.allKeys().size(), qsizetype(before.size()));
+    for (const auto &[key, value] : before)
+        EXPECT_EQ(after.value(key), value) << key.toStdString();
 }
 
 } // namespace

@@ -49,6 +49,8 @@ void InstanceProcessTest::secondCopyRaisesTheFirstAndEnds()
     QVERIFY(second.waitForFinished(kProcessTimeoutMs));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
+    // A normal run says nothing on the standard error.
+    QCOMPARE(second.readAllStandardError(), QByteArray());
 
     QTRY_VERIFY_WITH_TIMEOUT(
         (firstLog += QString::fromLocal8Bit(first.readAllStandardError())).contains(QStringLiteral("brought to front")),
