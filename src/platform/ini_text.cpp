@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDateTime>
+#include <QIODevice>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -186,7 +187,7 @@ QByteArray Layout(const std::map<QString, QVariant> &values)
         if (header.isEmpty())
             header = "General";
         else if (header.compare("general", Qt::CaseInsensitive) == 0)
-            header = "%General"; // a section of that name, not the names without one
+            header.prepend('%'); // a section of that name, not the names without one
         if (!out.isEmpty())
             out += '\n';
         out += '[' + header + "]\n";

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <ostream>
 #include <vector>
 
 namespace DiskCalls {
@@ -16,6 +17,13 @@ struct Call {
     QString to;   // the new name of a rename
     bool operator==(const Call &) const = default;
 };
+
+// As a failing test prints a call.
+inline void PrintTo(const Call &call, std::ostream *out)
+{
+    *out << (call.kind == Call::Flush ? "flush " : "rename ") << call.path.toStdString()
+         << (call.to.isEmpty() ? "" : " -> " + call.to.toStdString());
+}
 
 void Start();
 std::vector<Call> Stop();

@@ -92,6 +92,18 @@ TEST_F(SettingsTest, SlashesInSectionsAndKeysDoNotNest)
     EXPECT_EQ(GetSetting("Girderix", "a", "b/c"), "2");
 }
 
+// A section named General in any case is a section of its own, not the names without one; one with
+// other capitals came back as "General".
+TEST_F(SettingsTest, SectionsNamedGeneralKeepTheirNames)
+{
+    for (const char *section : {"General", "general", "GenerAl"})
+        SaveSetting("Girderix", section, "Key", section);
+    EXPECT_FALSE(Settings::WritePending()); // each written
+    for (const char *section : {"General", "general", "GenerAl"})
+        EXPECT_EQ(GetSetting("Girderix", section, "Key"), section);
+    EXPECT_EQ(GetSetting("Girderix", "", "Key", "none"), "none");
+}
+
 TEST_F(SettingsTest, FilesLieInThePrivateFolderOnly)
 {
     SaveSetting("Girderix", "GirderixSetting", "ReadOutLoud", "1");
@@ -315,7 +327,8 @@ TEST_F(SettingsTest, AWriteFlushesTheNewFileAndItsFolderOnly)
                                            [](const DiskCalls::Call &c) { return c.kind == DiskCalls::Call::Flush; });
         EXPECT_EQ(flushes, 2);
         ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls.back().path, QFileInfo(QFileInfo(Settings::FileFor("Girderix")).absolutePath()).canonicalFilePath());
+        EXPECT_EQ(calls.back().path.toStdString(),
+                  QFileInfo(QFileInfo(Settings::FileFor("Girderix")).absolutePath()).canonicalFilePath().toStdString());
     }
 }
 
