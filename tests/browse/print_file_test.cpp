@@ -3,7 +3,6 @@
 // said nothing, and over an earlier file of that name it had emptied that file: the PDF engine writes
 // the file in place and checks none of its writes.
 #include "../common/file_failures.h"
-#include "../common/gui_helpers.h"
 #include "../common/message_box_answer.h"
 
 #include "browse/section_report.h"
@@ -32,21 +31,6 @@ enum class Failure { SizeLimit, FullDisk, FolderTakesNoFile };
 constexpr rlim_t kSizeLimit = 4096;
 
 const QByteArray kEarlier("an earlier print of the user's");
-
-// A sheet of two pages.
-BrowseSnapshot TwoPages()
-{
-    BrowseSnapshot snapshot;
-    snapshot.sizeUS = QStringLiteral("W14X90");
-    snapshot.sizeSI = QStringLiteral("W360X134");
-    snapshot.shapeType = 0;
-    snapshot.activeProfileText = QStringLiteral("Standard U.S. Profile");
-    snapshot.dimensionStyleText = QStringLiteral("Decimal");
-    for (int i = 0; i < 40; ++i)
-        snapshot.gridRows.push_back({QStringLiteral("p%1").arg(i), QStringLiteral("%1.00  ").arg(i),
-                                     QStringLiteral("in."), QStringLiteral("    Property %1").arg(i)});
-    return snapshot;
-}
 
 // The names in a folder, without "." and "..".
 QStringList Entries(const QString &folder)
@@ -85,24 +69,8 @@ void WhenPrintDialog(const std::function<void(QPrintDialog &)> &act)
 // into, and Enter. True when the Print dialog took the name.
 bool PrintIntoFile(const QString &path)
 {
-    QWidget owner;
-    owner.resize(737, 500);
-    owner.show();
-    if (!QTest::qWaitForWindowActive(&owner))
-        qWarning("window not active");
-    DoReport report;
-    report.Printer().setOutputFormat(QPrinter::PdfFormat);
     bool typed = false;
-    GuiTest::WhenModal([&](QWidget *modal) {
-        auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
-        if (!preview) {
-            modal->close();
-            return;
-        }
-        // The offscreen platform activates windows late, the owner's after the preview's.
-        preview->activateWindow();
-        if (!QTest::qWaitFor([preview] { return QApplication::activeWindow() == preview; }))
-            qWarning("preview not active");
+    ReportPdf::WithPreview([&](QPrintPreviewDialog &) {
         WhenPrintDialog([&](QPrintDialog &dialog) {
             auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
             if (!name || !name->isEnabled()) {
@@ -117,12 +85,9 @@ bool PrintIntoFile(const QString &path)
             if (!typed)
                 dialog.reject();
         });
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
         // A print closes the preview by itself.
-        if (preview->isVisible())
-            preview->reject();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
     });
-    report.PrepareSectionReport(0, TwoPages(), &owner);
     return typed;
 }
 
