@@ -38,8 +38,7 @@ Caught Catch(QPrinter &printer, const std::function<bool(QPrinter &)> &paint)
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return {{}, false, errno};
     Caught caught;
-    int readError = 0;
-    std::thread reader([in = ends[0], &caught, &readError] {
+    std::thread reader([in = ends[0], &caught] {
         char block[65536];
         for (;;) {
             const ssize_t got = ::read(in, block, sizeof block);
@@ -48,7 +47,7 @@ Caught Catch(QPrinter &printer, const std::function<bool(QPrinter &)> &paint)
             else if (got < 0 && errno == EINTR)
                 continue;
             else {
-                readError = got < 0 ? errno : 0;
+                caught.error = got < 0 ? errno : 0;
                 return;
             }
         }
@@ -62,7 +61,6 @@ Caught Catch(QPrinter &printer, const std::function<bool(QPrinter &)> &paint)
     ::close(ends[1]);
     reader.join();
     ::close(ends[0]);
-    caught.error = readError;
     return caught;
 }
 
