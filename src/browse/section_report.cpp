@@ -1,7 +1,9 @@
 #include "browse/section_report.h"
 
 #include "browse/section_report_metrics.h"
+#include "platform/message_box.h"
 #include "platform/preview_keys.h"
+#include "platform/print_file.h"
 #include "platform/twips.h"
 #include "platform/window_functions.h"
 #include "shapedata/date_text.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 using namespace SectionReportMetrics;
@@ -217,9 +220,16 @@ void DoReport::ShowSectionReport(QWidget *parent)
     preview.setWindowTitle(QString::fromLatin1(BrowseSectionReport::kPreviewTitle));
     ResizeWithinScreen(preview, QSize(twips(kPreviewWidth), twips(kPreviewHeight)));
     PreviewKeys::ReachByKeyboard(preview);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&report](QPrinter *target) { report.Print(*target); });
+    std::optional<QString> failed;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&report, &failed](QPrinter *target) {
+        if (auto message = PrintFile::Paint(*target,
+                                            [&report](QPrinter &printer) { return report.Print(printer) > 0; }))
+            failed = message;
+    });
     preview.exec();
+    // The preview closes once it has printed, whether the print could be written or not.
+    if (failed)
+        MsgBox(parent, *failed, MsgIcon::Critical, QStringLiteral("Warning:"));
 }
 
 // --- BrowseSectionReport ----------------------------------------------------------------------

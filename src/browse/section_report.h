@@ -55,7 +55,8 @@ public:
     // The Print command without the preview: true when the page was the Browse Sections page
     // and the table was built.
     bool StoreSectionReport(int activeTab, const BrowseSnapshot &snapshot);
-    // Shows the sheet of the stored values in a modal preview window.
+    // Shows the sheet of the stored values in a modal preview window. A print into a file that
+    // could not be written is told, with the system's reason, once the preview has closed.
     void ShowSectionReport(QWidget *parent);
 
     const SectionReportState &State() const { return state_; }

@@ -2,6 +2,8 @@
 // The printed sheet read back from PDF with poppler's pdftotext and pdfinfo, and printed as the user
 // prints it: through the preview window of the Print command.
 
+#include "../common/gui_helpers.h"
+
 #include "browse/section_report.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace ReportPdf {
 
@@ -86,6 +90,48 @@ inline PreviewFacts PrintThroughPreview(DoReport &doReport, const BrowseSnapshot
     });
     doReport.PrepareSectionReport(0, snapshot, nullptr);
     return facts;
+}
+
+// A sheet of two pages.
+inline BrowseSnapshot TwoPages()
+{
+    BrowseSnapshot snapshot;
+    snapshot.sizeUS = QStringLiteral("W14X90");
+    snapshot.sizeSI = QStringLiteral("W360X134");
+    snapshot.shapeType = 0;
+    for (int i = 0; i < 40; ++i)
+        snapshot.gridRows.push_back({QStringLiteral("p%1").arg(i), QStringLiteral("%1.00  ").arg(i),
+                                     QStringLiteral("in."), QStringLiteral("    Property %1").arg(i)});
+    return snapshot;
+}
+
+// Opens the preview of a sheet of two pages over a shown window, as the Print command does, runs `check`
+// on it once it is open, then closes it.
+inline void WithPreview(const std::function<void(QPrintPreviewDialog &)> &check,
+                        Qt::WindowFlags ownerFlags = Qt::Window)
+{
+    QWidget owner(nullptr, ownerFlags);
+    owner.resize(737, 500);
+    owner.show();
+    if (!QTest::qWaitForWindowActive(&owner))
+        qWarning("window not active");
+    DoReport report;
+    report.Printer().setOutputFormat(QPrinter::PdfFormat);
+    bool checked = false;
+    GuiTest::WhenModal([&](QWidget *modal) {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
+        if (preview) {
+            // The offscreen platform activates windows late, the owner's after the preview's.
+            preview->activateWindow();
+            if (QTest::qWaitFor([preview] { return QApplication::activeWindow() == preview; })) {
+                check(*preview);
+                checked = true;
+            }
+        }
+        modal->close();
+    });
+    report.PrepareSectionReport(0, TwoPages(), &owner);
+    QVERIFY(checked);
 }
 
 // The footer's date line as pdftotext gives it back: the date ("Sunday, December 13, 2026") and the

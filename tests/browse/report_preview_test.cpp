@@ -9,6 +9,8 @@
 #include "browse/section_report.h"
 #include "platform/window_functions.h"
 
+#include "report_pdf.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -23,51 +25,12 @@
 
 #include <functional>
 
+using ReportPdf::WithPreview;
+
 namespace {
 
 // The size the sheet's preview asks for: 13245 x 14100 twips.
 const QSize kWanted(883, 940);
-
-// A sheet of two pages.
-BrowseSnapshot TwoPages()
-{
-    BrowseSnapshot snapshot;
-    snapshot.sizeUS = QStringLiteral("W14X90");
-    snapshot.sizeSI = QStringLiteral("W360X134");
-    snapshot.shapeType = 0;
-    for (int i = 0; i < 40; ++i)
-        snapshot.gridRows.push_back({QStringLiteral("p%1").arg(i), QStringLiteral("%1.00  ").arg(i),
-                                     QStringLiteral("in."), QStringLiteral("    Property %1").arg(i)});
-    return snapshot;
-}
-
-// Opens the preview of a sheet of two pages over a shown window, as the Print command does, runs `check`
-// on it once it is open, then closes it.
-void WithPreview(const std::function<void(QPrintPreviewDialog &)> &check, Qt::WindowFlags ownerFlags = Qt::Window)
-{
-    QWidget owner(nullptr, ownerFlags);
-    owner.resize(737, 500);
-    owner.show();
-    if (!QTest::qWaitForWindowActive(&owner))
-        qWarning("window not active");
-    DoReport report;
-    report.Printer().setOutputFormat(QPrinter::PdfFormat);
-    bool checked = false;
-    GuiTest::WhenModal([&](QWidget *modal) {
-        auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
-        if (preview) {
-            // The offscreen platform activates windows late, the owner's after the preview's.
-            preview->activateWindow();
-            if (QTest::qWaitFor([preview] { return QApplication::activeWindow() == preview; })) {
-                check(*preview);
-                checked = true;
-            }
-        }
-        modal->close();
-    });
-    report.PrepareSectionReport(0, TwoPages(), &owner);
-    QVERIFY(checked);
-}
 
 QWidget *PageView(QPrintPreviewDialog &preview)
 {

@@ -4,16 +4,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QList>
 #include <QMessageBox>
 #include <QStringList>
 
 namespace GuiTest {
 
 // Expect(button) before the action that shows the box (Expect(button, n) for n boxes one after the
-// other); afterwards `text`, `title` and `icon` tell what the last one showed, `texts` what each
-// showed, and `shown` how many boxes were answered. A box is answered from its own event loop once it
-// shows, however long the code under test takes to show it; an expectation left over is dropped with
-// the object.
+// other, Expect({first, second}) for boxes answered each with its own button); afterwards `text`,
+// `title` and `icon` tell what the last one showed, `texts` what each showed, and `shown` how many
+// boxes were answered. A box is answered from its own event loop once it shows, however long the
+// code under test takes to show it; an expectation left over is dropped with the object.
 class BoxAnswer : public QObject {
 public:
     QString text, title;
@@ -23,8 +24,11 @@ public:
 
     void Expect(QMessageBox::StandardButton button = QMessageBox::Ok, int boxes = 1)
     {
-        button_ = button;
-        boxesLeft_ = boxes;
+        Expect(QList<QMessageBox::StandardButton>(boxes, button));
+    }
+    void Expect(const QList<QMessageBox::StandardButton> &buttons)
+    {
+        buttons_ = buttons;
         qApp->removeEventFilter(this);
         qApp->installEventFilter(this);
     }
@@ -33,9 +37,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *box = event->type() == QEvent::Show ? qobject_cast<QMessageBox *>(watched) : nullptr;
-        if (!box || boxesLeft_ <= 0)
+        if (!box || buttons_.isEmpty())
             return false;
-        if (--boxesLeft_ == 0)
+        const QMessageBox::StandardButton button = buttons_.takeFirst();
+        if (buttons_.isEmpty())
             qApp->removeEventFilter(this);
         text = box->text();
         title = box->windowTitle();
@@ -43,7 +48,7 @@ protected:
         texts << text;
         ++shown;
         // Shown, but its event loop is yet to start: the click waits for it.
-        QAbstractButton *answer = box->button(button_);
+        QAbstractButton *answer = box->button(button);
         QMetaObject::invokeMethod(
             box,
             [box, answer] {
@@ -57,8 +62,7 @@ protected:
     }
 
 private:
-    QMessageBox::StandardButton button_ = QMessageBox::Ok;
-    int boxesLeft_ = 0;
+    QList<QMessageBox::StandardButton> buttons_;
 };
 
 } // namespace GuiTest
