@@ -233,7 +233,8 @@ void CalcKeyFocusTest::tabRoundInReadingOrder_data()
 }
 
 // Tab goes once round every key and option shown and back to the display panel; Shift+Tab the
-// same way backward. The keys of hidden tabs and the tab bar are no stops.
+// same way backward. The keys of hidden tabs and the tab bar are no stops. Every stop shows a mark
+// that it loses when Tab goes on.
 void CalcKeyFocusTest::tabRoundInReadingOrder()
 {
     QFETCH(int, tab);
@@ -252,9 +253,15 @@ void CalcKeyFocusTest::tabRoundInReadingOrder()
         expected << QStringLiteral("PrecBox");
     expected << PanelKeys(Calc::KeyPanel::Pad);
 
-    const GuiTest::TabRound round = GuiTest::TabAround(*c.w, c.Child(QStringLiteral("Frame1")));
+    QWidget *panel = c.Child(QStringLiteral("Frame1"));
+    const GuiTest::TabRound round = GuiTest::TabAround(*c.w, panel);
     QVERIFY2(round.fault.isEmpty(), qPrintable(round.fault));
     QCOMPARE(GuiTest::Names(round.forward).split(QStringLiteral(", ")), expected);
+
+    const QList<GuiTest::FocusMark> marks = GuiTest::FocusMarks(panel, static_cast<int>(expected.size()));
+    QCOMPARE(marks.size(), expected.size());
+    const QString unmarked = GuiTest::Unmarked(marks);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked));
 }
 
 void CalcKeyFocusTest::typedKeysWhileAKeyHasTheFocus()
