@@ -549,7 +549,9 @@ void CalcKeyFocusTest::registerDialogFromTheKeyboardAlone()
         step(QTest::qWaitForWindowActive(dialog), "dialog active");
         auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("ItemBox"));
         auto *desc = dialog->findChild<QPlainTextEdit *>(QStringLiteral("DescBox"));
-        step(QApplication::focusWidget() == list, "the list has the focus first");
+        // The window system reports the dialog active before the focus moves into it: wait for
+        // the focus, as the user's first key does.
+        step(QTest::qWaitFor([list] { return QApplication::focusWidget() == list; }), "the list has the focus first");
         if (!list->currentItem())
             list->setCurrentItem(list->topLevelItem(0)); // as the focus makes it, see calc_dialog_driver.h
         GuiTest::KeyToFocus(Qt::Key_Down);
