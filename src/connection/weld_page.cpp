@@ -9,6 +9,7 @@
 #include "pagekit/tab_page.h"
 #include "platform/edit_controls.h"
 #include "platform/flex_grid.h"
+#include "platform/focus_mark.h"
 #include "platform/message_box.h"
 #include "platform/vb_keys.h"
 #include "shapedata/flex_procedures.h"
@@ -102,7 +103,8 @@ WeldPage::WeldPage(PageHost host, QWidget *parent) : QWidget(parent), host_(std:
     weldStripBox_ = new QComboBox(this);
     weldStripBox_->setObjectName(QStringLiteral("WeldStripBox"));
     weldStripBox_->setGeometry(kWeldStripBox);
-    iterationDisplayBox_ = new QTextEdit(this);
+    // Read-only, the log has no caret: it marks its edge while it has the focus.
+    iterationDisplayBox_ = new FocusMarkedBox<QTextEdit>(this);
     iterationDisplayBox_->setObjectName(QStringLiteral("IterationDisplayBox"));
     iterationDisplayBox_->setGeometry(kLogBox);
     iterationDisplayBox_->setReadOnly(true);

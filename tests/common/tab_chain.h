@@ -6,9 +6,13 @@
 #include "platform/flex_grid.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRect>
 #include <QSet>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -118,6 +122,78 @@ inline TabRound TabAround(QWidget &window, QWidget *start)
     if (backward != round.forward)
         round.fault += QStringLiteral(" Shift+Tab, reversed: ") + Names(backward);
     return round;
+}
+
+// Where a text box draws its caret, in its own pixels, with a pixel spare round it; empty for
+// another control. A caret alone is no focus mark: it is thin, and it blinks.
+inline QRect CaretPlace(QWidget *w)
+{
+    constexpr int kSpare = 1;
+    QRect caret;
+    if (auto *edit = qobject_cast<QTextEdit *>(w))
+        caret = edit->cursorRect().translated(edit->viewport()->pos());
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
+        caret = plain->cursorRect().translated(plain->viewport()->pos());
+    else if (auto *line = qobject_cast<QLineEdit *>(w))
+        caret = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return caret.isValid() ? caret.adjusted(-kSpare, -kSpare, kSpare, kSpare) : QRect();
+}
+
+// The pixels that differ between two pictures of one control, those inside `skip` aside.
+inline int PixelsChanged(const QImage &a, const QImage &b, const QRect &skip)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    int changed = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col)
+            if (x.pixel(col, row) != y.pixel(col, row) && !skip.contains(col, row))
+                ++changed;
+    return changed;
+}
+
+// How each control of a Tab round shows that it has the focus: the pixels of the control, its
+// caret aside, that change when it loses the focus to the next control.
+struct FocusMark {
+    QWidget *control;
+    int pixels;
+    // A mark the user sees: at least a line as long as the control's shorter side (the ring of
+    // platform/focus_mark.h, the style's frame round a box or a caption are far longer).
+    bool Visible() const { return pixels >= std::min(control->width(), control->height()); }
+};
+
+// From `first`, Tab once round the `stops` of its window (the window then knows the keyboard
+// moves its focus, as after any Tab), then once more, each control pictured with the focus and
+// after it.
+inline QList<FocusMark> FocusMarks(QWidget *first, int stops)
+{
+    first->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < stops; ++i)
+        PressTab(QApplication::focusWidget(), true, KeepsTab(QApplication::focusWidget()));
+    QList<FocusMark> marks;
+    for (int i = 0; i < stops; ++i) {
+        QWidget *control = QApplication::focusWidget();
+        if (!control)
+            break;
+        const QImage focused = control->grab().toImage();
+        const QRect caret = CaretPlace(control);
+        PressTab(control, true, KeepsTab(control));
+        if (QApplication::focusWidget() == control) // the window's only control
+            control->clearFocus();
+        marks << FocusMark{control, PixelsChanged(focused, control->grab().toImage(), caret)};
+    }
+    return marks;
+}
+
+// The controls of `marks` whose mark the user does not see, each with its count of pixels.
+inline QString Unmarked(const QList<FocusMark> &marks)
+{
+    QStringList faint;
+    for (const FocusMark &m : marks)
+        if (!m.Visible())
+            faint << Names({m.control}) + QStringLiteral(" (%1 pixels)").arg(m.pixels);
+    return faint.join(u", ");
 }
 
 // The grid's current cell is one the user sees: below the fixed rows, right of the fixed columns,

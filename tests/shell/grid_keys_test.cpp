@@ -60,6 +60,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void tabReachesEveryControlOfEachPageBothWays();
+    void everyControlOfEachPageShowsTheFocus();
     void entryGridsKeepTabForTheirCells();
     void ctrlTabCommitsAnOpenEditorAndLeavesTheGrid_data();
     void ctrlTabCommitsAnOpenEditorAndLeavesTheGrid();
@@ -112,6 +113,22 @@ void GridKeysTest::tabReachesEveryControlOfEachPageBothWays()
                 ++grids;
             }
         QVERIFY2(grids > 0, qPrintable(where));
+    }
+}
+
+// Each control of each page that Tab reaches shows a mark that it loses when Tab goes on: the weld
+// page's iteration log showed nothing.
+void GridKeysTest::everyControlOfEachPageShowsTheFocus()
+{
+    for (int page = MainFrm::TabBrowse; page <= MainFrm::TabConnection + 1; ++page) {
+        ShowPage(*window_, page);
+        QWidget *start = window_->findChild<QPushButton *>(
+            QStringLiteral("OptButton%1").arg(std::min<int>(page, MainFrm::TabConnection)));
+        const GuiTest::TabRound round = GuiTest::TabAround(*window_, start);
+        const QList<GuiTest::FocusMark> marks = GuiTest::FocusMarks(start, static_cast<int>(round.forward.size()));
+        QCOMPARE(marks.size(), round.forward.size());
+        const QString unmarked = GuiTest::Unmarked(marks);
+        QVERIFY2(unmarked.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) + unmarked));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "calculator/windows/calc_dialog_parts.h"
 
 #include "pagekit/page_widgets.h"
+#include "platform/focus_mark.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -10,45 +11,11 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace {
-
-// A text box that shows the focus by the mark along the edge of its text area. The area scrolls by
-// moving what it drew, the mark with it: the whole area is drawn again after a scroll.
-class TextBoxWithMark : public QPlainTextEdit {
-public:
-    explicit TextBoxWithMark(QWidget *parent) : QPlainTextEdit(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QPlainTextEdit::paintEvent(event);
-        if (hasFocus())
-            PaintFocusMark(*viewport(), 1);
-    }
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QPlainTextEdit::focusInEvent(event);
-        viewport()->update();
-    }
-    void focusOutEvent(QFocusEvent *event) override
-    {
-        QPlainTextEdit::focusOutEvent(event);
-        viewport()->update();
-    }
-    void scrollContentsBy(int dx, int dy) override
-    {
-        QPlainTextEdit::scrollContentsBy(dx, dy);
-        viewport()->update();
-    }
-};
-
-} // namespace
-
 namespace CalcDialog {
 
 QTreeWidget *ReportList(QWidget *parent, const char *name, const QRect &rect, std::initializer_list<ListColumn> columns)
 {
-    auto *list = new QTreeWidget(parent);
+    auto *list = new FocusMarkedBox<QTreeWidget>(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(rect);
     list->setRootIsDecorated(false);
@@ -150,7 +117,7 @@ QPushButton *MainButton(QWidget *parent, const char *name, const QString &captio
 
 QPlainTextEdit *MarkedTextBox(QWidget *parent, const char *name, const QRect &rect)
 {
-    auto *box = new TextBoxWithMark(parent);
+    auto *box = new FocusMarkedBox<QPlainTextEdit>(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(rect);
     box->setFrameShape(QFrame::NoFrame);

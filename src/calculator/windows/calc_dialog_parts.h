@@ -26,7 +26,8 @@ struct ListColumn {
     Qt::Alignment align;
 };
 
-// A list in report view (rows of columns, whole rows selected, no tree lines) at `rect` (pixels).
+// A list in report view (rows of columns, whole rows selected, no tree lines) at `rect` (pixels),
+// marked along its edge while it has the focus, an empty list too.
 QTreeWidget *ReportList(QWidget *parent, const char *name, const QRect &rect,
                         std::initializer_list<ListColumn> columns);
 

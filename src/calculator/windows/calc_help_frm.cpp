@@ -3,6 +3,7 @@
 #include "calculator/engine/calc_help_topics.h"
 #include "calculator/windows/calc_dialog_parts.h"
 #include "pagekit/page_widgets.h"
+#include "platform/focus_mark.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -86,7 +87,8 @@ CalcHelpFrm::CalcHelpFrm(const VoiceFactory &voiceFactory, bool calcReadOut, QWi
     menuBox_->setObjectName(QStringLiteral("MenuBox"));
     menuBox_->setGeometry(TwipsRect(120, 540, 5055, 1425));
 
-    hBox_ = new QTextEdit(this);
+    // Its caret alone, thin and blinking, shows the focus too faintly: the box marks its edge.
+    hBox_ = new FocusMarkedBox<QTextEdit>(this);
     hBox_->setObjectName(QStringLiteral("HBox"));
     hBox_->setGeometry(TwipsRect(120, 2040, 5055, 3765));
     hBox_->setReadOnly(true);

@@ -267,8 +267,8 @@ bool CalcMainFrm::eventFilter(QObject *watched, QEvent *event)
         const Calc::KeyboardAction a = Calc::KeyboardKey(key->key(), key->modifiers());
         // The map looks at every key first and neither takes nor changes it: the control with the
         // focus gets the key afterwards (Up moves on the precision list and the mode options as
-        // Down does, a digit picks that precision). A key button takes no arrow, and Enter presses
-        // no button of the window.
+        // Down does). A key button takes no arrow, the precision list no typed character, and
+        // Enter presses no button of the window.
         if (a.key)
             PressKey(*a.key, CalcKeypad::Origin::Keyboard);
         else if (a.tab >= 0)

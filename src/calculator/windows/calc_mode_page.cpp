@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -37,6 +38,26 @@ protected:
         if (const QButtonGroup *options = group())
             for (QAbstractButton *option : options->buttons())
                 option->setFocusPolicy(Qt::TabFocus);
+    }
+};
+
+// The precision list changes by its own keys (the arrows, Home, End, Page Up and Page Down, the open
+// list) and the mouse only. A character typed on it searches no entry: the calculator's keyboard
+// sees every key first, and a digit, the point, an operator typed there is the calculator's alone
+// (53+1= would otherwise leave precision 10 behind).
+class PrecisionList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QString typed = event->text();
+        if (!typed.isEmpty() && typed.front().isPrint() && event->key() != Qt::Key_Space) {
+            event->ignore();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
     }
 };
 
@@ -100,7 +121,7 @@ CalcModePage::CalcModePage(QWidget *parent) : QWidget(parent)
     white.setColor(QPalette::WindowText, Qt::white);
     PrecLab->setPalette(white);
     FitToWidth(PrecLab);
-    PrecBox = new QComboBox(bar);
+    PrecBox = new PrecisionList(bar);
     PrecBox->setObjectName(QStringLiteral("PrecBox"));
     PrecBox->setEditable(false);
     PrecBox->setGeometry(

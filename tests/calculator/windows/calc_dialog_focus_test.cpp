@@ -11,8 +11,9 @@
 #include "calculator/windows/calc_memory_frm.h"
 
 #include <QApplication>
-#include <QImage>
+#include <QListWidget>
 #include <QTest>
+#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -39,6 +40,14 @@ struct DialogCase {
 void PickRow(QDialog &dialog) { ClickRow(Child<QTreeWidget>(dialog, "ItemBox"), 0); }
 void CheckRow(QDialog &dialog) { ToggleCheck(Child<QTreeWidget>(dialog, "ItemBox"), 0); }
 void Nothing(QDialog &) {}
+// A topic chosen by the keyboard: the topic text holds it and its caret.
+void ShowTopic(QDialog &dialog)
+{
+    auto *topics = Child<QListWidget>(dialog, "MenuBox");
+    topics->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(topics, Qt::Key_Down);
+    QVERIFY(!Child<QTextEdit>(dialog, "HBox")->toPlainText().isEmpty());
+}
 
 DialogCase Registers(const char *name, Mode mode)
 {
@@ -66,9 +75,20 @@ const std::vector<DialogCase> &Cases()
          [](Holdings &h) { return std::make_unique<CalcDataFrm>(h.data); },
          CheckRow,
          {"ItemBox", "AllButton", "ClearButton", "DeleteButton", "ExitButton"}},
+        {"Data, none",
+         [](Holdings &h) {
+             h.data = Calc::Value::List();
+             return std::make_unique<CalcDataFrm>(h.data);
+         },
+         Nothing,
+         {"ItemBox", "AllButton", "ClearButton", "ExitButton"}},
         {"Calculator Help",
          [](Holdings &) { return std::make_unique<CalcHelpFrm>(VoiceFactory(), false); },
          Nothing,
+         {"MenuBox", "HBox", "ExitButton"}},
+        {"Calculator Help, a topic shown",
+         [](Holdings &) { return std::make_unique<CalcHelpFrm>(VoiceFactory(), false); },
+         ShowTopic,
          {"MenuBox", "HBox", "ExitButton"}},
         {"About", [](Holdings &) { return std::make_unique<CalcAboutFrm>(); }, Nothing, {"cmdOK"}},
     };
@@ -139,31 +159,18 @@ void CalcDialogFocusTest::tabFollowsTheScreen()
 
 void CalcDialogFocusTest::everyControlShowsTheFocus_data() { tabFollowsTheScreen_data(); }
 
-// Each control reached by Tab looks different from the same control once Tab has gone on: the
-// default buttons and the read-only description box looked the same.
+// Each control reached by Tab shows a mark that it loses when Tab goes on: the default buttons and
+// the read-only description box looked the same, the help's topic text showed only its caret, and
+// the empty data list nothing.
 void CalcDialogFocusTest::everyControlShowsTheFocus()
 {
     QFETCH(int, index);
     const DialogCase &c = Cases()[static_cast<size_t>(index)];
     OpenDialog open(c);
-    QWidget *first = open.First(c);
-    first->setFocus(Qt::TabFocusReason);
-    // Once round first: the window then knows the keyboard moves its focus, as after any Tab.
-    for (int i = 0; i < c.stops.size(); ++i)
-        GuiTest::PressTab(QApplication::focusWidget(), true);
-    QCOMPARE(QApplication::focusWidget(), first);
-    QStringList unmarked;
-    for (int i = 0; i < c.stops.size(); ++i) {
-        QWidget *control = QApplication::focusWidget();
-        QVERIFY(control);
-        const QImage focused = control->grab().toImage();
-        GuiTest::PressTab(control, true);
-        if (QApplication::focusWidget() == control) // the dialog's only control
-            control->clearFocus();
-        if (control->grab().toImage() == focused)
-            unmarked << control->objectName();
-    }
-    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(", "))));
+    const QList<GuiTest::FocusMark> marks = GuiTest::FocusMarks(open.First(c), static_cast<int>(c.stops.size()));
+    QCOMPARE(marks.size(), c.stops.size());
+    const QString unmarked = GuiTest::Unmarked(marks);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked));
 }
 
 QTEST_MAIN(CalcDialogFocusTest)

@@ -142,6 +142,8 @@ private Q_SLOTS:
     void arrowsOnAKey_data();
     void arrowsOnAKey();
     void typedKeysWhileAnOptionOrTheListHasTheFocus();
+    void typedCalculationOnTheModeControls_data();
+    void typedCalculationOnTheModeControls();
     void arrowsOnTheModeControls_data();
     void arrowsOnTheModeControls();
     void aClickPutsTheFocusOnTheDisplayPanel();
@@ -233,7 +235,8 @@ void CalcKeyFocusTest::tabRoundInReadingOrder_data()
 }
 
 // Tab goes once round every key and option shown and back to the display panel; Shift+Tab the
-// same way backward. The keys of hidden tabs and the tab bar are no stops.
+// same way backward. The keys of hidden tabs and the tab bar are no stops. Every stop shows a mark
+// that it loses when Tab goes on.
 void CalcKeyFocusTest::tabRoundInReadingOrder()
 {
     QFETCH(int, tab);
@@ -252,9 +255,15 @@ void CalcKeyFocusTest::tabRoundInReadingOrder()
         expected << QStringLiteral("PrecBox");
     expected << PanelKeys(Calc::KeyPanel::Pad);
 
-    const GuiTest::TabRound round = GuiTest::TabAround(*c.w, c.Child(QStringLiteral("Frame1")));
+    QWidget *panel = c.Child(QStringLiteral("Frame1"));
+    const GuiTest::TabRound round = GuiTest::TabAround(*c.w, panel);
     QVERIFY2(round.fault.isEmpty(), qPrintable(round.fault));
     QCOMPARE(GuiTest::Names(round.forward).split(QStringLiteral(", ")), expected);
+
+    const QList<GuiTest::FocusMark> marks = GuiTest::FocusMarks(panel, static_cast<int>(expected.size()));
+    QCOMPARE(marks.size(), expected.size());
+    const QString unmarked = GuiTest::Unmarked(marks);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked));
 }
 
 void CalcKeyFocusTest::typedKeysWhileAKeyHasTheFocus()
@@ -362,18 +371,77 @@ void CalcKeyFocusTest::typedKeysWhileAnOptionOrTheListHasTheFocus()
     QCOMPARE(Shown(*c.w, "Mode_Indicator"), QStringLiteral("RADIAN"));
     QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("5."));
 
-    // A digit typed on the precision list is the calculator's digit, and the list then takes the
-    // key as well: it picks that precision.
+    // A digit typed on the precision list is the calculator's digit alone: it picks no precision.
     QCOMPARE(c.TabTo(modes.PrecBox), 2);
     QCOMPARE(modes.PrecBox->currentIndex(), 0);
     c.Type(QStringLiteral("5"));
-    QCOMPARE(modes.PrecBox->currentIndex(), 5);
-    QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("5.00000"));
+    QCOMPARE(modes.PrecBox->currentIndex(), 0);
+    QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("5."));
     QCOMPARE(c.Focus(), modes.PrecBox);
     // Down is no calculator key: it picks the next precision.
     c.Key(Qt::Key_Down);
-    QCOMPARE(modes.PrecBox->currentIndex(), 6);
-    QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("5.000000"));
+    QCOMPARE(modes.PrecBox->currentIndex(), 1);
+    QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("5.0"));
+}
+
+void CalcKeyFocusTest::typedCalculationOnTheModeControls_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char *control :
+         {"FxnButton", "ScnButton", "StdButton", "DegButton", "RadButton", "GradButton", "PrecBox"})
+        QTest::newRow(control) << QString::fromLatin1(control);
+}
+
+// Fixed with precision 4, and a calculation typed while an option or the precision list has the
+// focus: the calculator computes it, and the precision and every option stay as they were. On the
+// list, each digit picked a precision by the list's own search (53+1= showed 54.0000000000, the 1
+// having picked 10); a digit with Ctrl or Alt, no calculator key, picked one too.
+void CalcKeyFocusTest::typedCalculationOnTheModeControls()
+{
+    QFETCH(QString, control);
+    Calculator c;
+    CalcModePage &modes = *c.w->ModePage();
+    c.Key(Qt::Key_F, Qt::ControlModifier); // Fixed, on the " Calc Mode" tab
+    QVERIFY(c.TabTo(modes.PrecBox) > 0);
+    c.Key(Qt::Key_Home);
+    for (int i = 0; i < 4; ++i)
+        c.Key(Qt::Key_Down);
+    QCOMPARE(modes.PrecBox->currentIndex(), 4);
+    QWidget *target = c.Child(control);
+    if (target != modes.PrecBox)
+        QVERIFY(c.TabTo(target) > 0);
+    const auto modesNow = [&] {
+        QStringList now{QString::number(modes.PrecBox->currentIndex()), Shown(*c.w, "DispMode_Indicator"),
+                        Shown(*c.w, "Mode_Indicator")};
+        for (QWidget *w : modes.TabStops())
+            if (auto *option = qobject_cast<QRadioButton *>(w); option && option->isChecked())
+                now << option->objectName();
+        return now.join(u' ');
+    };
+    const QString before = modesNow();
+    QCOMPARE(before, QStringLiteral("4 FIX DEGREE FxnButton DegButton"));
+
+    const struct {
+        const char *typed;
+        const char *shown;
+    } lines[] = {{"53+1=", "54.0000"}, {"250", "250."}, {"+12", "12."}, {"=", "262.0000"}, {"1.5/3=", "0.5000"}};
+    for (const auto &line : lines) {
+        c.Type(QString::fromLatin1(line.typed));
+        QCOMPARE(Shown(*c.w, "DisplayBox"), QString::fromLatin1(line.shown));
+        QCOMPARE(modesNow(), before);
+        QCOMPARE(c.Focus(), target);
+    }
+    // Enter is "=" only.
+    c.Type(QStringLiteral("6*7"));
+    c.Key(Qt::Key_Return);
+    QCOMPARE(Shown(*c.w, "DisplayBox"), QStringLiteral("42.0000"));
+    QCOMPARE(modesNow(), before);
+    for (const Qt::KeyboardModifier mod : {Qt::ControlModifier, Qt::AltModifier})
+        for (const Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_9}) {
+            c.Key(digit, mod);
+            QCOMPARE(modesNow(), before);
+        }
+    QCOMPARE(c.Focus(), target);
 }
 
 void CalcKeyFocusTest::arrowsOnTheModeControls_data()
@@ -481,7 +549,9 @@ void CalcKeyFocusTest::registerDialogFromTheKeyboardAlone()
         step(QTest::qWaitForWindowActive(dialog), "dialog active");
         auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("ItemBox"));
         auto *desc = dialog->findChild<QPlainTextEdit *>(QStringLiteral("DescBox"));
-        step(QApplication::focusWidget() == list, "the list has the focus first");
+        // The window system reports the dialog active before the focus moves into it: wait for
+        // the focus, as the user's first key does.
+        step(QTest::qWaitFor([list] { return QApplication::focusWidget() == list; }), "the list has the focus first");
         if (!list->currentItem())
             list->setCurrentItem(list->topLevelItem(0)); // as the focus makes it, see calc_dialog_driver.h
         GuiTest::KeyToFocus(Qt::Key_Down);
