@@ -112,11 +112,8 @@ public:
     void ClearEntryStates();
     // The number typed, if any, becomes the operand that waits for the next operator or = (as a
     // computed value does), so that the next digit starts a new number; no exponent is left being
-    // typed. True when a number was typed; what waited before is kept for ResumeTypedNumber.
-    bool EndTypedNumber();
-    // The number that EndTypedNumber set waiting is typed again, and what waited before it waits
-    // again (right after a failed paste, for the operator that follows at once).
-    void ResumeTypedNumber();
+    // typed.
+    void EndTypedNumber();
 
     // --- Operator chain ----------------------------------------------------------------------
     void ProcessOperator();
