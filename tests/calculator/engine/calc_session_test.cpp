@@ -447,11 +447,17 @@ TEST(CalcSessionTest, KeysThatBypassTheDispatcherAfterAFailedPaste)
         EXPECT_EQ(SeenAfter({}, u"3 + 3 Frc 4 norm ^"_s).display, "\"3/4.\" \"\" op:+");
     }
     // The paste commits a fraction being typed, and Kin and X>K store its value: without the paste
-    // Kin stores X as it was before ab/c, and X>K drops the fraction.
+    // Kin stores X as it was before ab/c, and X>K drops the fraction. A fraction that fails shows its
+    // error at the paste, where X>K and Kout would drop it.
     for (const char *kind : kinds) {
-        for (const QString &key : {u"Kin=1"_s, u"XtoK=1"_s}) {
-            EXPECT_EQ(SeenAfter({}, u"3 + 3 Frc 4 "_s + QString::fromLatin1(kind) + u' ' + key).register1, 0.75);
-            EXPECT_EQ(SeenAfter({}, u"3 + 3 Frc 4 "_s + key).register1, 3.0);
+        const QString paste = u" "_s + QString::fromLatin1(kind);
+        for (const QString &key : {u" Kin=1"_s, u" XtoK=1"_s}) {
+            EXPECT_EQ(SeenAfter({}, u"3 + 3 Frc 4"_s + paste + key).register1, 0.75);
+            EXPECT_EQ(SeenAfter({}, u"3 + 3 Frc 4"_s + key).register1, 3.0);
+        }
+        for (const QString &key : {u" XtoK=1 ="_s, u" Kout=1 ="_s}) {
+            EXPECT_EQ(CalcTest::Run(u"3 + 7 Frc"_s + paste + key).mantissa, u"*Divide by Zero*"_s);
+            EXPECT_EQ(CalcTest::Run(u"3 + 7 Frc"_s + key).mantissa, u"3."_s);
         }
     }
     // The lines that showed it.
