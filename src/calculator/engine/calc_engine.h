@@ -110,9 +110,9 @@ public:
     void EndEntry();
     // EndEntry and a fraction being typed dropped.
     void ClearEntryStates();
-    // The number typed, if any, becomes the operand that waits for the next operator or = (as a
-    // computed value does), so that the next digit starts a new number; no exponent is left being
-    // typed.
+    // The number typed, whose entry a failed paste ended, becomes the operand that waits for the
+    // next operator or = (as a computed value does), so that the next digit starts a new number; no
+    // exponent is left being typed.
     void EndTypedNumber();
 
     // --- Operator chain ----------------------------------------------------------------------
