@@ -8,16 +8,23 @@
 // for the one a rounding to the digits shown may add. While the error lock is on, the display shows
 // the error it came on with, whatever key or mode change follows, until AC; an error text is shown
 // only under the lock. A failed paste (no text, blanks only, a number beyond reach) only ends the
-// entry: when an operator or = follows it at once, that key and every later step show what the same
-// line without that paste shows (the display, X and the error lock), as a second engine running the
-// line without it checks.
+// entry: when an operator or = follows it, at once or after keys that bypass the dispatcher (M+,
+// M-, Min, Kin, X>K, Kout, the shifts, d/c, P>R, R>P) and changes of the display mode, that key and
+// every later step show what the same line without that paste shows (the display, X and the error
+// lock), as a second engine running the line without it checks. A few keys see the ended entry
+// itself: Kin, X>K, Kout and d/c meet the value (or the error) of a fraction that the paste
+// committed, where without the paste they store X beside it, drop it or convert it as typed, and a
+// mode change shows a number whose exponent or fraction was being typed as its value; lines where
+// they meet it keep their paste.
 //
 // The first byte picks the angle mode (degrees, radians, gradians), each further byte a key of
 // those the engine runs without the window, a change of the display mode as the window's mode
-// buttons make it (Normal, or Fixed or Scientific with the precision of the byte that follows), or
-// the window's Paste with the clipboard the byte that follows picks. The steps become a line of
-// names and paste words that the tool's own reader reads. Read-out is on, into nothing, and the
-// clock of the random number key stands still but for a second a key, so a run repeats.
+// buttons make it (Normal, or Fixed or Scientific with the precision of the byte that follows), the
+// window's Paste with the clipboard the byte that follows picks, or a register key (Kin, Kout, X>K,
+// M+, M-) with the answer of its dialog the byte that follows picks (none, Reg-001, Reg-002). The
+// steps become a line of names, register and paste words that the tool's own reader reads.
+// Read-out is on, into nothing, and the clock of the random number key stands still but for a
+// second a key, so a run repeats.
 //
 // A failing sequence is printed as a calckeys line (the mode changes as comments).
 
@@ -52,6 +59,7 @@ enum class DisplayMode { Normal, Fixed, Scientific };
 
 struct Step {
     const Calc::KeyDef *key = nullptr; // or a paste, or a change of the display mode:
+    int chosenRegister = -1;           // a register key's answer
     bool paste = false;
     std::optional<QString> clipboard; // the paste's clipboard text; nothing: no text
     DisplayMode mode = DisplayMode::Normal;
@@ -84,6 +92,35 @@ bool IsOperatorOrEquals(const Calc::KeyDef &key)
            && std::find(std::begin(kTokens), std::end(kTokens), key.token) != std::end(kTokens);
 }
 
+// The keys that bypass the dispatcher, and the register keys, whose dialog stands between them and
+// it.
+bool BypassesTheDispatcher(const Calc::KeyDef &key)
+{
+    return key.action != Calc::KeyAction::Token || Calc::AnswersWithRegister(key);
+}
+
+// The keys that do not commit a fraction being typed as the others do: Kin stores X beside it, X>K
+// and Kout drop it, d/c converts it. After a paste that committed it (or showed its error), they
+// meet its value.
+bool LeavesAFractionUncommitted(const Calc::KeyDef &key)
+{
+    return key.action == Calc::KeyAction::RegisterIn || key.action == Calc::KeyAction::FractionConvert
+           || key.Name() == QStringLiteral("key_XtoK") || key.Name() == QStringLiteral("key_Kout");
+}
+
+// A step between a failed paste and the operator that the line without the paste compares from:
+// a key that bypasses the dispatcher or a change of the display mode, where neither sees what the
+// paste's end of the entry changed (a fraction committed, an exponent or a fraction no longer
+// shown as typed).
+bool KeepsTheEndedEntryUnseen(const Step &step, bool typingFraction, bool typingExponent)
+{
+    if (step.paste)
+        return false;
+    if (!step.key)
+        return !typingFraction && !typingExponent;
+    return BypassesTheDispatcher(*step.key) && !(typingFraction && LeavesAFractionUncommitted(*step.key));
+}
+
 bool SameValue(const Calc::Value &a, const Calc::Value &b)
 {
     if (a.kind() != b.kind())
@@ -104,23 +141,22 @@ bool ShowTheSame(const Calc::Engine &a, const Calc::Engine &b)
            && a.state().ErrorLock == b.state().ErrorLock;
 }
 
-const std::vector<const Calc::KeyDef *> &RunnableKeys()
+std::vector<const Calc::KeyDef *> KeysThat(bool (*which)(const Calc::KeyDef &))
 {
-    static const std::vector<const Calc::KeyDef *> keys = [] {
-        std::vector<const Calc::KeyDef *> k;
-        for (const Calc::KeyDef &key : Calc::Keys())
-            if (CalcKeyLine::RunsAlone(key))
-                k.push_back(&key);
-        return k;
-    }();
-    return keys;
+    std::vector<const Calc::KeyDef *> k;
+    for (const Calc::KeyDef &key : Calc::Keys())
+        if (which(key))
+            k.push_back(&key);
+    return k;
 }
 
 std::string Describe(std::string_view prefix, std::span<const Step> steps, size_t done)
 {
     std::string out(prefix);
     for (size_t i = 0; i < done; ++i) {
-        if (steps[i].key)
+        if (steps[i].key && Calc::AnswersWithRegister(*steps[i].key))
+            out += CalcKeyLine::RegisterWord(*steps[i].key, steps[i].chosenRegister) + ' ';
+        else if (steps[i].key)
             out += std::string(steps[i].key->name) + ' ';
         else if (steps[i].paste)
             out += CalcKeyLine::PasteWord(steps[i].clipboard) + ' ';
@@ -229,10 +265,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    const std::vector<const Calc::KeyDef *> &runnable = RunnableKeys();
-    // The keys, then the three display modes, then Paste: a byte below the keys' count and 3 means
-    // what it meant before Paste came.
-    const size_t choices = runnable.size() + 3 + 1;
+    // The keys the engine runs without the window, and the register keys with their dialog's answer.
+    static const std::vector<const Calc::KeyDef *> runnable = KeysThat(&CalcKeyLine::RunsAlone);
+    static const std::vector<const Calc::KeyDef *> registerKeys = KeysThat(&Calc::AnswersWithRegister);
+    // The keys, then the three display modes, then Paste, then the register keys: a byte below the
+    // keys' count and 4 means what it meant before the register keys came.
+    const size_t choices = runnable.size() + 3 + 1 + registerKeys.size();
     static constexpr const char *kPrefixes[] = {"", "rad ", "grad "};
     const std::string_view prefix = kPrefixes[data[0] % 3];
 
@@ -249,6 +287,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (i + 1 < size)
                 step.clipboard = Clipboard(data[++i]);
             text += CalcKeyLine::PasteWord(step.clipboard) + ' ';
+        } else if (choice > runnable.size() + 3) {
+            // The dialog left without a choice, or Reg-001 or Reg-002 chosen.
+            step.key = registerKeys[choice - runnable.size() - 4];
+            if (i + 1 < size)
+                step.chosenRegister = data[++i] % 3 - 1;
+            text += CalcKeyLine::RegisterWord(*step.key, step.chosenRegister) + ' ';
         } else {
             step.mode = static_cast<DisplayMode>(choice - runnable.size());
             if (step.mode != DisplayMode::Normal && i + 1 < size)
@@ -257,8 +301,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         steps.push_back(step);
     }
 
-    // The tool's reader takes every name and paste word as it was written; only a line without a
-    // word is refused.
+    // The tool's reader takes every name, register and paste word as it was written; only a line
+    // without a word is refused.
     const CalcKeyLine::KeyLine line = CalcKeyLine::ReadKeyLine(text);
     std::vector<const Step *> lineSteps; // the keys and pastes, in order
     for (const Step &step : steps)
@@ -268,13 +312,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (empty ? line.error != "empty line" : !line.error.empty() || line.steps.size() != lineSteps.size())
         std::abort();
     for (size_t k = 0; k < lineSteps.size(); ++k)
-        if (line.steps[k].key != lineSteps[k]->key || line.steps[k].clipboard != lineSteps[k]->clipboard)
+        if (line.steps[k].key != lineSteps[k]->key || line.steps[k].clipboard != lineSteps[k]->clipboard
+            || line.steps[k].chosenRegister != lineSteps[k]->chosenRegister)
             std::abort();
 
     int seconds = 0;
     Calc::State state;
     Calc::Engine engine(state);
-    // The same line without the failed pastes that an operator or = follows at once.
+    // The same line without the failed pastes that an operator or = follows, at once or after keys
+    // that bypass the dispatcher.
     Calc::State plainState;
     Calc::Engine plain(plainState);
     for (Calc::Engine *e : {&engine, &plain}) {
@@ -291,23 +337,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Shifts that went on from an angle shown, with nothing else shown between them (a digit beyond
     // the fifteenth changes nothing).
     bool shiftingAnAngle = false;
+    // The step from which the two engines show the same: the operator or = after the last paste
+    // that the plain line leaves out.
+    size_t compareFrom = 0;
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step &step = steps[i];
         const bool shift = step.key && IsShift(*step.key);
         const Calc::DisplayFields shownBefore = engine.display();
         if (shift)
             shiftingAnAngle = before == Shown::Angle || shiftingAnAngle;
-        bool pasteLeftOut = false; // a failed paste that the plain line leaves out
         if (step.key) {
             for (Calc::Engine *e : {&engine, &plain})
                 CalcKeyLine::RunStep(*e, line.steps[nextKey]);
             ++nextKey;
             ++seconds;
         } else if (step.paste) {
+            const bool typingFraction = state.FractionEntry;
+            const bool typingExponent = state.ExponentEntry;
             const bool pasted = CalcKeyLine::RunStep(engine, line.steps[nextKey]);
-            const bool operatorNext = i + 1 < steps.size() && steps[i + 1].key && IsOperatorOrEquals(*steps[i + 1].key);
-            pasteLeftOut = !pasted && operatorNext;
-            if (!pasteLeftOut)
+            size_t next = i + 1;
+            while (next < steps.size() && KeepsTheEndedEntryUnseen(steps[next], typingFraction, typingExponent))
+                ++next;
+            if (!pasted && next < steps.size() && steps[next].key && IsOperatorOrEquals(*steps[next].key))
+                compareFrom = next;
+            else
                 CalcKeyLine::RunStep(plain, line.steps[nextKey]);
             ++nextKey;
         } else {
@@ -319,9 +372,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 e->RefreshDisplay();
             }
         }
-        if (!pasteLeftOut && !ShowTheSame(engine, plain))
-            Fail("after a failed paste that an operator or = followed at once, the display or X differs from the "
-                 "same line without that paste",
+        if (i >= compareFrom && !ShowTheSame(engine, plain))
+            Fail("after a failed paste that an operator or = followed, at once or after keys that bypass the "
+                 "dispatcher, the display or X differs from the same line without that paste",
                  prefix, steps, i + 1, engine.display(), Shows("with the paste", engine) + Shows("without", plain));
         const Calc::DisplayFields &d = engine.display();
         const Shown shown = WhatIsShown(d);

@@ -4,12 +4,14 @@
 
 #include "calculator/engine/calc_engine.h"
 #include "calculator/engine/calc_keys.h"
+#include "calculator/engine/calc_registers.h"
 #include "calculator/engine/calc_statistics.h"
 #include "check_tool_text.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,7 @@ enum class AngleMode { Degrees, Radians, Gradians };
 struct LineStep {
     const Calc::KeyDef *key = nullptr; // nullptr: Paste
     std::optional<QString> clipboard;  // Paste's clipboard text; nothing: no text on the clipboard
+    int chosenRegister = -1;           // a register key's answer: the register (0 to 99), -1 none
 };
 
 struct KeyLine {
@@ -38,10 +41,31 @@ inline std::string PasteWord(const std::optional<QString> &clipboard)
     return clipboard ? "paste=" + clipboard->toUtf8().toPercentEncoding().toStdString() : std::string("paste");
 }
 
+// The word of a register key with its dialog's answer: the key's name, "=" and the register's
+// number (1 to 100, as Reg-001 to Reg-100), or "=exit" for the dialog left without a choice.
+inline std::string RegisterWord(const Calc::KeyDef &key, int chosenRegister)
+{
+    return std::string(key.name) + '='
+           + (chosenRegister < 0 ? std::string("exit") : std::to_string(chosenRegister + 1));
+}
+
+// The register of an answer word, -1 for "exit"; nothing when it names no register.
+inline std::optional<int> ChosenRegister(std::string_view answer)
+{
+    if (answer == "exit")
+        return -1;
+    int n = 0;
+    const auto [end, ec] = std::from_chars(answer.data(), answer.data() + answer.size(), n);
+    if (ec != std::errc() || end != answer.data() + answer.size() || n < 1 || n > Calc::kRegisterCount)
+        return std::nullopt;
+    return n - 1;
+}
+
 // A key the engine runs without the window: no dialog, not the clock.
 inline bool RunsAlone(const Calc::KeyDef &key) { return !key.needsDialog && key.action != Calc::KeyAction::Clock; }
 
-// The buttons' names and Paste words separated by blanks, optionally after "rad" or "grad".
+// The buttons' names, register keys with their answer and Paste words separated by blanks,
+// optionally after "rad" or "grad".
 inline KeyLine ReadKeyLine(std::string_view line)
 {
     KeyLine read;
@@ -66,8 +90,21 @@ inline KeyLine ReadKeyLine(std::string_view line)
             read.steps.push_back({nullptr, QString::fromUtf8(QByteArray::fromPercentEncoding(bytes))});
             continue;
         }
-        const QString name = QString::fromUtf8(names[i].data(), static_cast<qsizetype>(names[i].size()));
+        const size_t answer = names[i].find('=');
+        const std::string_view keyName = names[i].substr(0, answer);
+        const QString name = QString::fromUtf8(keyName.data(), static_cast<qsizetype>(keyName.size()));
         const Calc::KeyDef *key = Calc::FindKey(name);
+        if (key && answer != std::string_view::npos) {
+            const std::optional<int> chosen = ChosenRegister(names[i].substr(answer + 1));
+            if (!Calc::AnswersWithRegister(*key))
+                read.error = CheckTool::Shown(keyName) + " takes no register";
+            else if (!chosen)
+                read.error = CheckTool::Shown(names[i]) + " names no register";
+            if (!read.error.empty())
+                return read;
+            read.steps.push_back({key, std::nullopt, *chosen});
+            continue;
+        }
         if (!key)
             read.error = "unknown key " + CheckTool::Shown(names[i]);
         else if (key->needsDialog)
@@ -93,13 +130,16 @@ inline void StartLine(Calc::Engine &engine, AngleMode angle)
     state.GradianMode = angle == AngleMode::Gradians;
 }
 
-// One step on the engine: the key pressed as a click presses it, or Paste; true when a value was
-// pasted.
+// One step on the engine: the key pressed as a click presses it (a register key with its dialog's
+// answer), or Paste; true when a value was pasted.
 inline bool RunStep(Calc::Engine &engine, const LineStep &step)
 {
     if (!step.key)
         return Calc::PasteKey(engine, step.clipboard);
-    Calc::PressKey(engine, *step.key);
+    if (Calc::AnswersWithRegister(*step.key))
+        Calc::PressRegisterKey(engine, *step.key, step.chosenRegister);
+    else
+        Calc::PressKey(engine, *step.key);
     return false;
 }
 

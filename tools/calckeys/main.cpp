@@ -12,8 +12,14 @@
 //   key_1 key_2 key_plus key_3 paste key_equal        -> 15.<TAB>
 //   key_9 paste=%20%20 key_plus key_1 key_equal       -> 10.<TAB>   (blanks only: nothing to paste)
 //   key_9 key_plus paste=1.5E3 key_equal              -> 1509.<TAB>
-// It writes one line per input line: the mantissa field, a tab, the exponent field. A key that
-// needs a dialog or the clock, an unknown name or an empty line gives "error: <reason>".
+// A key that opens the register dialog for one register (Kin, Kout, X>K, M+, M-) takes the dialog's
+// answer after "=": the register's number from 1 to 100 (Reg-001 to Reg-100), or "exit" for the
+// dialog left without a choice; each line starts with every register at 0:
+//   key_5 key_Mplus=1 key_2 key_Mplus=1 key_Kout=1     -> 7.<TAB>
+//   key_3 key_PtoR key_4 paste key_Mplus=1 key_plus key_2 key_equal   -> 6.<TAB>
+// It writes one line per input line: the mantissa field, a tab, the exponent field. Any other key
+// that needs a dialog, a register key without its answer, the clock, an unknown name or an empty
+// line gives "error: <reason>".
 
 #include "calckeys/key_line.h"
 

@@ -110,13 +110,10 @@ public:
     void EndEntry();
     // EndEntry and a fraction being typed dropped.
     void ClearEntryStates();
-    // The number typed, if any, becomes the operand that waits for the next operator or = (as a
-    // computed value does), so that the next digit starts a new number; no exponent is left being
-    // typed. True when a number was typed; what waited before is kept for ResumeTypedNumber.
-    bool EndTypedNumber();
-    // The number that EndTypedNumber set waiting is typed again, and what waited before it waits
-    // again (right after a failed paste, for the operator that follows at once).
-    void ResumeTypedNumber();
+    // The number typed, whose entry a failed paste ended, becomes the operand that waits for the
+    // next operator or = (as a computed value does), so that the next digit starts a new number; no
+    // exponent is left being typed.
+    void EndTypedNumber();
 
     // --- Operator chain ----------------------------------------------------------------------
     void ProcessOperator();

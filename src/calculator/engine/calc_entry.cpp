@@ -67,6 +67,9 @@ Function Find(const FunctionToken (&table)[N], const QString &token)
     return nullptr;
 }
 
+// The keys that go on with the number typed: a digit, the point, EXP, +/-, Back and ab/c.
+constexpr QStringView kEntryTokens[] = {u"dot", u"exp", u"pm", u"ers", u"frc"};
+
 constexpr QStringView kStatisticTokens[] = {u"sqr1", u"sqr2", u"dts", u"dtn", u"ave", u"strd0", u"strd1"};
 constexpr QStringView kArithmeticTokens[] = {u"*", u"+", u"=", u"/", u"-"};
 
@@ -75,6 +78,8 @@ bool IsOneOf(const QStringView (&tokens)[N], const QString &token)
 {
     return std::find(std::begin(tokens), std::end(tokens), QStringView(token)) != std::end(tokens);
 }
+
+bool GoesOnWithEntry(const QString &t) { return IsDigitToken(t) || IsOneOf(kEntryTokens, t); }
 
 } // namespace
 
@@ -87,19 +92,12 @@ void Engine::EndEntry()
     s_.SexaCount = Value();
 }
 
-bool Engine::EndTypedNumber()
+void Engine::EndTypedNumber()
 {
+    s_.TypedNumberEnded = false;
     s_.ExponentText.clear(); // a point or a digit after it goes into no exponent
-    if (s_.InputText.isEmpty())
-        return false;
-    s_.ResultTextBeforeEnd = std::exchange(s_.ResultText, std::exchange(s_.InputText, QString()));
-    return true;
-}
-
-void Engine::ResumeTypedNumber()
-{
-    if (s_.InputText.isEmpty() && !s_.ResultText.isEmpty())
-        s_.InputText = std::exchange(s_.ResultText, std::exchange(s_.ResultTextBeforeEnd, QString()));
+    if (!s_.InputText.isEmpty())
+        s_.ResultText = std::exchange(s_.InputText, QString());
 }
 
 void Engine::ClearEntryStates()
@@ -116,8 +114,6 @@ void Engine::RunHook(const EngineHooks::Action &hook)
 
 void Engine::ProcessKey(const QString &t)
 {
-    // Only the key right after a failed paste finds the number typed before it waiting as typed.
-    const bool typedNumberEnded = std::exchange(s_.TypedNumberEnded, false);
     if (clockRunning_) {
         TimeKey(); // a key only stops the clock
         return;
@@ -125,11 +121,14 @@ void Engine::ProcessKey(const QString &t)
     clockRunning_ = false;
     s_.KeyToken.clear();
     if (!s_.ErrorLock) {
+        // A failed paste ended the entry and left the number typed as it was, so that every other
+        // key takes it as it would without the paste; a key that would go on with it starts a new
+        // number.
+        if (s_.TypedNumberEnded && GoesOnWithEntry(t))
+            EndTypedNumber();
         if (IsDigitToken(t)) {
             s_.KeyToken = t;
         } else if (IsOneOf(kArithmeticTokens, t)) {
-            if (typedNumberEnded)
-                ResumeTypedNumber();
             CommitFraction();
             EndEntry();
             s_.ExponentNegative = false;
@@ -196,8 +195,6 @@ void Engine::ProcessKey(const QString &t)
                 s_.InputText.clear();
             }
         } else if (t == u"xy" || t == u"root") {
-            if (typedNumberEnded)
-                ResumeTypedNumber();
             CommitFraction();
             EndEntry();
             s_.ExponentNegative = false;
@@ -208,23 +205,21 @@ void Engine::ProcessKey(const QString &t)
         } else if (t == u"xtract") {
             // A pasted value replaces the entry, a fraction being typed dropped unevaluated. A failed
             // paste acts as a key that only ends the entry: a fraction being typed is committed (its
-            // error ends the key, as it ends every key that commits one), and the number typed
-            // becomes X and the operand of whatever is pending, while the next digit starts a new
-            // number. 12 + 3, a failed paste, = gives 15.
+            // error ends the key, as it ends every key that commits one), and the number typed stays
+            // X and the operand of whatever is pending, while the next digit starts a new number.
+            // 12 + 3, a failed paste, = gives 15.
             EndEntry();
             const bool fraction = std::exchange(s_.FractionEntry, false);
             const QString typedText = std::exchange(s_.InputText, QString());
             s_.ExponentText.clear();
+            s_.TypedNumberEnded = false;
             RunHook(hooks_.PasteFromClipboard);
             // A pasted value (or its error) went to KeyToken.
             if (s_.KeyToken.isEmpty()) {
                 s_.InputText = typedText;
                 s_.FractionEntry = fraction;
-                if (CommitFraction()) {
-                    // An operator or = that follows at once takes the number typed as typed.
-                    const bool typed = EndTypedNumber();
-                    s_.TypedNumberEnded = typed || typedNumberEnded;
-                }
+                if (CommitFraction())
+                    s_.TypedNumberEnded = !s_.InputText.isEmpty();
             }
         } else if (t == u"ko") {
             RunHook(hooks_.RegisterRecall);
@@ -389,6 +384,7 @@ void Engine::ClearAll()
     s_.RectToPolarPending = false;
     s_.ConstantOpList = Value();
     s_.ConversionKeyPressed = false;
+    s_.TypedNumberEnded = false;
     d_.CCalc_Indicator.clear();
     SetValueInput(0);
     s_.InputText.clear();

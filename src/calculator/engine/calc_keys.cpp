@@ -1,6 +1,7 @@
 #include "calculator/engine/calc_keys.h"
 
 #include "calculator/engine/calc_engine.h"
+#include "calculator/engine/calc_registers.h"
 
 #include <array>
 
@@ -305,6 +306,30 @@ bool PasteKey(Engine &engine, const std::optional<QString> &clipboardText)
     engine.ProcessKey(QStringLiteral("xtract"));
     hooks.PasteFromClipboard = windowPaste;
     return pasted;
+}
+
+bool AnswersWithRegister(const KeyDef &key)
+{
+    const QLatin1StringView token(key.token);
+    return key.action == KeyAction::RegisterIn || key.action == KeyAction::RegisterAdd
+           || key.action == KeyAction::RegisterSubtract || token == QLatin1StringView("ko")
+           || token == QLatin1StringView("xk");
+}
+
+void PressRegisterKey(Engine &engine, const KeyDef &key, int chosenRegister)
+{
+    EngineHooks &hooks = engine.hooks();
+    const EngineHooks windowHooks = hooks;
+    InstallRegisterHooks(hooks, [chosenRegister](Engine &e, RegisterDialogMode mode) {
+        State &s = e.state();
+        s.RegisterDialogMode = mode;
+        const bool chosen = chosenRegister >= 0 && chosenRegister < kRegisterCount;
+        s.ChosenRegister = chosen ? chosenRegister : -1;
+        s.ChosenDescription = chosen ? ShownDescription(s.Registers[static_cast<size_t>(chosenRegister)]) : QString();
+        ApplyRegisterAnswer(e, mode);
+    });
+    PressKey(engine, key);
+    hooks = windowHooks;
 }
 
 } // namespace Calc

@@ -2,7 +2,8 @@
 // The calculator's 75 keys as data: name, caption, tool tip, place on its panel, what a press does
 // (a token for the dispatcher, or a routine called directly), the word read out and the operator
 // symbol shown. Also the keyboard map and the press of a key on the engine, shared by the window
-// and the check tool, and Paste with a given clipboard for the check tool and the tests.
+// and the check tool, and Paste with a given clipboard and the register keys with a given answer of
+// their dialog for the check tool and the tests.
 
 #include <QString>
 #include <Qt>
@@ -70,5 +71,14 @@ void PressKey(Engine &engine, const KeyDef &key);
 // or when the dispatcher did not reach the paste routine (an error shown). For the check tool and
 // the tests; the window reads its clipboard in the paste hook.
 bool PasteKey(Engine &engine, const std::optional<QString> &clipboardText);
+
+// The keys whose register dialog answers with one register: Kin, Kout, X>K, M+ and M- (KAC's
+// dialog clears registers itself).
+bool AnswersWithRegister(const KeyDef &key);
+
+// A press of such a key with its dialog answering register `chosenRegister` (0 to 99), its
+// description box left as the dialog shows it, or left without a choice (-1). For the check tool
+// and the tests; the window opens the dialog in the register hooks.
+void PressRegisterKey(Engine &engine, const KeyDef &key, int chosenRegister);
 
 } // namespace Calc

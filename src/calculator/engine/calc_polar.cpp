@@ -30,9 +30,6 @@ void Engine::BeginConversion(bool &pending, Value &firstValue, void (Engine::*fi
 {
     if (s_.ConversionKeyPressed || s_.ErrorLock)
         return;
-    // The number that a failed paste left waiting is this conversion's first operand, no longer
-    // one typed for the next operator (it would complete the conversion it starts).
-    s_.TypedNumberEnded = false;
     // A fraction being typed is the first operand, as it is of every key that takes the value.
     CommitFraction();
     if (s_.ErrorLock)

@@ -49,13 +49,10 @@ struct State {
     double PendingValue = 0;
     QString PendingFullText; // PendingValue with all its digits, in scientific notation
     QString ResultText;      // full text of a computed value: the next operator's operand
-    // ResultText is the number typed, whose entry the last key, a failed paste, ended: an operator or
-    // = that follows at once takes it as typed, as it would have without the paste (so that it
-    // completes a pending P>R or R>P, which a computed value does not).
+    // InputText is the number typed, whose entry a failed paste ended: every key takes it as it would
+    // without the paste (an operator or = as typed, so that it completes a pending P>R or R>P), but
+    // a key that would go on with it (a digit, the point, EXP, +/-, Back, ab/c) starts a new number.
     bool TypedNumberEnded = false;
-    // While TypedNumberEnded: what ResultText held before the number typed took its place. Min leaves
-    // a number both typed and waiting (3 Min + + adds 3 to 3); the operator gets both back.
-    QString ResultTextBeforeEnd;
 
     // Operator chain and constant calculation.
     ChainTerms Chain;        // the chain's operands, exactly

@@ -6,10 +6,14 @@
 // "iSinh", "iCosh", "iTanh" or a button's name without "key_" (Sin, Dc, EngL, PtoR, XtoY, C, AC...).
 // "Paste" is the window's Paste with no text on the clipboard, "Paste=TEXT" with that text, its
 // bytes outside letters, digits and "-._~" written as %XX ("Paste=%20%20" is two blanks); the
-// message box of a failed paste is not shown.
+// message box of a failed paste is not shown. A register key takes its dialog's answer after "=":
+// "Mplus=1" adds to Reg-001, "Kout=exit" leaves the dialog without a choice. In the middle of a
+// line a mode word changes the mode as the window's options do ("norm", "fix2" and "sci3" show X
+// again; "deg", "rad" and "grad"), and "Tab0" to "Tab3" show that function tab.
 
 #include "calculator/engine/calc_engine.h"
 #include "calculator/engine/calc_keys.h"
+#include "calculator/engine/calc_registers.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -81,6 +85,43 @@ inline bool SetMode(Calc::State &s, const QString &word)
     return false;
 }
 
+// A change of mode as the window's options make it: a display mode shows X again in it, an angle
+// mode changes nothing shown; false when the word is no mode.
+inline bool ChangeMode(Calc::Engine &engine, const QString &word)
+{
+    Calc::State &s = engine.state();
+    if (word == u"deg") {
+        s.DegreeMode = true;
+        s.RadianMode = s.GradianMode = false;
+        return true;
+    }
+    if (word == u"rad" || word == u"grad")
+        return SetMode(s, word);
+    if (word != u"norm" && !word.startsWith(u"fix") && !word.startsWith(u"sci"))
+        return false;
+    const Calc::Value fix = s.FixPrecision, sci = s.SciPrecision;
+    s.FixPrecision = s.SciPrecision = Calc::Value(QString());
+    if (word != u"norm" && !SetMode(s, word)) {
+        s.FixPrecision = fix;
+        s.SciPrecision = sci;
+        return false;
+    }
+    engine.RefreshDisplay();
+    return true;
+}
+
+// The register of a register key's answer ("1" to "100"), -1 for "exit".
+inline int ChosenRegister(const QString &answer)
+{
+    if (answer == u"exit")
+        return -1;
+    bool ok = false;
+    const int n = answer.toInt(&ok);
+    if (!ok || n < 1 || n > Calc::kRegisterCount)
+        throw std::invalid_argument("no register " + answer.toStdString());
+    return n - 1;
+}
+
 // The clipboard of a Paste word: nothing for "Paste", the decoded text for "Paste=TEXT".
 inline std::optional<QString> PasteClipboard(const QString &word)
 {
@@ -96,6 +137,19 @@ inline void Press(Calc::Engine &engine, const QString &keys)
     for (const QString &word : keys.split(u' ', Qt::SkipEmptyParts)) {
         if (IsPasteWord(word)) {
             Calc::PasteKey(engine, PasteClipboard(word));
+            continue;
+        }
+        if (ChangeMode(engine, word))
+            continue;
+        if (word.startsWith(u"Tab") && word.size() == 4 && word[3] >= u'0' && word[3] <= u'3') {
+            engine.TabChanged(word[3].digitValue());
+            continue;
+        }
+        if (const qsizetype answer = word.indexOf(u'='); answer > 0) {
+            const Calc::KeyDef &key = KeyNamed(word.first(answer));
+            if (!Calc::AnswersWithRegister(key))
+                throw std::invalid_argument("no register key " + word.toStdString());
+            Calc::PressRegisterKey(engine, key, ChosenRegister(word.sliced(answer + 1)));
             continue;
         }
         const bool number = word.front().isDigit() || (word.size() > 1 && word.front() == u'.');

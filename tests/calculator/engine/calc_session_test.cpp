@@ -326,3 +326,144 @@ TEST(CalcSessionTest, RegisterAndStatisticsKeysReachTheirHooks)
     EXPECT_FALSE(c.state.FractionEntry);
     EXPECT_EQ(c.state.X.toText(), u"3"_s);
 }
+
+namespace {
+
+// What a user sees after a line, and what the next keys work on: the display with the operator
+// indicator; X, the lock, the other indicators and the memory; and the value of Reg-001. "Reopen" in the line closes the window and
+// opens it again.
+struct Seen {
+    std::string display;
+    std::string shown;
+    double register1 = 0;
+};
+
+Seen SeenAfter(const QString &modes, const QString &line)
+{
+    Calc::State state;
+    auto engine = std::make_unique<Calc::Engine>(state);
+    Calc::StartFresh(*engine);
+    for (const QString &word : modes.split(u' ', Qt::SkipEmptyParts))
+        CalcTest::SetMode(state, word);
+    const QStringList parts = line.split(u"Reopen"_s);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            Reopen(state, engine);
+        CalcTest::Press(*engine, parts[i]);
+    }
+    const Calc::DisplayFields &d = engine->display();
+    // The operator indicator is shown only over a number.
+    const QString display = u"\""_s + d.DisplayBox + u"\" \""_s + d.ExpoBox + u"\" op:"_s + d.OperatorIndicator;
+    const QString shown = u"X "_s + state.X.toText() + (state.ErrorLock ? u" locked"_s : QString()) + u" K:"_s
+                          + d.CCalc_Indicator + u" "_s + d.Mem_Indicator + u" M "_s
+                          + QString::number(state.Memory, 'g', 17);
+    return {display.toStdString(), shown.toStdString(), state.Registers[0].Value};
+}
+
+} // namespace
+
+// Every key that bypasses the dispatcher, pressed after a failed paste and followed by an operator,
+// shows what it shows without the paste, in every display mode: the paste only ended the entry.
+// The number typed was left waiting for the next key of the dispatcher, and the operator after M+
+// took it back as typed: 3 P>R 4, Paste, M+ into Reg-001, + 2 = showed 4.99269215077947 (6
+// without the paste), and 12 + 3 Min, Paste, M+, + + showed 18 (15 with K on).
+TEST(CalcSessionTest, KeysThatBypassTheDispatcherAfterAFailedPaste)
+{
+    const char *const kinds[] = {"Paste", "Paste=", "Paste=%20%20%09%20", "Paste=1E400", "Paste=%26HFFFFFFFFFFFFFFFF"};
+    // Time's clock is stopped by the key after it, a second Time, a tab change or the window's
+    // closing; the register keys' dialog answers Reg-001 or is left without a choice.
+    const QString keys[] = {
+        u"Mplus=1"_s,     u"Mminus=1"_s,  u"Min"_s,       u"Kin=1"_s,
+        u"XtoK=1"_s,      u"XtoK=exit"_s, u"Kout=1"_s,    u"Kout=exit"_s,
+        u"KAC"_s,         u"Del"_s,       u"EngL"_s,      u"EngR"_s,
+        u"EngL EngL"_s,   u"Dc"_s,        u"Dc Dc"_s,     u"PtoR"_s,
+        u"RtoP"_s,        u"Time +"_s,    u"Time Time"_s, u"Time Tab0"_s,
+        u"Time Reopen"_s, u"norm"_s,      u"fix2"_s,      u"sci3"_s,
+        u"deg"_s,         u"rad"_s,       u"grad"_s,      u"Tab0"_s,
+        u"Tab1"_s,        u"Tab3"_s,      u"Reopen"_s,    u"Mplus=1 Min EngR sci2 Reopen Mminus=1"_s};
+    // A stage of the calculation, what is being typed there, and the operator with the keys after it.
+    enum class Typing { Number, Exponent, Fraction };
+    const struct {
+        const char *stage;
+        Typing typing;
+        const char *operatorKeys;
+    } stages[] = {
+        {"3 PtoR 4", Typing::Number, "+ 2 ="},
+        {"3 RtoP 4", Typing::Number, "+ 2 ="},
+        {"12 + 3 Min", Typing::Number, "+ +"},
+        {"12 + 3", Typing::Number, "x 2 ="},
+        {"2 x 1.5", Typing::Number, "+ 1 ="},
+        {"12 - 3 +/-", Typing::Number, "/ 3 ="},
+        {"2 + + 5", Typing::Number, "+ 1 ="},
+        {"2 ^ ^ 3", Typing::Number, "^ 2 ="},
+        {"1 + 12 Sexa 30", Typing::Number, "+ 1 ="},
+        {"0.1 Frc", Typing::Number, "+ 1 ="},
+        {"2 + 3 =", Typing::Number, "+ 1 ="},
+        {"12 +", Typing::Number, "x 2 ="},
+        {"8 / 0 =", Typing::Number, "+ 1 ="},
+        {"2 x 1.5 EXP 3", Typing::Exponent, "- 1 ="},
+        {"2 x 1.5 EXP 3 +/-", Typing::Exponent, "= ="},
+        {"3 + 3 Frc 4", Typing::Fraction, "^ 2 ="},
+        {"3 + 1 Frc 2 Frc 3", Typing::Fraction, "x 3 ="},
+    };
+    for (const QString &modes : {u""_s, u"fix2"_s, u"sci3"_s}) {
+        for (const auto &stage : stages) {
+            for (const QString &key : keys) {
+                const QString before = QString::fromLatin1(stage.stage);
+                const QStringList operatorKeys = QString::fromLatin1(stage.operatorKeys).split(u' ');
+                // An exponent or a fraction whose entry the paste ended is shown as a value by a
+                // key that shows X again, and an operator that shows no result keeps it: below.
+                const bool entryShown = stage.typing != Typing::Number;
+                // Kin and X>K store X without ending a fraction entry: below.
+                const bool storesTheFraction = stage.typing == Typing::Fraction
+                                               && (key == u"Kin=1" || key == u"XtoK=1");
+                // The operator alone, then with the keys after it.
+                for (const bool whole : {false, true}) {
+                    const QString after = key + u' ' + (whole ? operatorKeys.join(u' ') : operatorKeys.front());
+                    const Seen plain = SeenAfter(modes, before + u' ' + after);
+                    for (const char *kind : kinds) {
+                        const QString line = before + u' ' + QString::fromLatin1(kind) + u' ' + after;
+                        const std::string where = modes.toStdString() + " | " + line.toStdString();
+                        const Seen seen = SeenAfter(modes, line);
+                        EXPECT_EQ(seen.shown, plain.shown) << where;
+                        if (whole || !entryShown) {
+                            EXPECT_EQ(seen.display, plain.display) << where;
+                        }
+                        if (!storesTheFraction) {
+                            EXPECT_EQ(seen.register1, plain.register1) << where;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // After the paste the number shows as its value once X is shown again: the next digit no longer
+    // goes on with its exponent or fraction.
+    for (const char *kind : kinds) {
+        const QString paste = u" "_s + QString::fromLatin1(kind);
+        EXPECT_EQ(SeenAfter({}, u"2 x 1.5 EXP 3"_s + paste + u" fix2 -"_s).display, "\"1500.00\" \"\" op:-");
+        EXPECT_EQ(SeenAfter({}, u"2 x 1.5 EXP 3 fix2 -"_s).display, "\"1.5\" \" 03\" op:-");
+        EXPECT_EQ(SeenAfter({}, u"3 + 3 Frc 4"_s + paste + u" norm ^"_s).display, "\"0.75\" \"\" op:^");
+        EXPECT_EQ(SeenAfter({}, u"3 + 3 Frc 4 norm ^"_s).display, "\"3/4.\" \"\" op:+");
+    }
+    // The paste commits a fraction being typed, and Kin and X>K store its value: without the paste
+    // Kin stores X as it was before ab/c, and X>K drops the fraction. A fraction that fails shows its
+    // error at the paste, where X>K and Kout would drop it.
+    for (const char *kind : kinds) {
+        const QString paste = u" "_s + QString::fromLatin1(kind);
+        for (const QString &key : {u" Kin=1"_s, u" XtoK=1"_s}) {
+            EXPECT_EQ(SeenAfter({}, u"3 + 3 Frc 4"_s + paste + key).register1, 0.75);
+            EXPECT_EQ(SeenAfter({}, u"3 + 3 Frc 4"_s + key).register1, 3.0);
+        }
+        for (const QString &key : {u" XtoK=1 ="_s, u" Kout=1 ="_s}) {
+            EXPECT_EQ(CalcTest::Run(u"3 + 7 Frc"_s + paste + key).mantissa, u"*Divide by Zero*"_s);
+            EXPECT_EQ(CalcTest::Run(u"3 + 7 Frc"_s + key).mantissa, u"3."_s);
+        }
+    }
+    // The lines that showed it.
+    EXPECT_EQ(CalcTest::Run(u"3 PtoR 4 Paste Mplus=1 + 2 ="_s).mantissa, u"6."_s);
+    EXPECT_EQ(CalcTest::Run(u"3 RtoP 4 Paste Mminus=1 + 2 ="_s).mantissa, u"6."_s);
+    CalcTest::Calculator c;
+    EXPECT_EQ(c.Run(u"12 + 3 Min Paste Mplus=1 + +"_s).mantissa, u"15."_s);
+    EXPECT_EQ(c.engine.display().CCalc_Indicator, u"K"_s);
+}

@@ -178,3 +178,40 @@ TEST(CalcKeysTool, Paste)
     EXPECT_EQ(out[10], QStringLiteral("0.\t")); // "%zz" stays as it is: a text without a number
     EXPECT_EQ(out[11], QStringLiteral("error: unknown key pastes"));
 }
+
+// A register key takes its dialog's answer after "=": a register from 1 to 100, or exit. A failed
+// paste followed by M+ or M- and an operator shows what the line without the paste shows (the
+// operator took the number typed back as typed: 6 became 4.99269215077947 after P>R, 7 after R>P,
+// and 15 became 18).
+TEST(CalcKeysTool, RegisterKeys)
+{
+    const QStringList out = RunTool("key_5 key_Mplus=1 key_2 key_Mplus=1 key_Kout=1\n"
+                                    "key_5 key_Kin=100 key_AC key_2 key_Mminus=100 key_Kout=100\n"
+                                    "key_7 key_Kin=2 key_AC key_3 key_XtoK=2 key_plus key_Kout=2 key_equal\n"
+                                    "key_7 key_Kout=exit key_plus key_1 key_equal\n"
+                                    "key_3 key_PtoR key_4 paste key_Mplus=1 key_plus key_2 key_equal\n"
+                                    "key_3 key_PtoR key_4 key_Mplus=1 key_plus key_2 key_equal\n"
+                                    "key_3 key_RtoP key_4 paste=%20 key_Mminus=1 key_plus key_2 key_equal\n"
+                                    "key_1 key_2 key_plus key_3 key_Min paste=1E400 key_Mplus=1 key_plus key_plus\n"
+                                    "key_Kin\n"
+                                    "key_Cnst=1\n"
+                                    "key_KAC=1\n"
+                                    "key_Kin=0\n"
+                                    "key_Kout=101\n"
+                                    "key_XtoK=exits\n");
+    ASSERT_EQ(out.size(), 14);
+    EXPECT_EQ(out[0], QStringLiteral("7.\t"));
+    EXPECT_EQ(out[1], QStringLiteral("3.\t"));
+    EXPECT_EQ(out[2], QStringLiteral("10.\t")); // X>K shows the 7 stored and keeps the 3
+    EXPECT_EQ(out[3], QStringLiteral("8.\t"));  // the dialog left: the 7 stays typed
+    EXPECT_EQ(out[4], QStringLiteral("6.\t"));  // gave 4.99269215077947
+    EXPECT_EQ(out[5], QStringLiteral("6.\t"));
+    EXPECT_EQ(out[6], QStringLiteral("6.\t"));  // gave 7.
+    EXPECT_EQ(out[7], QStringLiteral("15.\t")); // gave 18.
+    EXPECT_EQ(out[8], QStringLiteral("error: key_Kin needs a dialog"));
+    EXPECT_EQ(out[9], QStringLiteral("error: key_Cnst takes no register"));
+    EXPECT_EQ(out[10], QStringLiteral("error: key_KAC takes no register"));
+    EXPECT_EQ(out[11], QStringLiteral("error: key_Kin=0 names no register"));
+    EXPECT_EQ(out[12], QStringLiteral("error: key_Kout=101 names no register"));
+    EXPECT_EQ(out[13], QStringLiteral("error: key_XtoK=exits names no register"));
+}

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void aModeChangeKeepsTheErrorShown();
     void koutRecallsTheRowChosenWithTheArrowsAndEnter();
     void copyAndPaste();
+    void aFailedPasteThenKeysThatBypassTheDispatcher();
     void dialogsDropTheTopmostState();
     void aboutBox();
 
@@ -420,6 +421,68 @@ void CalcWindowModesTest::copyAndPaste()
     QVERIFY(GuiTest::Action(*w, "mnuCopy")->isEnabled());
     QTest::keyClick(w->windowHandle(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("12"));
+}
+
+// A failed paste only ends the entry, for the register keys and the mode options after it too: the
+// operator after M+ took the number typed back and completed the P>R (3 P>R 4, Paste with nothing
+// to paste, M+, + 2 = showed 4.99269215077947, without the paste 6).
+void CalcWindowModesTest::aFailedPasteThenKeysThatBypassTheDispatcher()
+{
+    auto w = Open();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    auto failedPaste = [&](const QString &text) {
+        clipboard->setText(text);
+        // The window system gives the calculator the keyboard back once a dialog has gone.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QString message;
+        WhenModal([&message](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                message = box->text();
+            static_cast<QDialog *>(modal)->accept();
+        });
+        QTest::keyClick(w->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(message, QStringLiteral("Nothing to paste. Clipboard is EMPTY !"));
+    };
+    // The register dialog answers Reg-001, a second time with Yes to its overwrite question.
+    auto registerKey = [&](const char *key, bool overwrite) {
+        GuiTest::BoxAnswer yes;
+        WhenModal([&](QWidget *modal) {
+            auto &d = *static_cast<QDialog *>(modal);
+            CalcTest::ClickRow(CalcTest::Child<QTreeWidget>(d, "ItemBox"), 0);
+            if (overwrite)
+                yes.Expect(QMessageBox::Yes);
+            CalcTest::Press(d, "OKButton");
+        });
+        CalcTest::ClickKeys(*w, {QString::fromLatin1(key)});
+        QCOMPARE(yes.shown, overwrite ? 1 : 0);
+    };
+
+    CalcTest::ClickKeys(*w, {"key_3", "key_PtoR", "key_4"});
+    failedPaste(QString());
+    registerKey("key_Mplus", false);
+    CalcTest::ClickKeys(*w, {"key_plus", "key_2", "key_equal"});
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("6.")); // showed 4.99269215077947
+    QCOMPARE(state_->Registers[0].Value, 4.0);
+
+    CalcTest::ClickKeys(*w, {"key_AC", "key_1", "key_2", "key_plus", "key_3", "key_Min"});
+    failedPaste(QStringLiteral("  "));
+    registerKey("key_Mplus", true);
+    CalcTest::ClickKeys(*w, {"key_plus", "key_plus"});
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("15.")); // showed 18
+    QCOMPARE(Shown(*w, "CCalc_Indicator"), QStringLiteral("K"));
+    QCOMPARE(state_->Registers[0].Value, 7.0);
+
+    // The dialog left with Esc and the Fixed mode chosen: the typed 4 still completes the R>P.
+    CalcTest::ClickKeys(*w, {"key_AC", "key_3", "key_RtoP", "key_4"});
+    failedPaste(QString());
+    WhenModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    CalcTest::ClickKeys(*w, {"key_Mminus"});
+    QTest::mouseClick(w->ModePage()->FxnButton, Qt::LeftButton);
+    w->ModePage()->PrecBox->setCurrentIndex(2);
+    CalcTest::ClickKeys(*w, {"key_plus", "key_2", "key_equal"});
+    QCOMPARE(Shown(*w, "DisplayBox"), QStringLiteral("7.00"));
+    QCOMPARE(state_->Registers[0].Value, 7.0);
 }
 
 void CalcWindowModesTest::dialogsDropTheTopmostState()
