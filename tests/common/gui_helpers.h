@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -53,17 +54,38 @@ inline QString PanelText(QObject &window)
 // True while the window lies in the topmost band.
 inline bool TopMost(QWidget &w) { return w.windowFlags() & Qt::WindowStaysOnTopHint; }
 
-// Runs `check` on the modal window once it is open (the call that opens it blocks until it closes).
+// How long a test waits for what the user is to see: reached only when it never comes, so it is long
+// enough for a loaded machine.
+inline constexpr int kWaitLimitMs = 60000;
+
+// True once `window` is the active window, the one that the keyboard's keys go to. Not
+// QTest::qWaitForWindowActive: Qt counts a window owned by another active while its owner is, from
+// the moment it is shown, before the window system has activated it and given its first control
+// the focus.
+inline bool WaitUntilActive(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, kWaitLimitMs);
+}
+
+// Runs `check` on the modal window once it is open and active, as the user meets it (the call that
+// opens it blocks until it closes). One that is still not active at the limit is checked all the same.
 inline void WhenModal(std::function<void(QWidget *)> check)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, check] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            check(modal);
-        }
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, check, shown = QElapsedTimer()]() mutable {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (!shown.isValid())
+            shown.start();
+        if (QApplication::activeWindow() != modal && !shown.hasExpired(kWaitLimitMs))
+            return;
+        if (QApplication::activeWindow() != modal)
+            qWarning("modal window not active");
+        timer->stop();
+        timer->deleteLater();
+        check(modal);
     });
     timer->start();
 }
@@ -78,7 +100,7 @@ inline QWidget *FocusWidget()
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && !qobject_cast<QMessageBox *>(window) && window->focusWidget()) {
             window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
+            if (!WaitUntilActive(window))
                 qWarning("window not active");
             break;
         }

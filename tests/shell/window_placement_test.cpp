@@ -57,7 +57,7 @@ QString ModalFault(const std::function<void()> &open, QString &name)
         name = modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
                                              : modal->objectName();
         modal->activateWindow();
-        fault = QTest::qWaitForWindowActive(modal) ? PlacementFault(*modal) : name + QStringLiteral(" not active");
+        fault = GuiTest::WaitUntilActive(modal) ? PlacementFault(*modal) : name + QStringLiteral(" not active");
         modal->close();
     });
     open();

@@ -2,6 +2,7 @@
 // What the calculator dialog tests do as a user would: open a dialog, click a row of its list,
 // check a row with the space bar, press a button, and read the list's texts.
 
+#include "../../common/gui_helpers.h"
 #include "../../common/message_box_answer.h"
 
 #include <QDialog>
@@ -15,7 +16,7 @@ inline void Open(QDialog &dialog)
 {
     dialog.show();
     dialog.activateWindow();
-    if (!QTest::qWaitForWindowActive(&dialog))
+    if (!GuiTest::WaitUntilActive(&dialog))
         qWarning("dialog not active");
 }
 
@@ -46,14 +47,11 @@ inline void ToggleCheck(QTreeWidget *list, int row)
 }
 
 // Chooses the second row with the arrow key, from the first that the focus makes current, and
-// presses Enter there, as a user does without the mouse. The focus makes the first row current only
-// once the dialog is active, which a loaded machine may not have done yet: the first row is made
-// current here as the focus would, so that the arrow key always starts from it.
+// presses Enter there, as a user does without the mouse (in a dialog that is active: Open and
+// GuiTest::WhenModal wait for that).
 inline void ChooseSecondRowAndEnter(QTreeWidget *list)
 {
     list->setFocus();
-    if (!list->currentItem())
-        list->setCurrentItem(list->topLevelItem(0));
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
 }

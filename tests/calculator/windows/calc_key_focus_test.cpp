@@ -540,20 +540,19 @@ void CalcKeyFocusTest::registerDialogFromTheKeyboardAlone()
     auto *kin = c.Child<QPushButton>(QStringLiteral("key_Kin"));
     QCOMPARE(c.TabTo(kin), 2);
     QString fault;
-    GuiTest::WhenModal([&fault](QWidget *dialog) {
+    const GuiTest::FocusLog focusLog;
+    GuiTest::WhenModal([&fault, &focusLog](QWidget *dialog) {
         auto step = [&fault](bool ok, const char *what) {
             if (!ok && fault.isEmpty())
                 fault = QString::fromLatin1(what) + QStringLiteral(" (focus: ") + Name(QApplication::focusWidget())
                         + QStringLiteral(")");
         };
-        step(QTest::qWaitForWindowActive(dialog), "dialog active");
+        // From the moment the dialog takes keys the list has the focus, and no other control had it
+        // before; Down goes on from the first row, which the focus made current.
+        step(QApplication::activeWindow() == dialog, "dialog active");
         auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("ItemBox"));
         auto *desc = dialog->findChild<QPlainTextEdit *>(QStringLiteral("DescBox"));
-        // The window system reports the dialog active before the focus moves into it: wait for
-        // the focus, as the user's first key does.
-        step(QTest::qWaitFor([list] { return QApplication::focusWidget() == list; }), "the list has the focus first");
-        if (!list->currentItem())
-            list->setCurrentItem(list->topLevelItem(0)); // as the focus makes it, see calc_dialog_driver.h
+        step(QApplication::focusWidget() == list && !focusLog.Stray({list}), "the list has the focus first");
         GuiTest::KeyToFocus(Qt::Key_Down);
         GuiTest::KeyToFocus(Qt::Key_Tab);
         step(QApplication::focusWidget() == desc, "Tab to the description");
