@@ -1,18 +1,20 @@
-// Lays out a settings file with an arbitrary section, key and text, as the program names them, beside
-// a text of its own, and checks that Qt's reader gives back every name and text: a layout Qt reads
-// otherwise would make every settings write of that text fail. The input is the section, the key and
-// the text, UTF-8, separated by the byte 0x01.
+// Writes the program's texts into an arbitrary settings file and checks, with Qt's reader, that each
+// text reads back and that every other key reads as it read before: a file whose content kept a text
+// from reading back would make every settings write fail. The input is the texts, then the byte 0x02,
+// then the old file (any bytes). The texts are section, key and text, UTF-8, each followed by the byte
+// 0x01; a section "#" takes the name of a key Qt reads in the old file, the key's first byte choosing
+// which, so that texts meet the file's own lines.
 
 #include "platform/ini_text.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QList>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -27,35 +29,56 @@ QString Escaped(const QByteArray &part)
     return s;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+QString WriteTemporary(const QByteArray &bytes)
 {
-    const QList<QByteArray> parts = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).split('\x01');
-    if (parts.size() != 3 || parts[0].isEmpty() || parts[1].isEmpty())
-        return 0;
-    std::map<QString, QVariant> values;
-    values[IniText::NormalizedName(Escaped(parts[0]) + QLatin1Char('/') + Escaped(parts[1]))] =
-        QString::fromUtf8(parts[2]);
-    values[QStringLiteral("GirderixSetting/ShapeType")] = QStringLiteral("3");
-
     static QTemporaryDir dir;
     static int file = 0;
     // A name Qt has never read: its reader keeps files it has read by name, size and time.
     const QString path = dir.filePath(QString::number(++file) + QStringLiteral(".ini"));
-    {
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(IniText::Layout(values)) < 0)
-            std::abort();
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        std::abort();
+    return path;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    const qsizetype split = input.indexOf('\x02');
+    if (split < 0)
+        return 0;
+    const QByteArray old = input.mid(split + 1);
+    // Qt's reader sizes the value of a hand-edited @Variant by the count it holds, gigabytes for a few
+    // bytes: that is Qt's own, and the tests meet such values in a table of hand-edited files.
+    if (old.contains("@Variant(") || old.contains("@DateTime("))
+        return 0;
+    const QString oldPath = WriteTemporary(old);
+    const std::optional<IniText::Reading> before = IniText::Read(oldPath);
+    if (!before)
+        std::abort();
+
+    std::map<QString, QString> texts;
+    QList<QByteArray> parts = input.left(split).split('\x01');
+    for (qsizetype i = 0; i + 3 <= parts.size(); i += 3) {
+        const QByteArray &section = parts[i];
+        const QByteArray &key = parts[i + 1];
+        QString name;
+        if (section == "#" && !key.isEmpty() && !before->empty())
+            name = std::next(before->begin(), static_cast<unsigned char>(key[0]) % before->size())->first;
+        else
+            name = IniText::NormalizedName(Escaped(section) + QLatin1Char('/') + Escaped(key));
+        if (name.isEmpty() || name != IniText::NormalizedName(name))
+            continue; // no name the program could give
+        texts[name] = QString::fromUtf8(parts[i + 2]);
     }
-    {
-        const QSettings read(path, QSettings::IniFormat);
-        if (read.status() != QSettings::NoError || read.allKeys().size() != qsizetype(values.size()))
-            std::abort();
-        for (const auto &[name, value] : values)
-            if (read.value(name) != value)
-                std::abort();
-    }
-    QFile::remove(path);
+
+    const QString newPath = WriteTemporary(IniText::Edit(old, texts));
+    const std::optional<IniText::Reading> after = IniText::Read(newPath);
+    if (!after || !IniText::Keeps(*before, *after, texts))
+        std::abort();
+    QFile::remove(oldPath);
+    QFile::remove(newPath);
     return 0;
 }

@@ -1,23 +1,35 @@
 #pragma once
-// The text of a settings file as Qt's INI reader reads it: the file is laid out here, so that a write
-// costs one file and one flush to the disk (Qt's own writer takes a lock file and a temporary copy
-// and flushes each). The escapes are the ones Qt writes, and a written file is read back by Qt before
-// it takes the old one's place.
+// The text of a settings file as Qt's INI reader reads it. A write edits the file as it stands: the
+// program's own texts change or are added, and every other byte stays as the user left it, comments,
+// blank lines, values that no writer gives back as Qt reads them, keys that Qt lists but cannot look
+// up, and a later version's keys. (Qt's own writer lays the whole file out anew from what it read,
+// which loses all of those; it also takes a lock file and a temporary copy and flushes each.)
 
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
 
 #include <map>
+#include <optional>
 
 namespace IniText {
 
 // A settings name as Qt keeps it: no slash at either end, none doubled.
 QString NormalizedName(const QString &name);
 
-// The file for `values` by normalized name ("Section/Key"; a name without a slash goes into
-// [General]): one section a group, sections and keys in name order. Values are what Qt's reader
-// gives: texts, lists of texts, byte arrays, invalid values, and the other kinds Qt writes.
-QByteArray Layout(const std::map<QString, QVariant> &values);
+// `file` with `texts` written in, by normalized name ("Section/Key"; a name without a slash is of
+// [General]). Each text takes the value of every line Qt reads under its name; a name without one gets
+// a line after the last line of its section, or a new section at the end. Nothing else changes, but
+// that a file which ends inside quotes or after a lone backslash gets them closed before a new section.
+QByteArray Edit(const QByteArray &file, const std::map<QString, QString> &texts);
+
+// What Qt's reader gives for each key it lists in the file at `path` (invalid for one it lists but
+// cannot look up); nothing when the file cannot be read.
+using Reading = std::map<QString, QVariant>;
+std::optional<Reading> Read(const QString &path);
+
+// Whether `after` gives each of `texts` as that text, and every other key as `before` gave it, with no
+// key more or less.
+bool Keeps(const Reading &before, const Reading &after, const std::map<QString, QString> &texts);
 
 } // namespace IniText

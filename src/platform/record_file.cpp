@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -344,6 +345,40 @@ std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray 
     }
     ::unlink(newName.constData());
     return ReplaceFailure{error, {}};
+}
+
+FolderLock::FolderLock(const QString &folder, std::chrono::milliseconds wait)
+{
+    fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        held_ = true; // a folder that cannot be read takes no lock: as without one
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    std::chrono::milliseconds pause{1};
+    for (;;) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            held_ = true;
+            return;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK) {
+            held_ = true; // no locks kept here: as without a lock
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(8));
+    }
+}
+
+FolderLock::~FolderLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_); // the lock goes with it
 }
 
 QString ReplaceFailureText(const ReplaceFailure &failure)

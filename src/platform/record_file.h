@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -53,9 +54,12 @@ struct ReplaceFailure {
 using ScratchCheck = std::function<bool(const QString &newFile)>;
 
 // Puts `bytes` in place of the file at `path` (of the file a symbolic link there names): all of them,
-// or the old file keeps its bytes, whatever fails. The new bytes go to a new file beside the old one,
-// every write and the flush to the disk are checked, and only then does it take the old one's name;
-// the folder is flushed after that, so that a power cut cannot bring the old file back. A replaced
+// or the old file keeps its bytes, whatever fails before the new file takes its name. The new bytes go
+// to a new file beside the old one, every write and the flush to the disk are checked, and only then
+// does it take the old one's name; the folder is flushed after that, so that a power cut cannot bring
+// the old file back. When that last flush fails, the new file is in place but the save is reported as
+// failed with the system's reason: a power cut before the disk has the folder may yet bring the old
+// file back. A replaced
 // file keeps its permissions; a file the user made read-only is refused. The new files that earlier
 // saves of the file left behind (a kill, a power cut), and that no running copy still writes, are
 // removed. The folder must exist.
@@ -65,6 +69,24 @@ std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray 
 // The reason AccessError takes: "No space left on device", or "Cannot make a file in the folder
 // /home/u/.local/share/Girderix (Permission denied)".
 QString ReplaceFailureText(const ReplaceFailure &failure);
+
+// A lock every copy of the program takes on a folder while it reads a file there, changes it and puts
+// the new file in place, so that two copies writing one file (two machines on one home) never lose
+// each other's changes. It costs no flush to the disk and makes no file; a crash releases it. The wait
+// for a copy that holds it is bounded, so that a copy that hangs never freezes another's window. A file
+// system that keeps no locks has it held at once without one.
+class FolderLock {
+public:
+    FolderLock(const QString &folder, std::chrono::milliseconds wait);
+    ~FolderLock();
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+    bool Held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
 
 // What would stop a save from making the file at `path`, found without making anything, as the save
 // would say it: the folder that cannot be made, or the folder that takes no new file, with the

@@ -4,6 +4,7 @@
 #include "platform/record_file.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
@@ -57,33 +58,44 @@ QString Name(const QString &section, const QString &key)
     return escaped(section) + QLatin1Char('/') + escaped(key);
 }
 
-// Writes texts into a settings file: all of them with every text the file held, or the file keeps
-// its bytes. The file is laid out here from the texts Qt reads in the old file and the new ones, and
-// goes in place through the data files' checked replacement, which flushes the new file and its
-// folder only; Qt reads the new file back first, and only one that gives every text takes the old
-// one's place.
-bool WriteFile(const QString &file, const std::map<QString, QString> &texts)
+// How long a write waits for another copy's write to the settings folder: far longer than a write
+// takes, short enough not to be felt. The last write, as the application ends, waits longer.
+constexpr std::chrono::milliseconds kLockWait{250};
+constexpr std::chrono::milliseconds kLastLockWait{5000};
+
+// Writes texts into a settings file: all of them, every other byte of the file kept, or the file keeps
+// its bytes. The file is read, edited and replaced under the folder's lock, so that a text another copy
+// wrote meanwhile stays. It goes in place through the data files' checked replacement, which flushes
+// the new file and its folder only; Qt reads the new file first, and only one that gives each text
+// and every other key as the old file gave it takes the old one's place.
+bool WriteFile(const QString &file, const std::map<QString, QString> &texts, std::chrono::milliseconds lockWait)
 {
-    if (RecordFile::MakeFolder(QFileInfo(file).absolutePath()))
+    const QString folder = QFileInfo(file).absolutePath();
+    if (RecordFile::MakeFolder(folder))
         return false;
-    std::map<QString, QVariant> values;
+    const RecordFile::FolderLock lock(folder, lockWait);
+    if (!lock.Held())
+        return false;
+    QByteArray old;
+    IniText::Reading before;
     if (QFileInfo::exists(file)) {
-        const QSettings before(file, QSettings::IniFormat);
-        if (before.status() != QSettings::NoError)
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
             return false;
-        for (const QString &name : before.allKeys())
-            values[name] = before.value(name);
+        old = in.readAll();
+        const std::optional<IniText::Reading> read = IniText::Read(file);
+        if (in.error() != QFileDevice::NoError || !read)
+            return false;
+        before = *read;
     }
+    std::map<QString, QString> named;
     for (const auto &[name, value] : texts)
-        values[IniText::NormalizedName(name)] = value;
-    const auto readsBack = [&values](const QString &newFile) {
-        const QSettings check(newFile, QSettings::IniFormat);
-        if (check.status() != QSettings::NoError || check.allKeys().size() != qsizetype(values.size()))
-            return false;
-        return std::all_of(values.begin(), values.end(),
-                           [&check](const auto &named) { return check.value(named.first) == named.second; });
+        named[IniText::NormalizedName(name)] = value;
+    const auto keeps = [&](const QString &newFile) {
+        const std::optional<IniText::Reading> after = IniText::Read(newFile);
+        return after && IniText::Keeps(before, *after, named);
     };
-    return !RecordFile::ReplaceFile(file, IniText::Layout(values), readsBack);
+    return !RecordFile::ReplaceFile(file, IniText::Edit(old, named), keeps);
 }
 
 class WriteAgent;
@@ -96,7 +108,7 @@ public:
         static HeldTexts held;
         return held;
     }
-    ~HeldTexts() { Flush(); }
+    ~HeldTexts() { Flush(kLastLockWait); }
     HeldTexts(const HeldTexts &) = delete;
     HeldTexts &operator=(const HeldTexts &) = delete;
 
@@ -110,7 +122,7 @@ public:
     }
 
     void Hold(const QString &file, const QString &name, const QString &value);
-    void Flush();
+    void Flush(std::chrono::milliseconds lockWait = kLockWait);
     void AgentGone(const WriteAgent *agent);
 
     bool Pending() const { return !held_.empty(); }
@@ -131,7 +143,7 @@ private:
     QDeadlineTimer due_{QDeadlineTimer::Forever};
 };
 
-void FlushAtApplicationEnd() { HeldTexts::Instance().Flush(); }
+void FlushAtApplicationEnd() { HeldTexts::Instance().Flush(kLastLockWait); }
 
 // Lives in the running application: runs the timed write on its event loop, and writes what still
 // waits when the application quits or is destroyed.
@@ -141,7 +153,7 @@ public:
     {
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [] { HeldTexts::Instance().Flush(); });
-        connect(app, &QCoreApplication::aboutToQuit, this, [] { HeldTexts::Instance().Flush(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [] { HeldTexts::Instance().Flush(kLastLockWait); });
         qAddPostRoutine(FlushAtApplicationEnd); // first thing the application's destructor runs
     }
     ~WriteAgent() override { HeldTexts::Instance().AgentGone(this); }
@@ -169,13 +181,13 @@ void HeldTexts::Hold(const QString &file, const QString &name, const QString &va
     agent_->Arm(delay_);
 }
 
-void HeldTexts::Flush()
+void HeldTexts::Flush(std::chrono::milliseconds lockWait)
 {
     if (agent_)
         agent_->Disarm();
     due_ = QDeadlineTimer(QDeadlineTimer::Forever);
     for (auto f = held_.begin(); f != held_.end();) {
-        const bool written = WriteFile(f->first, f->second);
+        const bool written = WriteFile(f->first, f->second, lockWait);
         ++writes_;
         // A file that cannot be written keeps its texts held; the next save or flush tries again.
         f = written ? held_.erase(f) : std::next(f);
@@ -187,7 +199,7 @@ void HeldTexts::AgentGone(const WriteAgent *agent)
     if (agent_ != agent)
         return;
     agent_ = nullptr;
-    Flush();
+    Flush(kLastLockWait);
 }
 
 // The text a store's file holds under a name, as GetSetting gives it.

@@ -2,6 +2,8 @@
 // The per-user settings store: texts addressed by application name, section and key. Each
 // application name is one INI file in the user's configuration folder (under "Girderix"), each
 // section a group of it. A key never written reads as the caller's default; keys are never deleted.
+// A write changes only the texts this process saved: every other byte of the file stays as the user or
+// another copy of the program left it, and two copies on one file never lose each other's texts.
 //
 // Typing never waits for the disk. A saved text is held in memory and every read in this process
 // sees it at once; the files are written together, about a second after the first change that

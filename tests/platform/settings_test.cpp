@@ -1,6 +1,7 @@
 // The settings store: texts by application name, section and key, kept in a private folder.
 #include "../common/disk_calls.h"
 #include "../common/file_failures.h"
+#include "platform/ini_text.h"
 #include "platform/settings.h"
 #include "private_settings.h"
 
@@ -8,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRect>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -17,6 +20,11 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,9 +65,12 @@ TEST_F(SettingsTest, SavedTextReadsBackExactly)
     const QString texts[] = {"17", "-1", "12.5", "x", "", "  two blanks  ", "a=b;c", "@Variant(0)", "line\nfeed",
                              "a, b", "\"quoted\"", "back\\slash", "tab\there", QString("\x01") + "1f", "@", "@@",
                              " leading", "trailing ", "Grüße € 😀", QString("nul") + QChar(0) + "12", "[section]",
-                             "; not a comment", "\\x41"};
+                             "; not a comment", "\\x41", QString(QChar(0xFEFF)) + "after a byte order mark",
+                             "a" + QString(QChar(0xFEFF)) + "b", QString(QChar(0xD800)) + "lone surrogate",
+                             "lone at the end" + QString(QChar(0xDC00))};
     for (const QString &text : texts) {
         SaveSetting("Girderix", "GirderixSetting", "Key", text);
+        EXPECT_FALSE(Settings::WritePending()) << text.toStdString(); // written, not only held
         EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "Key", "default"), text) << text.toStdString();
     }
 }
@@ -383,3 +394,184 @@ TEST_F(SettingsTest, AWriteKeepsEveryOtherTextAsQtReadsIt)
 }
 
 } // namespace
+
+namespace {
+
+void WriteFileBytes(const QString &path, const QByteArray &bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A file of about a megabyte, as a user's long-kept settings with a later version's keys might be.
+QByteArray LargeFile()
+{
+    QByteArray file = "[Later]\n";
+    for (int i = 0; file.size() < 1 << 20; ++i)
+        file += "Key" + QByteArray::number(i) + "=a value a later version keeps, " + QByteArray::number(i) + "\n";
+    return file;
+}
+
+} // namespace
+
+// A file the user edited by hand gets the program's text, and every other byte stays. Values that no
+// writer gives back as Qt reads them, and keys Qt lists but cannot look up, made every write fail its
+// check, for as long as the file held them; comments were dropped.
+TEST_F(SettingsTest, AWriteIntoAHandEditedFileChangesTheProgramsTextOnly)
+{
+    const QByteArray added = "\n[GirderixSetting]\nShapeType=2\n";
+    const struct {
+        const char *name;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"a zero-width no-break space in a value", "[User]\nzw=a\xEF\xBB\xBF" "b\n", {}},
+        {"a lone surrogate", "[User]\ns=\\xd800\n", {}},
+        {"a list with a null character in an item", "[User]\nl=a, b\\0c\n", {}},
+        {"a NaN", "[User]\nn=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n", {}},
+        {"a list of no item", "[User]\nv=@Variant(\\0\\0\\0\\t\\0\\0\\0\\0)\n", {}},
+        {"a list of one item", "[User]\nv=@Variant(\\0\\0\\0\\t\\0\\0\\0\\x1\\0\\0\\0\\n\\0\\0\\0\\x2\\0x)\n", {}},
+        {"keys Qt lists but cannot look up", "[User]\n=value\n\\a=2\nb\\\\c=3\n", {}},
+        {"a file Qt cannot parse", QByteArray("\x01\x02 \xff\xfe") + QByteArray(1, '\0') + "garbage\n[unclosed\nno equals sign\n", {}},
+        {"a section named general in other capitals", "[GENERAL]\ng=1\n[%general]\nq=1\n", {}},
+        {"a quote left open at the end", "[User]\nq=\"open", "[User]\nq=\"open\"\n" + added},
+        {"an empty file", "", "[GirderixSetting]\nShapeType=2\n"},
+        {"a large file", LargeFile(), {}},
+        {"comments, blank lines and blanks around the value",
+         "; written by hand\n\n[GirderixSetting]\n; the shape\nShapeType = 1 ; was 1\n\n; more\n[Later]\nNewer=x\n",
+         "; written by hand\n\n[GirderixSetting]\n; the shape\nShapeType = 2 ; was 1\n\n; more\n[Later]\nNewer=x\n"},
+        {"a byte order mark and CRLF", "\xEF\xBB\xBF[GirderixSetting]\r\nShapeType=1\r\nOther=3\r\n",
+         "\xEF\xBB\xBF[GirderixSetting]\r\nShapeType=2\r\nOther=3\r\n"},
+        {"duplicate keys", "[GirderixSetting]\nShapeType=1\nShapeType=5\n", "[GirderixSetting]\nShapeType=2\nShapeType=2\n"},
+        {"the section without the key, a comment before the next", "top=1\n[GirderixSetting]\nOther=1\n\n; next\n[X]\ny=1\n",
+         "top=1\n[GirderixSetting]\nOther=1\nShapeType=2\n\n; next\n[X]\ny=1\n"},
+        {"no break at the end", "[GirderixSetting]\nOther=@Rect(1 2 3 4)", "[GirderixSetting]\nOther=@Rect(1 2 3 4)\nShapeType=2\n"},
+        {"the section twice", "[GirderixSetting]\nA=1\n[X]\nx=1\n[GirderixSetting]\nB=1\n",
+         "[GirderixSetting]\nA=1\n[X]\nx=1\n[GirderixSetting]\nB=1\nShapeType=2\n"},
+    };
+    const QString file = Settings::FileFor("Girderix");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(file, c.before);
+        const std::optional<IniText::Reading> before = IniText::Read(file);
+        ASSERT_TRUE(before);
+        SaveSetting("Girderix", "GirderixSetting", "ShapeType", "2");
+        EXPECT_FALSE(Settings::WritePending());
+        const QByteArray expected = c.after.isNull() ? c.before + added : c.after;
+        EXPECT_EQ(OnDisk("Girderix"), expected);
+        EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), "2");
+        // Every other key reads as it did, whatever Qt gives for it.
+        const std::optional<IniText::Reading> after = IniText::Read(file);
+        ASSERT_TRUE(after);
+        EXPECT_TRUE(IniText::Keeps(*before, *after, {{"GirderixSetting/ShapeType", "2"}}));
+        SaveSetting("Girderix", "GirderixSetting", "ShapeType", "1"); // the next row's write changes it again
+        ASSERT_TRUE(QFile::remove(file));
+    }
+}
+
+namespace {
+
+// Holds the settings folder's lock as another copy's write does.
+class AnotherCopysWrite {
+public:
+    explicit AnotherCopysWrite(const QString &folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~AnotherCopysWrite() { ::close(fd_); }
+    AnotherCopysWrite(const AnotherCopysWrite &) = delete;
+    AnotherCopysWrite &operator=(const AnotherCopysWrite &) = delete;
+    bool Holds() const { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+// While another copy writes the settings folder a write waits for it; one that cannot have the folder
+// in time keeps its texts held, and the next flush writes them.
+TEST_F(SettingsTest, AWriteThatMeetsAnotherCopysWriteTriesAgain)
+{
+    Application app;
+    SaveSetting("Girderix", "GirderixSetting", "ShapeType", "3");
+    Settings::Flush();
+    {
+        const AnotherCopysWrite other(QFileInfo(Settings::FileFor("Girderix")).absolutePath());
+        ASSERT_TRUE(other.Holds());
+        SaveSetting("Girderix", "GirderixSetting", "ShapeType", "4");
+        Settings::Flush();
+        EXPECT_TRUE(Settings::WritePending());
+        EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), "4");
+        EXPECT_TRUE(OnDisk("Girderix").contains("ShapeType=3"));
+    }
+    Settings::Flush();
+    EXPECT_FALSE(Settings::WritePending());
+    EXPECT_TRUE(OnDisk("Girderix").contains("ShapeType=4"));
+}
+
+namespace {
+
+constexpr int kCopyKeys = 300;
+
+// The environment of a copy started by the test below.
+constexpr char kCopyFolder[] = "GIRDERIX_TEST_COPY_FOLDER";
+constexpr char kCopyName[] = "GIRDERIX_TEST_COPY_NAME";
+
+QString CopyKey(const QString &copy, int i) { return copy + QString::number(i); }
+
+} // namespace
+
+// One copy of the program on the shared settings folder: it waits for the word to start, then writes
+// keys of its own one by one, each save a write of the file (no application: no event loop to hold
+// them), and ends as the program does. Run by the test below only.
+TEST(SettingsCopy, DISABLED_WritesKeysOfItsOwn)
+{
+    const QString folder = qEnvironmentVariable(kCopyFolder);
+    const QString copy = qEnvironmentVariable(kCopyName);
+    ASSERT_FALSE(folder.isEmpty() || copy.isEmpty());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    const QDeadlineTimer hang(60000); // a bound against a hang only
+    while (!QFileInfo::exists(QDir(folder).filePath("go")) && !hang.hasExpired())
+        QThread::msleep(1);
+    for (int i = 0; i < kCopyKeys; ++i)
+        SaveSetting("Girderix", "GirderixSetting", CopyKey(copy, i), QString::number(i));
+}
+
+// Two copies of the program on one home (two machines sharing it) write the settings file at the same
+// moments. A write read the file, laid it out and put it in place with no lock, and lost every text
+// the other copy wrote meanwhile.
+TEST_F(SettingsTest, TwoCopiesWritingAtOnceKeepEachOthersTexts)
+{
+    SaveSetting("Girderix", "GirderixSetting", "ShapeType", "3");
+    const QStringList names{"A", "B"};
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (const QString &name : names) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kCopyFolder, store_.Path());
+        env.insert(kCopyName, name);
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->start(QFileInfo("/proc/self/exe").canonicalFilePath(),
+                       {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsCopy.DISABLED_WritesKeysOfItsOwn"});
+        ASSERT_TRUE(process->waitForStarted());
+        copies.push_back(std::move(process));
+    }
+    QFile go(QDir(store_.Path()).filePath("go"));
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+    for (const auto &process : copies) {
+        ASSERT_TRUE(process->waitForFinished(120000));
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process->exitCode(), 0);
+    }
+    const QSettings file(Settings::FileFor("Girderix"), QSettings::IniFormat);
+    int missing = 0;
+    for (const QString &name : names)
+        for (int i = 0; i < kCopyKeys; ++i)
+            missing += file.value("GirderixSetting/" + CopyKey(name, i)) != QString::number(i);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(file.value("GirderixSetting/ShapeType"), "3");
+}

@@ -19,7 +19,7 @@ cmake --build "$dir" --target fuzz_targets --parallel
 # The longest input each target is given: what its reader meets in use, with room to spare.
 declare -A max_len=(
   [length_text]=64 [calc_data_files]=4096 [bolt_entries]=4096 [typed_number]=128
-  [settings_rules]=64 [calc_keys]=256 [shape_csv]=1024 [instance_message]=512 [ini_text]=256)
+  [settings_rules]=64 [calc_keys]=256 [shape_csv]=1024 [instance_message]=512 [ini_text]=1024)
 
 runs=${FUZZ_RUNS:-20000}
 work=$(mktemp -d)
