@@ -1,11 +1,40 @@
 #include "focus_mark.h"
 
 #include <QPainter>
-#include <QWidget>
+#include <QRegion>
+
+namespace {
+
+QRegion Band(const QRect &edge, int width)
+{
+    return QRegion(edge).subtracted(edge.marginsRemoved(QMargins(width, width, width, width)));
+}
+
+void FillBand(QWidget &on, const QRect &edge, int width, const QBrush &brush)
+{
+    QPainter painter(&on);
+    for (const QRect &r : Band(edge, width))
+        painter.fillRect(r, brush);
+}
+
+} // namespace
+
+void PaintFocusMark(QWidget &on, const QRect &edge)
+{
+    FillBand(on, edge, kFocusMarkWidth, on.palette().brush(QPalette::Highlight));
+}
 
 void PaintFocusMark(QWidget &on, int inset)
 {
-    QPainter painter(&on);
-    painter.setPen(QPen(on.palette().color(QPalette::Highlight), kFocusMarkWidth));
-    painter.drawRect(on.rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    // Such a pen covers the pixel before its line on the left and top, the one after it on the
+    // right and bottom.
+    PaintFocusMark(on, on.rect().adjusted(inset - 1, inset - 1, -inset, -inset));
+}
+
+void PaintFocusBand(QAbstractScrollArea &box, const QRect &edge, int width)
+{
+    const QWidget &area = *box.viewport();
+    FillBand(box, edge, width, area.palette().brush(area.backgroundRole()));
+    if (box.hasFocus())
+        PaintFocusMark(box, edge);
 }

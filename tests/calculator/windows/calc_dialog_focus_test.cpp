@@ -10,6 +10,7 @@
 #include "calculator/windows/calc_help_frm.h"
 #include "calculator/windows/calc_memory_frm.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
@@ -95,6 +96,15 @@ const std::vector<DialogCase> &Cases()
     return cases;
 }
 
+// A row of the test's table for each case, by the case's name, holding its index.
+template <class Case>
+void AddRows(const std::vector<Case> &cases)
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases[i].name) << static_cast<int>(i);
+}
+
 // A dialog of the table, open and ready, over holdings of its own.
 struct OpenDialog {
     explicit OpenDialog(const DialogCase &c) : dialog(c.make(holdings))
@@ -119,6 +129,8 @@ private Q_SLOTS:
     void tabFollowsTheScreen();
     void everyControlShowsTheFocus_data();
     void everyControlShowsTheFocus();
+    void focusMarkLeavesTheContentClear_data();
+    void focusMarkLeavesTheContentClear();
 
 private:
     std::unique_ptr<PrivateSettings> settings_;
@@ -132,12 +144,7 @@ void CalcDialogFocusTest::initTestCase()
     QApplication::setCursorFlashTime(0);
 }
 
-void CalcDialogFocusTest::tabFollowsTheScreen_data()
-{
-    QTest::addColumn<int>("index");
-    for (size_t i = 0; i < Cases().size(); ++i)
-        QTest::newRow(Cases()[i].name) << static_cast<int>(i);
-}
+void CalcDialogFocusTest::tabFollowsTheScreen_data() { AddRows(Cases()); }
 
 // The table's order is the screen's (rows from the top, each from the left); Tab goes that way
 // through every control that takes the focus and Shift+Tab the exact reverse. The register dialog
@@ -171,6 +178,76 @@ void CalcDialogFocusTest::everyControlShowsTheFocus()
     QCOMPARE(marks.size(), c.stops.size());
     const QString unmarked = GuiTest::Unmarked(marks);
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked));
+}
+
+namespace {
+
+// A box that marks its edge, and the keys pressed in it before it is pictured.
+struct MarkedBoxCase {
+    const char *name;
+    const char *dialog; // a name of Cases()
+    const char *box;
+    QList<Qt::Key> keys;
+};
+
+const std::vector<MarkedBoxCase> &MarkedBoxCases()
+{
+    static const std::vector<MarkedBoxCase> cases = {
+        {"Data: the first row at the top edge", "Data", "ItemBox", {Qt::Key_Down}},
+        {"Memory DELETE: the first row at the top edge", "Memory DELETE", "ItemBox", {Qt::Key_Down}},
+        {"Memory DELETE: the last row at the bottom edge", "Memory DELETE", "ItemBox", {Qt::Key_End, Qt::Key_Up}},
+        {"Memory DELETE: the description", "Memory DELETE", "DescBox", {}},
+        {"Scientific Constant: the list", "Scientific Constant", "ItemBox", {Qt::Key_Down}},
+        {"Calculator Help: the topic text scrolled", "Calculator Help, a topic shown", "HBox", {Qt::Key_PageDown}},
+    };
+    return cases;
+}
+
+const DialogCase &CaseNamed(const char *name)
+{
+    for (const DialogCase &c : Cases())
+        if (qstrcmp(c.name, name) == 0)
+            return c;
+    qFatal("no dialog case %s", name);
+}
+
+// Where the box itself draws something else while it has the focus, in its own pixels: a text
+// box's caret, a list's current row (the style frames it).
+QRect DrawnForTheFocus(QAbstractScrollArea *box)
+{
+    if (auto *list = qobject_cast<QTreeWidget *>(box))
+        return list->visualItemRect(list->currentItem()).translated(list->viewport()->pos());
+    return GuiTest::CaretPlace(box);
+}
+
+} // namespace
+
+void CalcDialogFocusTest::focusMarkLeavesTheContentClear_data() { AddRows(MarkedBoxCases()); }
+
+// The mark round a list or a text box is drawn beside what the box holds, never over it: the
+// rows, their check boxes and the text look the same with the focus and without it (the caret and
+// the current row aside). The mark's top line lay over the first row's check box.
+void CalcDialogFocusTest::focusMarkLeavesTheContentClear()
+{
+    QFETCH(int, index);
+    const MarkedBoxCase &m = MarkedBoxCases()[static_cast<size_t>(index)];
+    OpenDialog open(CaseNamed(m.dialog));
+    auto *box = Child<QAbstractScrollArea>(*open.dialog, m.box);
+    box->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : m.keys)
+        QTest::keyClick(box, key);
+    const QRect drawn = DrawnForTheFocus(box);
+    const QImage focused = box->grab().toImage();
+    GuiTest::PressTab(box, true);
+    QVERIFY(!box->hasFocus());
+    const QImage unfocused = box->grab().toImage();
+
+    const QRect content = box->viewport()->geometry();
+    const int overContent = GuiTest::PixelsChanged(focused.copy(content), unfocused.copy(content),
+                                                   drawn.translated(-content.topLeft()));
+    QVERIFY2(overContent == 0, qPrintable(QStringLiteral("%1 pixels of the content changed").arg(overContent)));
+    const GuiTest::FocusMark mark{box, GuiTest::PixelsChanged(focused, unfocused, drawn)};
+    QVERIFY2(mark.Visible(), qPrintable(GuiTest::Unmarked({mark})));
 }
 
 QTEST_MAIN(CalcDialogFocusTest)
