@@ -220,6 +220,7 @@ void DoReport::ShowSectionReport(QWidget *parent)
     preview.setWindowTitle(QString::fromLatin1(BrowseSectionReport::kPreviewTitle));
     ResizeWithinScreen(preview, QSize(twips(kPreviewWidth), twips(kPreviewHeight)));
     PreviewKeys::ReachByKeyboard(preview);
+    PrintFile::TakeNamesUnopened(preview);
     std::optional<QString> failed;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&report, &failed](QPrinter *target) {
         if (auto message = PrintFile::Paint(*target,

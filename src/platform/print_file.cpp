@@ -3,13 +3,24 @@
 #include "platform/record_file.h"
 
 #include <QByteArray>
+#include <QChildEvent>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPaintEngine>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <thread>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace PrintFile {
@@ -64,7 +75,123 @@ Caught Catch(QPrinter &printer, const std::function<bool(QPrinter &)> &paint)
     return caught;
 }
 
+// What OpenUnlessRegular gives for a regular file, or a name that no file has: one to replace.
+constexpr int kRegular = -2;
+
+// The file at `name` opened for writing when it is no regular file (a device, a pipe, a folder), -1
+// with errno set when that cannot be opened, or kRegular. It is opened without waiting, so that a pipe
+// no one reads from gives the system's reason and leaves the window working; what was opened is
+// looked at again, for a regular file may have taken the name meanwhile.
+int OpenUnlessRegular(const QByteArray &name)
+{
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return kRegular;
+    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? kRegular : -1;
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode))
+        return fd;
+    ::close(fd);
+    return kRegular;
+}
+
+// While it lives a write into a pipe whose reader has gone fails with EPIPE instead of ending the
+// program; the signal such a write raised for this thread is taken before the thread takes signals
+// again (one that was waiting before is left to the program).
+class PipeSignalHeld {
+public:
+    PipeSignalHeld()
+    {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        waiting_ = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE);
+        ::pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
+    }
+    ~PipeSignalHeld()
+    {
+        const timespec now{};
+        if (!waiting_)
+            while (::sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
+            }
+        ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+    }
+    PipeSignalHeld(const PipeSignalHeld &) = delete;
+    PipeSignalHeld &operator=(const PipeSignalHeld &) = delete;
+
+private:
+    sigset_t pipe_{};
+    sigset_t before_{};
+    bool waiting_ = false;
+};
+
+// Writes every byte into `fd`, opened by OpenUnlessRegular, and closes it; 0 or the system's error
+// number. The writes wait for a pipe's reader to take the bytes, so that it gets all of them.
+int WriteInto(int fd, const QByteArray &bytes)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    int error = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? errno : 0;
+    if (!error) {
+        const PipeSignalHeld held;
+        error = RecordFile::WriteAll(fd, bytes);
+    }
+    if (::close(fd) != 0 && !error && errno != EINTR)
+        error = errno;
+    return error;
+}
+
+// A file that Paint prints into as it stands, neither a regular file nor a folder, and that may be
+// written: all that the Print dialog's own check would find out by opening it.
+bool PrintedIntoAsItStands(const QString &name)
+{
+    const QFileInfo info(name);
+    return info.exists() && !info.isFile() && !info.isDir() && info.isWritable();
+}
+
+// The dialog's Print, the button and Enter alike, goes to its own check first; with the check
+// renamed in another Qt the dialog is left as it is.
+constexpr char kStockCheck[] = "_q_checkFields";
+
+void SkipOpeningCheck(QPrintDialog &dialog)
+{
+    auto *buttons = dialog.findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+    if (!buttons || !name || dialog.metaObject()->indexOfSlot(QByteArray(kStockCheck) + "()") < 0)
+        return;
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, name] {
+        // The name is taken only while printing into a file.
+        if (name->isEnabled() && PrintedIntoAsItStands(name->text()))
+            dialog.accept();
+        else
+            QMetaObject::invokeMethod(&dialog, kStockCheck);
+    });
+}
+
+// Finds the Print dialog that the preview makes on its first Print, once it is whole.
+class DialogWatch : public QObject {
+public:
+    explicit DialogWatch(QPrintPreviewDialog &preview) : QObject(&preview) { preview.installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto *dialog = qobject_cast<QPrintDialog *>(static_cast<QChildEvent *>(event)->child()))
+                SkipOpeningCheck(*dialog);
+        return false;
+    }
+};
+
 } // namespace
+
+void TakeNamesUnopened(QPrintPreviewDialog &preview) { new DialogWatch(preview); }
 
 std::optional<QString> Paint(QPrinter &printer, const std::function<bool(QPrinter &)> &paint)
 {
@@ -78,6 +205,12 @@ std::optional<QString> Paint(QPrinter &printer, const std::function<bool(QPrinte
         return RecordFile::AccessError(qt_error_string(caught.error), path);
     if (!caught.painted || caught.bytes.isEmpty())
         return RecordFile::AccessError(QStringLiteral("Nothing could be printed"), path);
+    // Replaced, /dev/null would become a regular file and a pipe's reader would get nothing.
+    if (const int fd = OpenUnlessRegular(QFile::encodeName(path)); fd != kRegular) {
+        if (const int error = fd < 0 ? errno : WriteInto(fd, caught.bytes))
+            return RecordFile::AccessError(qt_error_string(error), path);
+        return std::nullopt;
+    }
     if (const std::optional<RecordFile::ReplaceFailure> failed = RecordFile::ReplaceFile(path, caught.bytes))
         return RecordFile::AccessError(RecordFile::ReplaceFailureText(*failed), path);
     return std::nullopt;

@@ -171,20 +171,6 @@ ReadOutcome ReadFile(const QString &path, const std::function<DecodeError(const 
     return {ReadStatus::Damaged, ErrorText(kErrBadRecord, QStringLiteral("Bad record layout") + aside)};
 }
 
-namespace {
-
-// A symbolic link is followed to the file it names, so that the save replaces that file and the link
-// stays.
-QString LinkTarget(const QString &path)
-{
-    constexpr int kMaxLinks = 40; // as the system follows them
-    QFileInfo info(path);
-    for (int link = 0; link < kMaxLinks && info.isSymLink(); ++link)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.absoluteFilePath();
-}
-
-// Every byte written, or the system's error number.
 int WriteAll(int fd, const QByteArray &bytes)
 {
     const char *next = bytes.constData();
@@ -200,6 +186,19 @@ int WriteAll(int fd, const QByteArray &bytes)
         left -= written;
     }
     return 0;
+}
+
+namespace {
+
+// A symbolic link is followed to the file it names, so that the save replaces that file and the link
+// stays.
+QString LinkTarget(const QString &path)
+{
+    constexpr int kMaxLinks = 40; // as the system follows them
+    QFileInfo info(path);
+    for (int link = 0; link < kMaxLinks && info.isSymLink(); ++link)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.absoluteFilePath();
 }
 
 std::int64_t Milliseconds(const timespec &t) { return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000; }

@@ -49,6 +49,10 @@ struct ReplaceFailure {
     QString folder;
 };
 
+// Writes every byte of `bytes` to the open file `fd`, a write cut short going on where it stopped; 0,
+// or the system's error number of the write that failed.
+int WriteAll(int fd, const QByteArray &bytes);
+
 // Looks at a save's new file, complete and on the disk, before it takes the old one's place; false
 // keeps the old file.
 using ScratchCheck = std::function<bool(const QString &newFile)>;
