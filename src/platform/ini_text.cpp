@@ -406,7 +406,8 @@ QByteArray Edit(const QByteArray &file, const std::map<QString, QString> &texts)
     for (const auto &[at, bytes] : added)
         changes.push_back({at, 0, bytes});
 
-    std::sort(changes.begin(), changes.end(), [](const Change &a, const Change &b) { return a.at < b.at; });
+    // A value that ends the file comes before what is added after it.
+    std::stable_sort(changes.begin(), changes.end(), [](const Change &a, const Change &b) { return a.at < b.at; });
     QByteArray out;
     out.reserve(file.size() + 256);
     qsizetype copied = 0;

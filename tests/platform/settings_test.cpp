@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -574,4 +575,39 @@ TEST_F(SettingsTest, TwoCopiesWritingAtOnceKeepEachOthersTexts)
             missing += file.value("GirderixSetting/" + CopyKey(name, i)) != QString::number(i);
     EXPECT_EQ(missing, 0);
     EXPECT_EQ(file.value("GirderixSetting/ShapeType"), "3");
+}
+
+// Texts written at once into a file whose last line the reader has not ended: a value at the end of
+// the file, one in open quotes, a backslash with nothing to escape, an escaped break. What follows
+// must start a line of its own, and the user's last line read as it did.
+TEST(IniTextEdit, AFileThatEndsInsideALine)
+{
+    const struct {
+        const char *name;
+        QByteArray before;
+        std::map<QString, QString> texts;
+        QByteArray after;
+    } cases[] = {
+        {"an empty value of the program's", "[S]\nk=", {{"S/k", "v"}, {"T/x", "1"}}, "[S]\nk=v\n\n[T]\nx=1\n"},
+        {"the program's value in open quotes", "[S]\nk=\"open", {{"S/k", "v"}, {"T/x", "1"}}, "[S]\nk=v\n\n[T]\nx=1\n"},
+        {"a user's value in open quotes", "[S]\nq=\"open", {{"S/k", "v"}}, "[S]\nk=v\nq=\"open"},
+        {"a lone backslash", "[S]\nq=x\\", {{"T/x", "1"}}, "[S]\nq=x\\\n\n\n[T]\nx=1\n"},
+        {"an escaped carriage return", "[S]\nq=x\\\r", {{"S/k", "v"}}, "[S]\nq=x\\\r\rk=v\n"},
+        {"an escaped line feed in a CRLF file", "[S]\r\nq=x\\\n", {{"S/k", "v"}}, "[S]\r\nq=x\\\n\nk=v\r\n"},
+    };
+    QTemporaryDir dir;
+    int file = 0;
+    const auto read = [&](const QByteArray &bytes) {
+        const QString path = dir.filePath(QString::number(++file) + ".ini");
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        return IniText::Read(path).value_or(IniText::Reading{});
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray edited = IniText::Edit(c.before, c.texts);
+        EXPECT_EQ(edited, c.after);
+        EXPECT_TRUE(IniText::Keeps(read(c.before), read(edited), c.texts));
+    }
 }
