@@ -393,7 +393,9 @@ QByteArray Edit(const QByteArray &file, const std::map<QString, QString> &texts)
         lines += KeyLine(key, text, lineBreak);
     }
     if (!newSections.empty()) {
-        QByteArray tail = file.isEmpty() ? QByteArray() : Closing(file, last, lineBreak);
+        QByteArray &end = added[file.size()];
+        // Lines added at the end of a section that ends the file have ended it already.
+        QByteArray tail = file.isEmpty() || !end.isEmpty() ? QByteArray() : Closing(file, last, lineBreak);
         bool first = file.isEmpty();
         for (const auto &[section, lines] : newSections) {
             if (!first)
@@ -401,7 +403,7 @@ QByteArray Edit(const QByteArray &file, const std::map<QString, QString> &texts)
             first = false;
             tail += lines;
         }
-        added[file.size()] += tail;
+        end += tail;
     }
     for (const auto &[at, bytes] : added)
         changes.push_back({at, 0, bytes});

@@ -63,10 +63,9 @@ using ScratchCheck = std::function<bool(const QString &newFile)>;
 // does it take the old one's name; the folder is flushed after that, so that a power cut cannot bring
 // the old file back. When that last flush fails, the new file is in place but the save is reported as
 // failed with the system's reason: a power cut before the disk has the folder may yet bring the old
-// file back. A replaced
-// file keeps its permissions; a file the user made read-only is refused. The new files that earlier
-// saves of the file left behind (a kill, a power cut), and that no running copy still writes, are
-// removed. The folder must exist.
+// file back. A replaced file keeps its permissions; a file the user made read-only is refused. The new
+// files that earlier saves of the file left behind (a kill, a power cut), and that no running copy
+// still writes, are removed. The folder must exist.
 std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray &bytes,
                                           const ScratchCheck &check = {});
 

@@ -1,5 +1,6 @@
 // The settings store: texts by application name, section and key, kept in a private folder.
 #include "../common/disk_calls.h"
+#include "../common/file_bytes.h"
 #include "../common/file_failures.h"
 #include "platform/ini_text.h"
 #include "platform/settings.h"
@@ -398,14 +399,6 @@ TEST_F(SettingsTest, AWriteKeepsEveryOtherTextAsQtReadsIt)
 
 namespace {
 
-void WriteFileBytes(const QString &path, const QByteArray &bytes)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 // A file of about a megabyte, as a user's long-kept settings with a later version's keys might be.
 QByteArray LargeFile()
 {
@@ -455,7 +448,8 @@ TEST_F(SettingsTest, AWriteIntoAHandEditedFileChangesTheProgramsTextOnly)
     const QString file = Settings::FileFor("Girderix");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFileBytes(file, c.before);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        WriteBytes(file, c.before);
         const std::optional<IniText::Reading> before = IniText::Read(file);
         ASSERT_TRUE(before);
         SaveSetting("Girderix", "GirderixSetting", "ShapeType", "2");
@@ -593,15 +587,15 @@ TEST(IniTextEdit, AFileThatEndsInsideALine)
         {"a user's value in open quotes", "[S]\nq=\"open", {{"S/k", "v"}}, "[S]\nk=v\nq=\"open"},
         {"a lone backslash", "[S]\nq=x\\", {{"T/x", "1"}}, "[S]\nq=x\\\n\n\n[T]\nx=1\n"},
         {"an escaped carriage return", "[S]\nq=x\\\r", {{"S/k", "v"}}, "[S]\nq=x\\\r\rk=v\n"},
+        {"a last line without a break, and a new section", "[S]\nk=1", {{"S/x", "2"}, {"T/y", "3"}},
+         "[S]\nk=1\nx=2\n\n[T]\ny=3\n"},
         {"an escaped line feed in a CRLF file", "[S]\r\nq=x\\\n", {{"S/k", "v"}}, "[S]\r\nq=x\\\n\nk=v\r\n"},
     };
     QTemporaryDir dir;
     int file = 0;
     const auto read = [&](const QByteArray &bytes) {
         const QString path = dir.filePath(QString::number(++file) + ".ini");
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
-        f.close();
+        WriteBytes(path, bytes);
         return IniText::Read(path).value_or(IniText::Reading{});
     };
     for (const auto &c : cases) {
