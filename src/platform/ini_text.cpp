@@ -1,12 +1,20 @@
 #include "ini_text.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QIODevice>
+#include <QMutex>
 #include <QSettings>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <set>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace IniText {
 
@@ -422,7 +430,10 @@ QByteArray Edit(const QByteArray &file, const std::map<QString, QString> &texts)
     return out;
 }
 
-std::optional<Reading> Read(const QString &path)
+namespace {
+
+// Qt's reading of the file at `path`, as its reader gives it; nothing when the file cannot be read.
+std::optional<Reading> QtReading(const QString &path)
 {
     const QSettings settings(path, QSettings::IniFormat);
     if (settings.status() == QSettings::AccessError)
@@ -431,6 +442,106 @@ std::optional<Reading> Read(const QString &path)
     for (const QString &key : settings.allKeys())
         reading[key] = key.isEmpty() ? QVariant() : settings.value(key); // Qt warns of an empty name
     return reading;
+}
+
+// The size and time of the file Qt last read under the name /proc/self/fd/N, by N.
+struct Seen {
+    qint64 size = 0;
+    qint64 msecs = 0;
+};
+
+std::int64_t Milliseconds(const timespec &t) { return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000; }
+
+// Qt keeps what it read of a file by the file's name, and reads the file again only when its size or
+// its time to the millisecond has changed. On a file system that keeps whole seconds (or two) a file
+// rewritten within the second at the same size was read as it had been: the program saw old values,
+// and a write, checked against them, was refused. The open file `fd` is read here under the name
+// /proc/self/fd/N of a copy of the descriptor, with a number N under which Qt read no file of that size
+// and about that time, so that Qt reads it afresh.
+std::optional<Reading> QtReadingOf(int fd, const QString &path)
+{
+    static QMutex guard;
+    static std::map<int, Seen> seen;
+    constexpr qint64 kTimeKept = 2000; // the coarsest a file system keeps a file's time, in ms
+
+    struct stat file {};
+    if (::fstat(fd, &file) != 0)
+        return std::nullopt;
+    const Seen now{file.st_size, Milliseconds(file.st_mtim)};
+    const QMutexLocker locked(&guard);
+    std::vector<int> copies;
+    int number = fd;
+    for (;;) {
+        const auto before = seen.find(number);
+        if (before == seen.end() || before->second.size != now.size
+            || std::abs(before->second.msecs - now.msecs) > kTimeKept)
+            break;
+        number = ::fcntl(fd, F_DUPFD_CLOEXEC, number + 1);
+        if (number < 0)
+            break;
+        copies.push_back(number);
+    }
+    std::optional<Reading> reading;
+    const QString name = QStringLiteral("/proc/self/fd/") + QString::number(number);
+    struct stat named {};
+    if (number >= 0 && ::stat(QFile::encodeName(name).constData(), &named) == 0 && named.st_dev == file.st_dev
+        && named.st_ino == file.st_ino) {
+        reading = QtReading(name);
+        seen[number] = now;
+    } else if (number >= 0) {
+        reading = QtReading(path); // no /proc: as Qt reads the file by its name
+    }
+    for (const int copy : copies)
+        ::close(copy);
+    return reading;
+}
+
+// Every byte of the open file `fd`; false when a read fails.
+bool ReadAll(int fd, QByteArray &bytes)
+{
+    char block[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got > 0)
+            bytes.append(block, got);
+        else if (got == 0)
+            return true;
+        else if (errno != EINTR)
+            return false;
+    }
+}
+
+} // namespace
+
+bool Refresh(const QString &path, Snapshot &snapshot)
+{
+    // Not held up by a pipe of that name.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            return false;
+        snapshot = Snapshot{};
+        return true;
+    }
+    struct stat file {};
+    QByteArray bytes;
+    bool read = ::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && ReadAll(fd, bytes);
+    if (read && bytes != snapshot.bytes) {
+        std::optional<Reading> reading = QtReadingOf(fd, path);
+        read = reading.has_value();
+        if (read)
+            snapshot = Snapshot{std::move(bytes), std::move(*reading)};
+    }
+    ::close(fd);
+    return read;
+}
+
+std::optional<Reading> Read(const QString &path)
+{
+    Snapshot snapshot;
+    if (!Refresh(path, snapshot))
+        return std::nullopt;
+    return std::move(snapshot.reading);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "../common/file_bytes.h"
 #include "../common/file_failures.h"
 #include "platform/ini_text.h"
+#include "platform/record_file.h"
 #include "platform/settings.h"
 #include "private_settings.h"
 
@@ -258,6 +259,12 @@ QStringList FolderEntries()
     return QFileInfo(Settings::FileFor("Girderix")).dir().entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// What the folder holds after a write: the lock file every copy takes and the settings file.
+QStringList WrittenFolder()
+{
+    return {RecordFile::kLockFileName, QFileInfo(Settings::FileFor("Girderix")).fileName()};
+}
+
 // A write that failed at the disk emptied the settings file, every setting lost without a word:
 // the last bytes failed when they left the buffer, and that was reported as success. Whether the
 // first bytes of the new file fail or its last, the file keeps its bytes, the texts stay held and
@@ -282,7 +289,7 @@ TEST_F(SettingsTest, AWriteThatFailsAtTheDiskKeepsTheOldFile)
             Settings::Flush();
         }
         EXPECT_EQ(OnDisk("Girderix"), before);
-        EXPECT_EQ(FolderEntries(), QStringList{QFileInfo(Settings::FileFor("Girderix")).fileName()});
+        EXPECT_EQ(FolderEntries(), WrittenFolder());
         EXPECT_TRUE(Settings::WritePending());
         EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), "a text longer than the one before");
         Settings::Flush();
@@ -310,7 +317,7 @@ TEST_F(SettingsTest, AFullDiskKeepsTheOldFile)
     EXPECT_EQ(OnDisk("Girderix"), before);
     EXPECT_TRUE(Settings::WritePending());
     EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), QString(6000, u's'));
-    EXPECT_EQ(FolderEntries(), QStringList{QFileInfo(Settings::FileFor("Girderix")).fileName()});
+    EXPECT_EQ(FolderEntries(), WrittenFolder());
 }
 
 // A text written back to back with another of the same length is read as written: the reader does
@@ -471,17 +478,11 @@ namespace {
 // Holds the settings folder's lock as another copy's write does.
 class AnotherCopysWrite {
 public:
-    explicit AnotherCopysWrite(const QString &folder)
-        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-    }
-    ~AnotherCopysWrite() { ::close(fd_); }
-    AnotherCopysWrite(const AnotherCopysWrite &) = delete;
-    AnotherCopysWrite &operator=(const AnotherCopysWrite &) = delete;
-    bool Holds() const { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+    explicit AnotherCopysWrite(const QString &folder) : lock_(folder, std::chrono::milliseconds(0)) {}
+    bool Holds() const { return lock_.Held(); }
 
 private:
-    int fd_;
+    RecordFile::FolderLock lock_;
 };
 
 } // namespace
