@@ -73,13 +73,27 @@ void AppendText(const QString &text, QByteArray &out)
             out += "\\0";
             escapeHexDigit = true;
             break;
-        case '\a': out += "\\a"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\v': out += "\\v"; break;
+        case '\a':
+            out += "\\a";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\v':
+            out += "\\v";
+            break;
         case '"':
         case '\\':
             out += '\\';
@@ -123,14 +137,18 @@ unsigned Traits(char c)
 {
     switch (c) {
     case '\t':
-    case ' ': return kBlank;
+    case ' ':
+        return kBlank;
     case '\n':
-    case '\r': return kBlank | kSpecial;
+    case '\r':
+        return kBlank | kSpecial;
     case '"':
     case ';':
     case '=':
-    case '\\': return kSpecial;
-    default: return 0;
+    case '\\':
+        return kSpecial;
+    default:
+        return 0;
     }
 }
 

@@ -256,7 +256,8 @@ void RemoveLeftovers(const QByteArray &folder, const QByteArray &fileName)
             fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | kFlags);
         if (fd < 0)
             continue;
-        struct stat held {}, named {};
+        struct stat held {
+        }, named{};
         // Still the file that was locked: not one made under that name since.
         if (Unclaimed(fd) && ::fstat(fd, &held) == 0
             && ::fstatat(::dirfd(dir), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && held.st_dev == named.st_dev

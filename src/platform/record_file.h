@@ -66,8 +66,7 @@ using ScratchCheck = std::function<bool(const QString &newFile)>;
 // file back. A replaced file keeps its permissions; a file the user made read-only is refused. The new
 // files that earlier saves of the file left behind (a kill, a power cut), and that no running copy
 // still writes, are removed. The folder must exist.
-std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray &bytes,
-                                          const ScratchCheck &check = {});
+std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray &bytes, const ScratchCheck &check = {});
 
 // The reason AccessError takes: "No space left on device", or "Cannot make a file in the folder
 // /home/u/.local/share/Girderix (Permission denied)".

@@ -172,7 +172,7 @@ private:
     QPointer<WriteAgent> agent_;
     QDeadlineTimer due_{QDeadlineTimer::Forever};
     std::chrono::milliseconds timedLockWait_ = kLockWait;
-    int retries_ = 0; // tries in a row that left texts held
+    int retries_ = 0;                     // tries in a row that left texts held
     std::optional<QDeadlineTimer> endBy_; // set by the first write as the application ends
 };
 
