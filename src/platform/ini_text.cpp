@@ -3,12 +3,10 @@
 #include <QDataStream>
 #include <QFile>
 #include <QIODevice>
-#include <QMutex>
 #include <QSettings>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -462,55 +460,32 @@ std::optional<Reading> QtReading(const QString &path)
     return reading;
 }
 
-// The size and time of the file Qt last read under the name /proc/self/fd/N, by N.
-struct Seen {
-    qint64 size = 0;
-    qint64 msecs = 0;
-};
-
-std::int64_t Milliseconds(const timespec &t) { return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000; }
-
 // Qt keeps what it read of a file by the file's name, and reads the file again only when its size or
 // its time to the millisecond has changed. On a file system that keeps whole seconds (or two) a file
 // rewritten within the second at the same size was read as it had been: the program saw old values,
 // and a write, checked against them, was refused. The open file `fd` is read here under the name
-// /proc/self/fd/N of a copy of the descriptor, with a number N under which Qt read no file of that size
-// and about that time, so that Qt reads it afresh.
+// /proc/self/fd/N of a copy of its descriptor; then N is made to name an empty file and read again,
+// so that what Qt keeps under that name is the reading of an empty file, which Qt never takes for the
+// file it finds there later: the next file read under that number is read afresh.
 std::optional<Reading> QtReadingOf(int fd, const QString &path)
 {
-    static QMutex guard;
-    static std::map<int, Seen> seen;
-    constexpr qint64 kTimeKept = 2000; // the coarsest a file system keeps a file's time, in ms
-
-    struct stat file {};
-    if (::fstat(fd, &file) != 0)
-        return std::nullopt;
-    const Seen now{file.st_size, Milliseconds(file.st_mtim)};
-    const QMutexLocker locked(&guard);
-    std::vector<int> copies;
-    int number = fd;
-    for (;;) {
-        const auto before = seen.find(number);
-        if (before == seen.end() || before->second.size != now.size
-            || std::abs(before->second.msecs - now.msecs) > kTimeKept)
-            break;
-        number = ::fcntl(fd, F_DUPFD_CLOEXEC, number + 1);
-        if (number < 0)
-            break;
-        copies.push_back(number);
-    }
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const QString name = QStringLiteral("/proc/self/fd/") + QString::number(copy);
+    struct stat file {
+    }, named{};
     std::optional<Reading> reading;
-    const QString name = QStringLiteral("/proc/self/fd/") + QString::number(number);
-    struct stat named {};
-    if (number >= 0 && ::stat(QFile::encodeName(name).constData(), &named) == 0 && named.st_dev == file.st_dev
-        && named.st_ino == file.st_ino) {
+    if (copy >= 0 && empty >= 0 && ::fstat(fd, &file) == 0 && ::stat(QFile::encodeName(name).constData(), &named) == 0
+        && named.st_dev == file.st_dev && named.st_ino == file.st_ino) {
         reading = QtReading(name);
-        seen[number] = now;
-    } else if (number >= 0) {
+        if (::dup3(empty, copy, O_CLOEXEC) >= 0)
+            QtReading(name);
+    } else {
         reading = QtReading(path); // no /proc: as Qt reads the file by its name
     }
-    for (const int copy : copies)
-        ::close(copy);
+    for (const int opened : {copy, empty})
+        if (opened >= 0)
+            ::close(opened);
     return reading;
 }
 
