@@ -1,5 +1,6 @@
 #include "print_file.h"
 
+#include "platform/message_box.h"
 #include "platform/record_file.h"
 
 #include <QByteArray>
@@ -26,6 +27,10 @@
 namespace PrintFile {
 
 namespace {
+
+// The texts a print says when it goes nowhere.
+constexpr char kDiskReason[] = "The file is a disk (block device), which a print never writes into";
+constexpr char kChooseAnother[] = ".\nPlease choose a different file name.";
 
 // The preview paints into a picture; a print into a file has the printer's own PDF engine.
 bool PrintsToFile(const QPrinter &printer)
@@ -75,18 +80,35 @@ Caught Catch(QPrinter &printer, const std::function<bool(QPrinter &)> &paint)
     return caught;
 }
 
-// What OpenUnlessRegular gives for a regular file, or a name that no file has: one to replace.
+// Why a print never goes into the file at `name`, whoever prints: a disk (a block device, also
+// through a link), whose start a print overwrote, file system and all; or a loop of links, which the
+// replace would have put a regular file in place of. Nothing for every other name.
+std::optional<QString> NeverPrintedInto(const QByteArray &name)
+{
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0)
+        return S_ISBLK(st.st_mode) ? std::optional(QString::fromLatin1(kDiskReason)) : std::nullopt;
+    return errno == ELOOP ? std::optional(qt_error_string(ELOOP)) : std::nullopt;
+}
+
+// What OpenUnlessRegular gives for a regular file, or a name that no file has: one to replace; and
+// for a disk, which is left unopened.
 constexpr int kRegular = -2;
+constexpr int kDisk = -3;
 
 // The file at `name` opened for writing when it is no regular file (a device, a pipe, a folder), -1
-// with errno set when that cannot be opened, or kRegular. It is opened without waiting, so that a pipe
-// no one reads from gives the system's reason and leaves the window working; what was opened is
-// looked at again, for a regular file may have taken the name meanwhile.
+// with errno set when that cannot be opened, kRegular or kDisk. It is opened without waiting, so that
+// a pipe no one reads from gives the system's reason and leaves the window working; what was opened
+// is looked at again, for a regular file or a disk may have taken the name meanwhile.
 int OpenUnlessRegular(const QByteArray &name)
 {
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || S_ISREG(st.st_mode))
+    if (::stat(name.constData(), &st) != 0)
+        return errno == ELOOP ? -1 : kRegular;
+    if (S_ISREG(st.st_mode))
         return kRegular;
+    if (S_ISBLK(st.st_mode))
+        return kDisk;
     const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? kRegular : -1;
@@ -96,10 +118,10 @@ int OpenUnlessRegular(const QByteArray &name)
         errno = error;
         return -1;
     }
-    if (!S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode) && !S_ISBLK(st.st_mode))
         return fd;
     ::close(fd);
-    return kRegular;
+    return S_ISBLK(st.st_mode) ? kDisk : kRegular;
 }
 
 // While it lives a write into a pipe whose reader has gone fails with EPIPE instead of ending the
@@ -155,6 +177,20 @@ bool PrintedIntoAsItStands(const QString &name)
     return info.exists() && !info.isFile() && !info.isDir() && info.isWritable();
 }
 
+// What the Print dialog does with the name it is given: takes it without its own check, refuses it
+// (why, to show), or leaves it to its own check (neither).
+struct Verdict {
+    bool take = false;
+    QString refusal;
+};
+
+Verdict Judge(const QString &name)
+{
+    if (const std::optional<QString> refused = NeverPrintedInto(QFile::encodeName(name)))
+        return {false, *refused};
+    return {PrintedIntoAsItStands(name), {}};
+}
+
 // The dialog's Print, the button and Enter alike, goes to its own check first; with the check
 // renamed in another Qt the dialog is left as it is.
 constexpr char kStockCheck[] = "_q_checkFields";
@@ -167,9 +203,14 @@ void SkipOpeningCheck(QPrintDialog &dialog)
         return;
     QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, name] {
-        // The name is taken only while printing into a file.
-        if (name->isEnabled() && PrintedIntoAsItStands(name->text()))
+        // The name is judged only while printing into a file.
+        const Verdict verdict = name->isEnabled() ? Judge(name->text()) : Verdict{};
+        if (verdict.take)
             dialog.accept();
+        else if (!verdict.refusal.isEmpty())
+            // As the dialog's own warnings: the dialog stays open for another name.
+            MsgBox(&dialog, name->text() + QLatin1Char('\n') + verdict.refusal + QLatin1String(kChooseAnother),
+                   MsgIcon::Exclamation, dialog.windowTitle());
         else
             QMetaObject::invokeMethod(&dialog, kStockCheck);
     });
@@ -200,13 +241,19 @@ std::optional<QString> Paint(QPrinter &printer, const std::function<bool(QPrinte
         return std::nullopt;
     }
     const QString path = printer.outputFileName();
+    const QByteArray name = QFile::encodeName(path);
+    if (const std::optional<QString> refused = NeverPrintedInto(name))
+        return RecordFile::AccessError(*refused, path);
     const Caught caught = Catch(printer, paint);
     if (caught.error)
         return RecordFile::AccessError(qt_error_string(caught.error), path);
     if (!caught.painted || caught.bytes.isEmpty())
         return RecordFile::AccessError(QStringLiteral("Nothing could be printed"), path);
     // Replaced, /dev/null would become a regular file and a pipe's reader would get nothing.
-    if (const int fd = OpenUnlessRegular(QFile::encodeName(path)); fd != kRegular) {
+    const int fd = OpenUnlessRegular(name);
+    if (fd == kDisk)
+        return RecordFile::AccessError(QString::fromLatin1(kDiskReason), path);
+    if (fd != kRegular) {
         if (const int error = fd < 0 ? errno : WriteInto(fd, caught.bytes))
             return RecordFile::AccessError(qt_error_string(error), path);
         return std::nullopt;

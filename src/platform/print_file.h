@@ -6,7 +6,8 @@
 // them or none, so that a print that cannot be written says why and the earlier file stays. A name
 // that is no regular file (a device such as /dev/null, a pipe) is not replaced: a new file in its
 // place left /dev/null a regular file, and a pipe's reader got nothing. The print is written into it
-// as it stands, every write checked, and it stays what it was.
+// as it stands, every write checked, and it stays what it was. A disk (a block device) is never
+// printed into: written into as it stood, it lost its start, file system and all.
 
 #include <QString>
 
@@ -22,14 +23,16 @@ namespace PrintFile {
 // to one), or into a name no file has, goes through RecordFile::ReplaceFile; one into any other kind
 // of file is written into it, opened without waiting for a pipe's reader. A failure comes back as the message to show,
 // "Error No. 75:  No space left on device: /home/u/print.pdf", "Error No. 75:  No such device or
-// address: /home/u/pipe" for a pipe no one reads; the preview and a printer are painted on directly.
+// address: /home/u/pipe" for a pipe no one reads; a disk, or a loop of links, is refused before
+// anything is painted. The preview and a printer are painted on directly.
 std::optional<QString> Paint(QPrinter &printer, const std::function<bool(QPrinter &)> &paint);
 
 // The Print dialog of `preview` takes the name of a file that Paint prints into as it stands, and that
 // may be written, without opening it, and without asking whether to replace it, which it is not. The
 // dialog's own check opens the named file for writing, and for a pipe waits there for a reader: with
 // none the window hung, and a reader met the pipe's end when the check closed it again, before the
-// print came. Every other name gets the dialog's own checks.
+// print came. A disk, or a loop of links, is refused with a warning, and the dialog stays open for
+// another name. Every other name gets the dialog's own checks.
 void TakeNamesUnopened(QPrintPreviewDialog &preview);
 
 } // namespace PrintFile
