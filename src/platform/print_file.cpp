@@ -177,6 +177,36 @@ bool PrintedIntoAsItStands(const QString &name)
     return info.exists() && !info.isFile() && !info.isDir() && info.isWritable();
 }
 
+// Where a symbolic link at `name` that leads to no file ends, following a chain of links: the name
+// the print is put at, as a new file, while the link stays (RecordFile::ReplaceFile follows it).
+// Nothing when `name` is no such link.
+std::optional<QString> DanglingLinkEnd(const QString &name)
+{
+    const QByteArray encoded = QFile::encodeName(name);
+    struct stat st {};
+    if (::lstat(encoded.constData(), &st) != 0 || !S_ISLNK(st.st_mode) || ::stat(encoded.constData(), &st) == 0
+        || errno != ENOENT)
+        return std::nullopt;
+    constexpr int kMaxLinks = 40; // as the system follows them
+    QFileInfo end(name);
+    for (int link = 0; link < kMaxLinks && end.isSymLink(); ++link)
+        end.setFile(end.symLinkTarget());
+    return end.absoluteFilePath();
+}
+
+// Why the print cannot be made as a new file at `path`: the folder is missing (the print makes no
+// folder), or takes no new file; said as the replace would say it.
+std::optional<QString> NewFileBlocker(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+        return RecordFile::ReplaceFailureText({errno, folder});
+    if (!S_ISDIR(st.st_mode))
+        return RecordFile::ReplaceFailureText({ENOTDIR, folder});
+    return RecordFile::CreateBlocker(path);
+}
+
 // What the Print dialog does with the name it is given: takes it without its own check, refuses it
 // (why, to show), or leaves it to its own check (neither).
 struct Verdict {
@@ -188,6 +218,13 @@ Verdict Judge(const QString &name)
 {
     if (const std::optional<QString> refused = NeverPrintedInto(QFile::encodeName(name)))
         return {false, *refused};
+    // The dialog's own check opens a link that leads nowhere for writing, which makes its target, and
+    // then removes the name it found no file at: the link, so that the print took its place.
+    if (const std::optional<QString> end = DanglingLinkEnd(name)) {
+        if (const std::optional<QString> blocked = NewFileBlocker(*end))
+            return {false, *blocked};
+        return {true, {}};
+    }
     return {PrintedIntoAsItStands(name), {}};
 }
 

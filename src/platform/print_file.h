@@ -31,7 +31,10 @@ std::optional<QString> Paint(QPrinter &printer, const std::function<bool(QPrinte
 // may be written, without opening it, and without asking whether to replace it, which it is not. The
 // dialog's own check opens the named file for writing, and for a pipe waits there for a reader: with
 // none the window hung, and a reader met the pipe's end when the check closed it again, before the
-// print came. A disk, or a loop of links, is refused with a warning, and the dialog stays open for
+// print came. A symbolic link that leads to no file is taken too, when the file could be made at its
+// end: the check made an empty file there, then removed the link, and the print took its place;
+// Paint puts the print at the link's end and the link stays. A disk, a loop of links, or a link
+// whose end cannot be made is refused with a warning that says why, and the dialog stays open for
 // another name. Every other name gets the dialog's own checks.
 void TakeNamesUnopened(QPrintPreviewDialog &preview);
 

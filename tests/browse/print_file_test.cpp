@@ -40,7 +40,7 @@ enum class Failure { SizeLimit, FullDisk, FolderTakesNoFile };
 enum class Other { PipeRead, PipeUnread, PipeLeft, Null, Full };
 
 // Names that no print goes into.
-enum class Refused { Disk, DiskThroughLink, LinkLoop };
+enum class Refused { Disk, DiskThroughLink, LinkLoop, LinkIntoMissingFolder, LinkIntoClosedFolder };
 
 // Far less than the sheet's PDF.
 constexpr rlim_t kSizeLimit = 4096;
@@ -134,6 +134,8 @@ private Q_SLOTS:
     void aFileOfAnotherKindIsPrintedIntoAndStays();
     void aNameNoPrintGoesIntoIsRefused_data();
     void aNameNoPrintGoesIntoIsRefused();
+    void aLinkThatLeadsNowhereStaysALink_data();
+    void aLinkThatLeadsNowhereStaysALink();
 };
 
 void PrintFileTest::aPrintThatCannotBeWrittenSaysWhy_data()
@@ -319,6 +321,7 @@ struct RefusedName {
     QString path;
     QString reason;
     bool beforePainting = true; // refused before anything is painted
+    bool unprivileged = false;  // printed as a user that permissions stop
     std::optional<DiskToPrintInto> disk;
 };
 
@@ -343,6 +346,27 @@ void MakeRefused(Refused refused, const QTemporaryDir &dir, RefusedName &name)
         QVERIFY(QFile::link(QStringLiteral("print.pdf"), dir.filePath(QStringLiteral("loop.pdf"))));
         name.reason = QStringLiteral("Too many levels of symbolic links");
         break;
+    case Refused::LinkIntoMissingFolder:
+    case Refused::LinkIntoClosedFolder: {
+        // The print makes no folder; the link leads nowhere that a file could be made.
+        const QString folder = dir.filePath(QStringLiteral("prints"));
+        name.path = dir.filePath(QStringLiteral("print.pdf"));
+        QVERIFY(QFile::link(QStringLiteral("prints/print.pdf"), name.path));
+        name.beforePainting = false;
+        if (refused == Refused::LinkIntoMissingFolder) {
+            name.reason = QStringLiteral("Cannot make a file in the folder ") + folder
+                          + QStringLiteral(" (No such file or directory)");
+            break;
+        }
+        QVERIFY(QDir().mkdir(folder));
+        for (const QString &p : {dir.path(), folder})
+            Unprivileged::GiveAway(p);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        name.unprivileged = true;
+        name.reason = QStringLiteral("Cannot make a file in the folder ") + folder
+                      + QStringLiteral(" (Permission denied)");
+        break;
+    }
     }
 }
 
@@ -368,12 +392,15 @@ void PrintFileTest::aNameNoPrintGoesIntoIsRefused_data()
     QTest::newRow("a disk") << Refused::Disk;
     QTest::newRow("a disk through a symbolic link") << Refused::DiskThroughLink;
     QTest::newRow("a loop of symbolic links") << Refused::LinkLoop;
+    QTest::newRow("a link into a folder that does not exist") << Refused::LinkIntoMissingFolder;
+    QTest::newRow("a link into a folder that takes no new file") << Refused::LinkIntoClosedFolder;
 }
 
 // A print into a disk overwrote its start, file system and all, without a question. The Print dialog
 // warns, as it warns of a name it cannot write, and stays open for another name; the print's own
 // Paint, however the name came to the printer, refuses it with the message of a file that cannot be
-// written. Nothing is written, and the folder holds what it held.
+// written. A link that leads where no file can be made is refused with the reason the print would
+// have failed with. Nothing is written, and the folder and its links are as they were.
 void PrintFileTest::aNameNoPrintGoesIntoIsRefused()
 {
     QFETCH(Refused, refused);
@@ -388,6 +415,9 @@ void PrintFileTest::aNameNoPrintGoesIntoIsRefused()
     GuiTest::BoxAnswer answer;
     // A box more than is due is answered, so that a wrong one fails the test rather than waits.
     answer.Expect(QMessageBox::Ok, 2);
+    std::optional<Unprivileged> user;
+    if (name.unprivileged)
+        user.emplace();
     QVERIFY(!PrintIntoFile(name.path));
     QCOMPARE(answer.shown, 1);
     QCOMPARE(answer.text,
@@ -400,10 +430,57 @@ void PrintFileTest::aNameNoPrintGoesIntoIsRefused()
     QCOMPARE(PaintInto(name.path, painted),
              std::optional(QStringLiteral("Error No. 75:  ") + name.reason + QStringLiteral(": ") + name.path));
     QCOMPARE(painted, !name.beforePainting);
+    user.reset();
     QCOMPARE(Entries(dir.path()), entries);
     QCOMPARE(NodeAt(name.path), node);
     if (name.disk)
         QVERIFY(name.disk->Unchanged());
+}
+
+void PrintFileTest::aLinkThatLeadsNowhereStaysALink_data()
+{
+    // Links as name and target, one after the other ("%1" the test's folder); where the print lands.
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("a link to a name beside it") << QStringList{"print.pdf", "sheet.pdf"} << "sheet.pdf";
+    QTest::newRow("a link to a full path") << QStringList{"print.pdf", "%1/prints/sheet.pdf"} << "prints/sheet.pdf";
+    QTest::newRow("a chain of links") << QStringList{"print.pdf", "next.pdf", "next.pdf", "prints/sheet.pdf"}
+                                      << "prints/sheet.pdf";
+}
+
+// The Print dialog's own check opened a link that leads nowhere for writing, which made an empty file
+// at its target, and then removed the name it had found no file at: the link, so that the print took
+// its place as a new file. The print now lands at the link's end, and every link stays as it was.
+void PrintFileTest::aLinkThatLeadsNowhereStaysALink()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, end);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("prints")));
+    QList<Node> nodes;
+    for (qsizetype i = 0; i + 1 < links.size(); i += 2) {
+        QVERIFY(QFile::link(links[i + 1].arg(dir.path()), dir.filePath(links[i])));
+        nodes << NodeAt(dir.filePath(links[i]));
+        QCOMPARE(nodes.last().target, QFile::encodeName(links[i + 1].arg(dir.path())));
+    }
+    const QString path = dir.filePath(links.first());
+    const QString landed = dir.filePath(end);
+    const QStringList entries = Entries(dir.path()) + QStringList{QFileInfo(landed).fileName()};
+
+    GuiTest::BoxAnswer answer;
+    answer.Expect(QMessageBox::Ok, 2);
+    QVERIFY(PrintIntoFile(path));
+    QCOMPARE(answer.shown, 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    for (qsizetype i = 0; i + 1 < links.size(); i += 2)
+        QCOMPARE(NodeAt(dir.filePath(links[i])), nodes[i / 2]);
+    QCOMPARE(NodeAt(landed).kind, S_IFREG);
+    VerifySheet(landed);
+    QStringList made = Entries(dir.path()) + Entries(dir.filePath(QStringLiteral("prints")));
+    made.sort();
+    QStringList expected = entries;
+    expected.sort();
+    QCOMPARE(made, expected);
 }
 
 QTEST_MAIN(PrintFileTest)
