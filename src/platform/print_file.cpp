@@ -1,6 +1,7 @@
 #include "print_file.h"
 
 #include "platform/message_box.h"
+#include "platform/print_wait.h"
 #include "platform/record_file.h"
 
 #include <QByteArray>
@@ -15,12 +16,9 @@
 #include <QPrinter>
 
 #include <cerrno>
-#include <csignal>
-#include <ctime>
 #include <thread>
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +29,7 @@ namespace {
 // The texts a print says when it goes nowhere.
 constexpr char kDiskReason[] = "The file is a disk (block device), which a print never writes into";
 constexpr char kChooseAnother[] = ".\nPlease choose a different file name.";
+constexpr char kStoppedReason[] = "The print was stopped before it was finished";
 
 // The preview paints into a picture; a print into a file has the printer's own PDF engine.
 bool PrintsToFile(const QPrinter &printer)
@@ -122,51 +121,6 @@ int OpenUnlessRegular(const QByteArray &name)
         return fd;
     ::close(fd);
     return S_ISBLK(st.st_mode) ? kDisk : kRegular;
-}
-
-// While it lives a write into a pipe whose reader has gone fails with EPIPE instead of ending the
-// program; the signal such a write raised for this thread is taken before the thread takes signals
-// again (one that was waiting before is left to the program).
-class PipeSignalHeld {
-public:
-    PipeSignalHeld()
-    {
-        sigemptyset(&pipe_);
-        sigaddset(&pipe_, SIGPIPE);
-        sigset_t pending;
-        waiting_ = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE);
-        ::pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
-    }
-    ~PipeSignalHeld()
-    {
-        const timespec now{};
-        if (!waiting_)
-            while (::sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
-            }
-        ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
-    }
-    PipeSignalHeld(const PipeSignalHeld &) = delete;
-    PipeSignalHeld &operator=(const PipeSignalHeld &) = delete;
-
-private:
-    sigset_t pipe_{};
-    sigset_t before_{};
-    bool waiting_ = false;
-};
-
-// Writes every byte into `fd`, opened by OpenUnlessRegular, and closes it; 0 or the system's error
-// number. The writes wait for a pipe's reader to take the bytes, so that it gets all of them.
-int WriteInto(int fd, const QByteArray &bytes)
-{
-    const int flags = ::fcntl(fd, F_GETFL);
-    int error = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? errno : 0;
-    if (!error) {
-        const PipeSignalHeld held;
-        error = RecordFile::WriteAll(fd, bytes);
-    }
-    if (::close(fd) != 0 && !error && errno != EINTR)
-        error = errno;
-    return error;
 }
 
 // A file that Paint prints into as it stands, neither a regular file nor a folder, and that may be
@@ -271,7 +225,7 @@ public:
 
 void TakeNamesUnopened(QPrintPreviewDialog &preview) { new DialogWatch(preview); }
 
-std::optional<QString> Paint(QPrinter &printer, const std::function<bool(QPrinter &)> &paint)
+std::optional<QString> Paint(QPrinter &printer, const std::function<bool(QPrinter &)> &paint, QWidget *parent)
 {
     if (!PrintsToFile(printer)) {
         paint(printer);
@@ -291,8 +245,13 @@ std::optional<QString> Paint(QPrinter &printer, const std::function<bool(QPrinte
     if (fd == kDisk)
         return RecordFile::AccessError(QString::fromLatin1(kDiskReason), path);
     if (fd != kRegular) {
-        if (const int error = fd < 0 ? errno : WriteInto(fd, caught.bytes))
-            return RecordFile::AccessError(qt_error_string(error), path);
+        if (fd < 0)
+            return RecordFile::AccessError(qt_error_string(errno), path);
+        const PrintWait::Written written = PrintWait::WriteInto(fd, caught.bytes, path, parent);
+        if (written.stopped)
+            return RecordFile::AccessError(QString::fromLatin1(kStoppedReason), path);
+        if (written.error)
+            return RecordFile::AccessError(qt_error_string(written.error), path);
         return std::nullopt;
     }
     if (const std::optional<RecordFile::ReplaceFailure> failed = RecordFile::ReplaceFile(path, caught.bytes))

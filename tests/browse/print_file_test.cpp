@@ -16,14 +16,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
@@ -38,6 +43,9 @@ enum class Failure { SizeLimit, FullDisk, FolderTakesNoFile };
 
 // Files that are not regular files.
 enum class Other { PipeRead, PipeUnread, PipeLeft, Null, Full };
+
+// How a print that waits for its pipe's reader ends.
+enum class WaitEnd { ReaderReads, Esc, StopClicked, WaitWindowClosed, PreviewClosed };
 
 // Names that no print goes into.
 enum class Refused { Disk, DiskThroughLink, LinkLoop, LinkIntoMissingFolder, LinkIntoClosedFolder };
@@ -121,6 +129,7 @@ void VerifySheet(const QString &path)
 Q_DECLARE_METATYPE(Failure)
 Q_DECLARE_METATYPE(Other)
 Q_DECLARE_METATYPE(Refused)
+Q_DECLARE_METATYPE(WaitEnd)
 
 class PrintFileTest : public QObject {
     Q_OBJECT
@@ -136,6 +145,8 @@ private Q_SLOTS:
     void aNameNoPrintGoesIntoIsRefused();
     void aLinkThatLeadsNowhereStaysALink_data();
     void aLinkThatLeadsNowhereStaysALink();
+    void aPrintThatWaitsForItsReaderLeavesTheWindowWorking_data();
+    void aPrintThatWaitsForItsReaderLeavesTheWindowWorking();
 };
 
 void PrintFileTest::aPrintThatCannotBeWrittenSaysWhy_data()
@@ -376,12 +387,15 @@ std::optional<QString> PaintInto(const QString &path, bool &painted)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    return PrintFile::Paint(printer, [&painted](QPrinter &target) {
-        painted = true;
-        QPainter painter(&target);
-        painter.drawText(QPointF(100, 100), QStringLiteral("a print"));
-        return painter.end();
-    });
+    return PrintFile::Paint(
+        printer,
+        [&painted](QPrinter &target) {
+            painted = true;
+            QPainter painter(&target);
+            painter.drawText(QPointF(100, 100), QStringLiteral("a print"));
+            return painter.end();
+        },
+        nullptr);
 }
 
 } // namespace
@@ -481,6 +495,156 @@ void PrintFileTest::aLinkThatLeadsNowhereStaysALink()
     QStringList expected = entries;
     expected.sort();
     QCOMPARE(made, expected);
+}
+
+namespace {
+
+// The window that shows while a print waits for its file to take it, as the user met it.
+struct WaitSeen {
+    bool shown = false;
+    QString title;
+    QStringList labels;
+    int bar = -1;
+    int barMaximum = -1;
+    bool stopHasFocus = false;
+    bool previewStayed = false; // the preview still showed once its close was asked
+};
+
+// Runs `act` on the print's wait window once it shows and is the active window, from the window's own
+// event loop.
+class WhenWaitWindow : public QObject {
+public:
+    explicit WhenWaitWindow(std::function<void(QDialog &, QPushButton &)> act)
+    {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [this, act] {
+            auto *wait = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QPushButton *stop = wait ? Stop(*wait) : nullptr;
+            if (stop && GuiTest::WaitUntilActive(wait)) {
+                timer_.stop();
+                act(*wait, *stop);
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    static QPushButton *Stop(QDialog &window)
+    {
+        for (QPushButton *button : window.findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("Stop") && button->isVisible())
+                return button;
+        return nullptr;
+    }
+
+    QTimer timer_;
+};
+
+} // namespace
+
+void PrintFileTest::aPrintThatWaitsForItsReaderLeavesTheWindowWorking_data()
+{
+    QTest::addColumn<WaitEnd>("end");
+    QTest::newRow("the reader reads") << WaitEnd::ReaderReads;
+    QTest::newRow("Esc") << WaitEnd::Esc;
+    QTest::newRow("Stop clicked") << WaitEnd::StopClicked;
+    QTest::newRow("the wait window closed") << WaitEnd::WaitWindowClosed;
+    QTest::newRow("the preview closed") << WaitEnd::PreviewClosed;
+}
+
+// A pipe whose reader had opened it and did not read froze the window until the reader read, and a
+// close asked meanwhile was lost. The print now waits in the window's own event loop, with a window
+// that says what for and how much is written: the test's timers run, and the reader, once it reads,
+// gets the whole sheet. Esc, Stop or a close of the wait window, or a close of the preview, stops the
+// print, which then says that it was not finished; the preview stays until the print has ended. The
+// pipe stays a pipe, and nothing is made beside it.
+void PrintFileTest::aPrintThatWaitsForItsReaderLeavesTheWindowWorking()
+{
+    QFETCH(WaitEnd, end);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("print.pdf"));
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    const Node before = NodeAt(path);
+    const QStringList entries = Entries(dir.path());
+    PipeReader reader(path, Reads::WhenLet);
+    QVERIFY(reader.Reading());
+
+    WaitSeen seen;
+    const WhenWaitWindow watch([&](QDialog &wait, QPushButton &stop) {
+        seen.shown = true;
+        seen.title = wait.windowTitle();
+        for (const QLabel *label : wait.findChildren<QLabel *>())
+            seen.labels << label->text();
+        if (const auto *bar = wait.findChild<QProgressBar *>()) {
+            seen.bar = bar->value();
+            seen.barMaximum = bar->maximum();
+        }
+        seen.stopHasFocus = QApplication::focusWidget() == &stop;
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(wait.parentWidget());
+        switch (end) {
+        case WaitEnd::ReaderReads:
+            reader.Let();
+            break;
+        case WaitEnd::Esc:
+            GuiTest::KeyToFocus(Qt::Key_Escape);
+            break;
+        case WaitEnd::StopClicked:
+            QTest::mouseClick(&stop, Qt::LeftButton);
+            break;
+        case WaitEnd::WaitWindowClosed:
+            // As the close button of its title bar closes it.
+            wait.windowHandle()->close();
+            break;
+        case WaitEnd::PreviewClosed:
+            if (preview) {
+                preview->close();
+                seen.previewStayed = preview->isVisible();
+            }
+            break;
+        }
+    });
+
+    GuiTest::BoxAnswer answer;
+    answer.Expect(QMessageBox::Ok, 2);
+    bool typed = false;
+    {
+        const PipeSignalEnds ends;
+        typed = PrintIntoFile(path);
+    }
+    QVERIFY(typed);
+    QVERIFY(seen.shown);
+    QVERIFY(!QApplication::activeModalWidget());
+    const QByteArray bytes = reader.Finish();
+
+    QCOMPARE(seen.title, QString::fromLatin1(BrowseSectionReport::kPreviewTitle));
+    QCOMPARE(seen.labels.size(), 2);
+    QCOMPARE(seen.labels[0], QStringLiteral("The print waits for ") + path + QStringLiteral(" to take it."));
+    const QRegularExpressionMatch written =
+        QRegularExpression(QStringLiteral("^(\\d+) of (\\d+) bytes written$")).match(seen.labels[1]);
+    QVERIFY2(written.hasMatch(), qPrintable(seen.labels[1]));
+    const qsizetype partly = written.captured(1).toLongLong();
+    const qsizetype whole = written.captured(2).toLongLong();
+    QVERIFY(partly > 0 && partly < whole);
+    QVERIFY(seen.bar >= 0 && seen.bar < seen.barMaximum);
+    QVERIFY(seen.stopHasFocus);
+    if (end == WaitEnd::PreviewClosed)
+        QVERIFY(seen.previewStayed);
+    QCOMPARE(NodeAt(path), before);
+    QCOMPARE(Entries(dir.path()), entries);
+
+    if (end == WaitEnd::ReaderReads) {
+        QCOMPARE(answer.shown, 0);
+        QCOMPARE(bytes.size(), whole);
+        const QString read = dir.filePath(QStringLiteral("read.pdf"));
+        QVERIFY(WriteBytes(read, bytes));
+        VerifySheet(read);
+        return;
+    }
+    QCOMPARE(answer.shown, 1);
+    QCOMPARE(answer.text, QStringLiteral("Error No. 75:  The print was stopped before it was finished: ") + path);
+    QCOMPARE(answer.icon, QMessageBox::Critical);
+    // The reader got what was written before the stop, and then the pipe's end.
+    QCOMPARE(bytes.size(), partly);
 }
 
 QTEST_MAIN(PrintFileTest)

@@ -2,6 +2,8 @@
 // Files of other kinds than regular files to print into, for the print tests: pipes with a reader
 // of the test's, devices and disks that the test can print into without harming the machine's.
 
+#include "../common/gui_helpers.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -52,7 +54,8 @@ inline Node NodeAt(const QString &path)
 enum class Reads {
     All,       // as `cat pipe > file` would, from its first writer to the end
     FirstByte, // as `head -c 1` would: the first byte, then it closes the pipe
-    WhenLet,   // all, but only once the test lets it: until then the writer meets a full pipe
+    WhenLet,   // all, but only once the test lets it (or at the tests' limit): until then the writer
+               // meets a full pipe
 };
 
 // Reads a pipe in a thread of its own. A reader that reads the first byte only, or waits, makes its
@@ -108,8 +111,10 @@ private:
     void Read(Reads reads)
     {
         if (reads == Reads::WhenLet) {
+            // A writer that never lets the test act (one that waits without its window working) is
+            // let write at the tests' limit, so that the test fails rather than hangs.
             pollfd wait[2] = {{let_, POLLIN, 0}, {stop_, POLLIN, 0}};
-            while (::poll(wait, 2, -1) <= 0) {
+            while (::poll(wait, 2, GuiTest::kWaitLimitMs) < 0 && errno == EINTR) {
             }
         }
         char block[65536];
