@@ -3,7 +3,8 @@
 // said nothing, and over an earlier file of that name it had emptied that file: the PDF engine writes
 // the file in place and checks none of its writes. Once the print was put in place as a new file, a
 // print into /dev/null or a pipe made it a regular file, and the pipe's reader got nothing. Written
-// into as it stood, a disk (a block device) lost its start, file system and all.
+// into as it stood, a disk (a block device) lost its start, file system and all, and a pipe whose
+// reader did not read froze the window. A symbolic link that led to no file was replaced by the print.
 #include "../common/file_failures.h"
 #include "../common/message_box_answer.h"
 
