@@ -1,5 +1,6 @@
 // How long one settings write takes beside one data-file save, both on the disk of the benchmark's
-// temporary folder (TMPDIR): the settings file holds as many texts as the program's does.
+// temporary folder (TMPDIR): the settings file holds as many texts as the program's does; and one
+// read of a text from that file.
 #include "bench_util.h"
 #include "platform/record_file.h"
 #include "platform/settings.h"
@@ -27,6 +28,14 @@ int main()
                     QString::number(++change));
     });
     bench::Print("settings_write_60_texts_median", setting * 1e3, "ms");
+
+    // A read of a text the file holds, as each page's start-up reads its choices.
+    int key = 0;
+    const double read = bench::MedianSeconds(kRuns * 10, [&] {
+        GetSetting(QStringLiteral("Girderix"), QStringLiteral("GirderixSetting"),
+                   QStringLiteral("Key%1").arg(key++ % kTexts));
+    });
+    bench::Print("settings_read_60_texts_median", read * 1e6, "us");
 
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("CalcMem.mem"));

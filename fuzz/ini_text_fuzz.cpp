@@ -1,6 +1,7 @@
 // Writes the program's texts into an arbitrary settings file and checks, with Qt's reader, that each
 // text reads back and that every other key reads as it read before: a file whose content kept a text
-// from reading back would make every settings write fail. The input is the texts, then the byte 0x02,
+// from reading back would make every settings write fail. The program's reading of the old file is
+// also Qt's reading of it by its name. The input is the texts, then the byte 0x02,
 // then the old file (any bytes). The texts are section, key and text, UTF-8, each followed by the byte
 // 0x01; a section "#" takes the name of a key Qt reads in the old file, the key's first byte choosing
 // which, so that texts meet the file's own lines.
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -41,6 +43,16 @@ QString WriteTemporary(const QByteArray &bytes)
     return path;
 }
 
+// Qt's reader on the file by its name, which it has never read before.
+IniText::Reading ReadByName(const QString &path)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    IniText::Reading reading;
+    for (const QString &key : settings.allKeys())
+        reading[key] = key.isEmpty() ? QVariant() : settings.value(key);
+    return reading;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -56,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const QString oldPath = WriteTemporary(old);
     const std::optional<IniText::Reading> before = IniText::Read(oldPath);
-    if (!before)
+    // The reading through the file's descriptor is Qt's reading of the file by its name.
+    if (!before || !IniText::Keeps(*before, ReadByName(oldPath), {}))
         std::abort();
 
     std::map<QString, QString> texts;

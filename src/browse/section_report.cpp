@@ -222,13 +222,15 @@ void DoReport::ShowSectionReport(QWidget *parent)
     PreviewKeys::ReachByKeyboard(preview);
     PrintFile::TakeNamesUnopened(preview);
     std::optional<QString> failed;
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&report, &failed](QPrinter *target) {
-        if (auto message = PrintFile::Paint(*target,
-                                            [&report](QPrinter &printer) { return report.Print(printer) > 0; }))
-            failed = message;
-    });
+    const auto print = [&report](QPrinter &target) { return report.Print(target) > 0; };
+    // A print that waits for its file's reader waits over the preview.
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&print, &failed, &preview](QPrinter *target) {
+                         if (auto message = PrintFile::Paint(*target, print, &preview))
+                             failed = message;
+                     });
     preview.exec();
-    // The preview closes once it has printed, whether the print could be written or not.
+    // The preview closes once it has printed, whether the print was written, failed or was stopped.
     if (failed)
         MsgBox(parent, *failed, MsgIcon::Critical, QStringLiteral("Warning:"));
 }

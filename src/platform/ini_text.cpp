@@ -1,12 +1,18 @@
 #include "ini_text.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QIODevice>
 #include <QSettings>
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace IniText {
 
@@ -65,13 +71,27 @@ void AppendText(const QString &text, QByteArray &out)
             out += "\\0";
             escapeHexDigit = true;
             break;
-        case '\a': out += "\\a"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\v': out += "\\v"; break;
+        case '\a':
+            out += "\\a";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\v':
+            out += "\\v";
+            break;
         case '"':
         case '\\':
             out += '\\';
@@ -115,14 +135,18 @@ unsigned Traits(char c)
 {
     switch (c) {
     case '\t':
-    case ' ': return kBlank;
+    case ' ':
+        return kBlank;
     case '\n':
-    case '\r': return kBlank | kSpecial;
+    case '\r':
+        return kBlank | kSpecial;
     case '"':
     case ';':
     case '=':
-    case '\\': return kSpecial;
-    default: return 0;
+    case '\\':
+        return kSpecial;
+    default:
+        return 0;
     }
 }
 
@@ -422,7 +446,10 @@ QByteArray Edit(const QByteArray &file, const std::map<QString, QString> &texts)
     return out;
 }
 
-std::optional<Reading> Read(const QString &path)
+namespace {
+
+// Qt's reading of the file at `path`, as its reader gives it; nothing when the file cannot be read.
+std::optional<Reading> QtReading(const QString &path)
 {
     const QSettings settings(path, QSettings::IniFormat);
     if (settings.status() == QSettings::AccessError)
@@ -431,6 +458,83 @@ std::optional<Reading> Read(const QString &path)
     for (const QString &key : settings.allKeys())
         reading[key] = key.isEmpty() ? QVariant() : settings.value(key); // Qt warns of an empty name
     return reading;
+}
+
+// Qt keeps what it read of a file by the file's name, and reads the file again only when its size or
+// its time to the millisecond has changed. On a file system that keeps whole seconds (or two) a file
+// rewritten within the second at the same size was read as it had been: the program saw old values,
+// and a write, checked against them, was refused. The open file `fd` is read here under the name
+// /proc/self/fd/N of a copy of its descriptor; then N is made to name an empty file and read again,
+// so that what Qt keeps under that name is the reading of an empty file, which Qt never takes for the
+// file it finds there later: the next file read under that number is read afresh.
+std::optional<Reading> QtReadingOf(int fd, const QString &path)
+{
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const QString name = QStringLiteral("/proc/self/fd/") + QString::number(copy);
+    struct stat file {
+    }, named{};
+    std::optional<Reading> reading;
+    if (copy >= 0 && empty >= 0 && ::fstat(fd, &file) == 0 && ::stat(QFile::encodeName(name).constData(), &named) == 0
+        && named.st_dev == file.st_dev && named.st_ino == file.st_ino) {
+        reading = QtReading(name);
+        if (::dup3(empty, copy, O_CLOEXEC) >= 0)
+            QtReading(name);
+    } else {
+        reading = QtReading(path); // no /proc: as Qt reads the file by its name
+    }
+    for (const int opened : {copy, empty})
+        if (opened >= 0)
+            ::close(opened);
+    return reading;
+}
+
+// Every byte of the open file `fd`; false when a read fails.
+bool ReadAll(int fd, QByteArray &bytes)
+{
+    char block[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got > 0)
+            bytes.append(block, got);
+        else if (got == 0)
+            return true;
+        else if (errno != EINTR)
+            return false;
+    }
+}
+
+} // namespace
+
+bool Refresh(const QString &path, Snapshot &snapshot)
+{
+    // Not held up by a pipe of that name.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            return false;
+        snapshot = Snapshot{};
+        return true;
+    }
+    struct stat file {};
+    QByteArray bytes;
+    bool read = ::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && ReadAll(fd, bytes);
+    if (read && bytes != snapshot.bytes) {
+        std::optional<Reading> reading = QtReadingOf(fd, path);
+        read = reading.has_value();
+        if (read)
+            snapshot = Snapshot{std::move(bytes), std::move(*reading)};
+    }
+    ::close(fd);
+    return read;
+}
+
+std::optional<Reading> Read(const QString &path)
+{
+    Snapshot snapshot;
+    if (!Refresh(path, snapshot))
+        return std::nullopt;
+    return std::move(snapshot.reading);
 }
 
 namespace {

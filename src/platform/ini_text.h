@@ -23,10 +23,22 @@ QString NormalizedName(const QString &name);
 // that a file which ends inside quotes or after a lone backslash gets them closed before a new section.
 QByteArray Edit(const QByteArray &file, const std::map<QString, QString> &texts);
 
-// What Qt's reader gives for each key it lists in the file at `path` (invalid for one it lists but
-// cannot look up); nothing when the file cannot be read.
+// What Qt's reader gives for each key it lists in the file at `path` as it lies on the disk now
+// (invalid for one it lists but cannot look up): none for a file that does not exist; nothing when the
+// file cannot be read.
 using Reading = std::map<QString, QVariant>;
 std::optional<Reading> Read(const QString &path);
+
+// A settings file as it lay on the disk when it was read: its bytes, and Qt's reading of them.
+struct Snapshot {
+    QByteArray bytes;
+    Reading reading;
+};
+
+// Brings `snapshot` up to the file at `path` as it lies on the disk now, whatever the file system keeps
+// of its times: the bytes are read and compared, and only bytes that changed are read by Qt again. A
+// file that does not exist is empty; false, and the snapshot unchanged, when the file cannot be read.
+bool Refresh(const QString &path, Snapshot &snapshot);
 
 // Whether `after` gives each of `texts` as that text, and every other key as `before` gave it, with no
 // key more or less.

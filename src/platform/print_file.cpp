@@ -1,5 +1,7 @@
 #include "print_file.h"
 
+#include "platform/message_box.h"
+#include "platform/print_wait.h"
 #include "platform/record_file.h"
 
 #include <QByteArray>
@@ -14,18 +16,20 @@
 #include <QPrinter>
 
 #include <cerrno>
-#include <csignal>
-#include <ctime>
 #include <thread>
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace PrintFile {
 
 namespace {
+
+// The texts a print says when it goes nowhere.
+constexpr char kDiskReason[] = "The file is a disk (block device), which a print never writes into";
+constexpr char kChooseAnother[] = ".\nPlease choose a different file name.";
+constexpr char kStoppedReason[] = "The print was stopped before it was finished";
 
 // The preview paints into a picture; a print into a file has the printer's own PDF engine.
 bool PrintsToFile(const QPrinter &printer)
@@ -75,18 +79,35 @@ Caught Catch(QPrinter &printer, const std::function<bool(QPrinter &)> &paint)
     return caught;
 }
 
-// What OpenUnlessRegular gives for a regular file, or a name that no file has: one to replace.
+// Why a print never goes into the file at `name`, whoever prints: a disk (a block device, also
+// through a link), whose start a print overwrote, file system and all; or a loop of links, which the
+// replace would have put a regular file in place of. Nothing for every other name.
+std::optional<QString> NeverPrintedInto(const QByteArray &name)
+{
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0)
+        return S_ISBLK(st.st_mode) ? std::optional(QString::fromLatin1(kDiskReason)) : std::nullopt;
+    return errno == ELOOP ? std::optional(qt_error_string(ELOOP)) : std::nullopt;
+}
+
+// What OpenUnlessRegular gives for a regular file, or a name that no file has: one to replace; and
+// for a disk, which is left unopened.
 constexpr int kRegular = -2;
+constexpr int kDisk = -3;
 
 // The file at `name` opened for writing when it is no regular file (a device, a pipe, a folder), -1
-// with errno set when that cannot be opened, or kRegular. It is opened without waiting, so that a pipe
-// no one reads from gives the system's reason and leaves the window working; what was opened is
-// looked at again, for a regular file may have taken the name meanwhile.
+// with errno set when that cannot be opened, kRegular or kDisk. It is opened without waiting, so that
+// a pipe no one reads from gives the system's reason and leaves the window working; what was opened
+// is looked at again, for a regular file or a disk may have taken the name meanwhile.
 int OpenUnlessRegular(const QByteArray &name)
 {
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || S_ISREG(st.st_mode))
+    if (::stat(name.constData(), &st) != 0)
+        return errno == ELOOP ? -1 : kRegular;
+    if (S_ISREG(st.st_mode))
         return kRegular;
+    if (S_ISBLK(st.st_mode))
+        return kDisk;
     const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? kRegular : -1;
@@ -96,55 +117,10 @@ int OpenUnlessRegular(const QByteArray &name)
         errno = error;
         return -1;
     }
-    if (!S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode) && !S_ISBLK(st.st_mode))
         return fd;
     ::close(fd);
-    return kRegular;
-}
-
-// While it lives a write into a pipe whose reader has gone fails with EPIPE instead of ending the
-// program; the signal such a write raised for this thread is taken before the thread takes signals
-// again (one that was waiting before is left to the program).
-class PipeSignalHeld {
-public:
-    PipeSignalHeld()
-    {
-        sigemptyset(&pipe_);
-        sigaddset(&pipe_, SIGPIPE);
-        sigset_t pending;
-        waiting_ = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE);
-        ::pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
-    }
-    ~PipeSignalHeld()
-    {
-        const timespec now{};
-        if (!waiting_)
-            while (::sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
-            }
-        ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
-    }
-    PipeSignalHeld(const PipeSignalHeld &) = delete;
-    PipeSignalHeld &operator=(const PipeSignalHeld &) = delete;
-
-private:
-    sigset_t pipe_{};
-    sigset_t before_{};
-    bool waiting_ = false;
-};
-
-// Writes every byte into `fd`, opened by OpenUnlessRegular, and closes it; 0 or the system's error
-// number. The writes wait for a pipe's reader to take the bytes, so that it gets all of them.
-int WriteInto(int fd, const QByteArray &bytes)
-{
-    const int flags = ::fcntl(fd, F_GETFL);
-    int error = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? errno : 0;
-    if (!error) {
-        const PipeSignalHeld held;
-        error = RecordFile::WriteAll(fd, bytes);
-    }
-    if (::close(fd) != 0 && !error && errno != EINTR)
-        error = errno;
-    return error;
+    return S_ISBLK(st.st_mode) ? kDisk : kRegular;
 }
 
 // A file that Paint prints into as it stands, neither a regular file nor a folder, and that may be
@@ -153,6 +129,57 @@ bool PrintedIntoAsItStands(const QString &name)
 {
     const QFileInfo info(name);
     return info.exists() && !info.isFile() && !info.isDir() && info.isWritable();
+}
+
+// Where a symbolic link at `name` that leads to no file ends, following a chain of links: the name
+// the print is put at, as a new file, while the link stays (RecordFile::ReplaceFile follows it).
+// Nothing when `name` is no such link.
+std::optional<QString> DanglingLinkEnd(const QString &name)
+{
+    const QByteArray encoded = QFile::encodeName(name);
+    struct stat st {};
+    if (::lstat(encoded.constData(), &st) != 0 || !S_ISLNK(st.st_mode) || ::stat(encoded.constData(), &st) == 0
+        || errno != ENOENT)
+        return std::nullopt;
+    constexpr int kMaxLinks = 40; // as the system follows them
+    QFileInfo end(name);
+    for (int link = 0; link < kMaxLinks && end.isSymLink(); ++link)
+        end.setFile(end.symLinkTarget());
+    return end.absoluteFilePath();
+}
+
+// Why the print cannot be made as a new file at `path`: the folder is missing (the print makes no
+// folder), or takes no new file; said as the replace would say it.
+std::optional<QString> NewFileBlocker(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+        return RecordFile::ReplaceFailureText({errno, folder});
+    if (!S_ISDIR(st.st_mode))
+        return RecordFile::ReplaceFailureText({ENOTDIR, folder});
+    return RecordFile::CreateBlocker(path);
+}
+
+// What the Print dialog does with the name it is given: takes it without its own check, refuses it
+// (why, to show), or leaves it to its own check (neither).
+struct Verdict {
+    bool take = false;
+    QString refusal;
+};
+
+Verdict Judge(const QString &name)
+{
+    if (const std::optional<QString> refused = NeverPrintedInto(QFile::encodeName(name)))
+        return {false, *refused};
+    // The dialog's own check opens a link that leads nowhere for writing, which makes its target, and
+    // then removes the name it found no file at: the link, so that the print took its place.
+    if (const std::optional<QString> end = DanglingLinkEnd(name)) {
+        if (const std::optional<QString> blocked = NewFileBlocker(*end))
+            return {false, *blocked};
+        return {true, {}};
+    }
+    return {PrintedIntoAsItStands(name), {}};
 }
 
 // The dialog's Print, the button and Enter alike, goes to its own check first; with the check
@@ -167,9 +194,14 @@ void SkipOpeningCheck(QPrintDialog &dialog)
         return;
     QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, name] {
-        // The name is taken only while printing into a file.
-        if (name->isEnabled() && PrintedIntoAsItStands(name->text()))
+        // The name is judged only while printing into a file.
+        const Verdict verdict = name->isEnabled() ? Judge(name->text()) : Verdict{};
+        if (verdict.take)
             dialog.accept();
+        else if (!verdict.refusal.isEmpty())
+            // As the dialog's own warnings: the dialog stays open for another name.
+            MsgBox(&dialog, name->text() + QLatin1Char('\n') + verdict.refusal + QLatin1String(kChooseAnother),
+                   MsgIcon::Exclamation, dialog.windowTitle());
         else
             QMetaObject::invokeMethod(&dialog, kStockCheck);
     });
@@ -193,22 +225,33 @@ public:
 
 void TakeNamesUnopened(QPrintPreviewDialog &preview) { new DialogWatch(preview); }
 
-std::optional<QString> Paint(QPrinter &printer, const std::function<bool(QPrinter &)> &paint)
+std::optional<QString> Paint(QPrinter &printer, const std::function<bool(QPrinter &)> &paint, QWidget *parent)
 {
     if (!PrintsToFile(printer)) {
         paint(printer);
         return std::nullopt;
     }
     const QString path = printer.outputFileName();
+    const QByteArray name = QFile::encodeName(path);
+    if (const std::optional<QString> refused = NeverPrintedInto(name))
+        return RecordFile::AccessError(*refused, path);
     const Caught caught = Catch(printer, paint);
     if (caught.error)
         return RecordFile::AccessError(qt_error_string(caught.error), path);
     if (!caught.painted || caught.bytes.isEmpty())
         return RecordFile::AccessError(QStringLiteral("Nothing could be printed"), path);
     // Replaced, /dev/null would become a regular file and a pipe's reader would get nothing.
-    if (const int fd = OpenUnlessRegular(QFile::encodeName(path)); fd != kRegular) {
-        if (const int error = fd < 0 ? errno : WriteInto(fd, caught.bytes))
-            return RecordFile::AccessError(qt_error_string(error), path);
+    const int fd = OpenUnlessRegular(name);
+    if (fd == kDisk)
+        return RecordFile::AccessError(QString::fromLatin1(kDiskReason), path);
+    if (fd != kRegular) {
+        if (fd < 0)
+            return RecordFile::AccessError(qt_error_string(errno), path);
+        const PrintWait::Written written = PrintWait::WriteInto(fd, caught.bytes, path, parent);
+        if (written.stopped)
+            return RecordFile::AccessError(QString::fromLatin1(kStoppedReason), path);
+        if (written.error)
+            return RecordFile::AccessError(qt_error_string(written.error), path);
         return std::nullopt;
     }
     if (const std::optional<RecordFile::ReplaceFailure> failed = RecordFile::ReplaceFile(path, caught.bytes))

@@ -248,10 +248,16 @@ void RemoveLeftovers(const QByteArray &folder, const QByteArray &fileName)
         const QByteArray name(entry->d_name);
         if (!IsScratchOf(name, start))
             continue;
-        const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        // Open for writing where it may be: where a flock is carried out as a record lock (NFS), a write
+        // lock needs it.
+        constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int fd = ::openat(::dirfd(dir), entry->d_name, O_WRONLY | kFlags);
+        if (fd < 0 && errno == EACCES)
+            fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | kFlags);
         if (fd < 0)
             continue;
-        struct stat held {}, named {};
+        struct stat held {
+        }, named{};
         // Still the file that was locked: not one made under that name since.
         if (Unclaimed(fd) && ::fstat(fd, &held) == 0
             && ::fstatat(::dirfd(dir), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && held.st_dev == named.st_dev
@@ -346,24 +352,41 @@ std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray 
     return ReplaceFailure{error, {}};
 }
 
+namespace {
+
+// A write lock on the whole of `fd`: 0, or the system's error number. A lock of the open file, as a
+// flock is, so that it conflicts with another open of the file in the same process too; a system
+// without such locks takes the process's record lock instead.
+int LockWhole(int fd)
+{
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return errno;
+    return ::fcntl(fd, F_SETLK, &whole) == 0 ? 0 : errno;
+}
+
+} // namespace
+
 FolderLock::FolderLock(const QString &folder, std::chrono::milliseconds wait)
 {
-    fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(folder) + '/' + kLockFileName;
+    fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0) {
-        held_ = true; // a folder that cannot be read takes no lock: as without one
+        held_ = true; // a folder that takes no lock file: as without a lock
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + wait;
     std::chrono::milliseconds pause{1};
     for (;;) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-            held_ = true;
-            return;
-        }
-        if (errno == EINTR)
+        const int error = LockWhole(fd_);
+        if (error == EINTR)
             continue;
-        if (errno != EWOULDBLOCK) {
-            held_ = true; // no locks kept here: as without a lock
+        if (error != EAGAIN && error != EACCES) {
+            held_ = true; // had, or no locks kept here: as without a lock
             return;
         }
         const auto now = std::chrono::steady_clock::now();

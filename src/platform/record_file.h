@@ -66,8 +66,7 @@ using ScratchCheck = std::function<bool(const QString &newFile)>;
 // file back. A replaced file keeps its permissions; a file the user made read-only is refused. The new
 // files that earlier saves of the file left behind (a kill, a power cut), and that no running copy
 // still writes, are removed. The folder must exist.
-std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray &bytes,
-                                          const ScratchCheck &check = {});
+std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray &bytes, const ScratchCheck &check = {});
 
 // The reason AccessError takes: "No space left on device", or "Cannot make a file in the folder
 // /home/u/.local/share/Girderix (Permission denied)".
@@ -75,9 +74,13 @@ QString ReplaceFailureText(const ReplaceFailure &failure);
 
 // A lock every copy of the program takes on a folder while it reads a file there, changes it and puts
 // the new file in place, so that two copies writing one file (two machines on one home) never lose
-// each other's changes. It costs no flush to the disk and makes no file; a crash releases it. The wait
-// for a copy that holds it is bounded, so that a copy that hangs never freezes another's window. A file
-// system that keeps no locks has it held at once without one.
+// each other's changes. It is a lock on the file kLockFileName in the folder, open for writing: NFS,
+// where homes are shared, keeps a lock only on a file open for writing (it carries a lock out as a
+// POSIX record lock), so a lock on the folder itself was refused there and every write went
+// unlocked. The lock goes with the process, so a crash or a copy killed never blocks later writes; it
+// costs no flush to the disk. The wait for a copy that holds it is bounded, so that a copy that hangs
+// never freezes another's window. A folder where no lock file can be opened, and a file system that
+// keeps no locks, have it held at once without one.
 class FolderLock {
 public:
     FolderLock(const QString &folder, std::chrono::milliseconds wait);
@@ -90,6 +93,9 @@ private:
     int fd_ = -1;
     bool held_ = false;
 };
+
+// The lock file of FolderLock: empty, hidden, made once and left for the next copy.
+inline constexpr char kLockFileName[] = ".girderix.lock";
 
 // What would stop a save from making the file at `path`, found without making anything, as the save
 // would say it: the folder that cannot be made, or the folder that takes no new file, with the

@@ -59,48 +59,59 @@ QString Name(const QString &section, const QString &key)
 }
 
 // How long a write waits for another copy's write to the settings folder: far longer than a write
-// takes, short enough not to be felt. The last write, as the application ends, waits longer.
+// takes, short enough not to be felt. The writes as the application ends wait longer, all of them
+// together no longer than kLastLockWait.
 constexpr std::chrono::milliseconds kLockWait{250};
 constexpr std::chrono::milliseconds kLastLockWait{5000};
+
+// A write that found the folder locked is tried again soon, without a wait, until the lock is free:
+// first after kLockRetry, then after twice as long each time, up to kLockRetryMax. A write that failed
+// otherwise (a full disk) is tried again after the write delay, twice as long each time, up to
+// kRetryMax.
+constexpr std::chrono::milliseconds kLockRetry{100};
+constexpr std::chrono::milliseconds kLockRetryMax{1000};
+constexpr std::chrono::milliseconds kRetryMax{32000};
+
+enum class Written { Yes, LockBusy, Failed };
 
 // Writes texts into a settings file: all of them, every other byte of the file kept, or the file keeps
 // its bytes. The file is read, edited and replaced under the folder's lock, so that a text another copy
 // wrote meanwhile stays. It goes in place through the data files' checked replacement, which flushes
 // the new file and its folder only; Qt reads the new file first, and only one that gives each text
-// and every other key as the old file gave it takes the old one's place.
-bool WriteFile(const QString &file, const std::map<QString, QString> &texts, std::chrono::milliseconds lockWait)
+// and every other key as the old file gave it takes the old one's place. `known` is what was last read
+// of the file, and becomes what was written.
+Written WriteFile(const QString &file, const std::map<QString, QString> &texts, std::chrono::milliseconds lockWait,
+                  IniText::Snapshot &known)
 {
     const QString folder = QFileInfo(file).absolutePath();
     if (RecordFile::MakeFolder(folder))
-        return false;
+        return Written::Failed;
     const RecordFile::FolderLock lock(folder, lockWait);
     if (!lock.Held())
-        return false;
-    QByteArray old;
-    IniText::Reading before;
-    if (QFileInfo::exists(file)) {
-        QFile in(file);
-        if (!in.open(QIODevice::ReadOnly))
-            return false;
-        old = in.readAll();
-        const std::optional<IniText::Reading> read = IniText::Read(file);
-        if (in.error() != QFileDevice::NoError || !read)
-            return false;
-        before = *read;
-    }
+        return Written::LockBusy;
+    // The file as it lies on the disk now, another copy's last write included.
+    if (!IniText::Refresh(file, known))
+        return Written::Failed;
     std::map<QString, QString> named;
     for (const auto &[name, value] : texts)
         named[IniText::NormalizedName(name)] = value;
+    IniText::Snapshot edited{IniText::Edit(known.bytes, named), {}};
     const auto keeps = [&](const QString &newFile) {
-        const std::optional<IniText::Reading> after = IniText::Read(newFile);
-        return after && IniText::Keeps(before, *after, named);
+        std::optional<IniText::Reading> after = IniText::Read(newFile);
+        if (!after || !IniText::Keeps(known.reading, *after, named))
+            return false;
+        edited.reading = std::move(*after);
+        return true;
     };
-    return !RecordFile::ReplaceFile(file, IniText::Edit(old, named), keeps);
+    if (RecordFile::ReplaceFile(file, edited.bytes, keeps))
+        return Written::Failed;
+    known = std::move(edited);
+    return Written::Yes;
 }
 
 class WriteAgent;
 
-// The texts saved but not yet written, by file and name.
+// The texts saved but not yet written, by file and name, and what was last read of each file.
 class HeldTexts {
 public:
     static HeldTexts &Instance()
@@ -108,7 +119,7 @@ public:
         static HeldTexts held;
         return held;
     }
-    ~HeldTexts() { Flush(kLastLockWait); }
+    ~HeldTexts() { FlushAtEnd(); }
     HeldTexts(const HeldTexts &) = delete;
     HeldTexts &operator=(const HeldTexts &) = delete;
 
@@ -121,8 +132,21 @@ public:
         return t == f->second.end() ? std::nullopt : std::optional(t->second);
     }
 
+    // Qt's reading of the file as it lies on the disk now; none when it cannot be read.
+    const IniText::Reading *FileReading(const QString &file)
+    {
+        IniText::Snapshot &known = files_[file];
+        if (IniText::Refresh(file, known))
+            return &known.reading;
+        files_.erase(file);
+        return nullptr;
+    }
+
     void Hold(const QString &file, const QString &name, const QString &value);
     void Flush(std::chrono::milliseconds lockWait = kLockWait);
+    // The writes as the application ends: together they wait no longer than kLastLockWait for the lock.
+    void FlushAtEnd();
+    void TimedFlush() { Flush(timedLockWait_); }
     void AgentGone(const WriteAgent *agent);
 
     bool Pending() const { return !held_.empty(); }
@@ -136,14 +160,23 @@ private:
     // can still write.
     HeldTexts() { Store(kFolder); }
 
+    // Arms the timed write for `delay` from now, unless one falls due before.
+    void WriteWithin(std::chrono::milliseconds delay);
+    // Tries the texts a write left held again before long.
+    void Retry(bool lockBusy);
+
     std::map<QString, std::map<QString, QString>> held_;
+    std::map<QString, IniText::Snapshot> files_;
     int writes_ = 0;
     std::chrono::milliseconds delay_ = kWriteDelay;
     QPointer<WriteAgent> agent_;
     QDeadlineTimer due_{QDeadlineTimer::Forever};
+    std::chrono::milliseconds timedLockWait_ = kLockWait;
+    int retries_ = 0;                     // tries in a row that left texts held
+    std::optional<QDeadlineTimer> endBy_; // set by the first write as the application ends
 };
 
-void FlushAtApplicationEnd() { HeldTexts::Instance().Flush(kLastLockWait); }
+void FlushAtApplicationEnd() { HeldTexts::Instance().FlushAtEnd(); }
 
 // Lives in the running application: runs the timed write on its event loop, and writes what still
 // waits when the application quits or is destroyed.
@@ -152,8 +185,8 @@ public:
     explicit WriteAgent(QCoreApplication *app) : QObject(app)
     {
         timer_.setSingleShot(true);
-        connect(&timer_, &QTimer::timeout, this, [] { HeldTexts::Instance().Flush(); });
-        connect(app, &QCoreApplication::aboutToQuit, this, [] { HeldTexts::Instance().Flush(kLastLockWait); });
+        connect(&timer_, &QTimer::timeout, this, [] { HeldTexts::Instance().TimedFlush(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [] { HeldTexts::Instance().FlushAtEnd(); });
         qAddPostRoutine(FlushAtApplicationEnd); // first thing the application's destructor runs
     }
     ~WriteAgent() override { HeldTexts::Instance().AgentGone(this); }
@@ -168,17 +201,25 @@ private:
 void HeldTexts::Hold(const QString &file, const QString &name, const QString &value)
 {
     held_[file][name] = value;
+    endBy_.reset(); // the program goes on
     QCoreApplication *app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) {
         Flush(); // no event loop of ours to wait on
         return;
     }
-    if (!due_.isForever())
-        return; // a write is already on its way: later changes do not put it off
     if (!agent_)
         agent_ = new WriteAgent(app);
-    due_ = QDeadlineTimer(delay_);
-    agent_->Arm(delay_);
+    // Later changes do not put a write on its way off; a retry far off is brought forward.
+    WriteWithin(delay_);
+}
+
+void HeldTexts::WriteWithin(std::chrono::milliseconds delay)
+{
+    const QDeadlineTimer due(delay);
+    if (!agent_ || (!due_.isForever() && due_ <= due))
+        return;
+    due_ = due;
+    agent_->Arm(delay);
 }
 
 void HeldTexts::Flush(std::chrono::milliseconds lockWait)
@@ -186,12 +227,45 @@ void HeldTexts::Flush(std::chrono::milliseconds lockWait)
     if (agent_)
         agent_->Disarm();
     due_ = QDeadlineTimer(QDeadlineTimer::Forever);
+    timedLockWait_ = kLockWait;
+    bool lockBusy = false;
     for (auto f = held_.begin(); f != held_.end();) {
-        const bool written = WriteFile(f->first, f->second, lockWait);
+        const Written written = WriteFile(f->first, f->second, lockWait, files_[f->first]);
         ++writes_;
-        // A file that cannot be written keeps its texts held; the next save or flush tries again.
-        f = written ? held_.erase(f) : std::next(f);
+        lockBusy = lockBusy || written == Written::LockBusy;
+        // A file that cannot be written keeps its texts held, and is tried again.
+        f = written == Written::Yes ? held_.erase(f) : std::next(f);
     }
+    if (held_.empty()) {
+        retries_ = 0;
+        endBy_.reset();
+        return;
+    }
+    Retry(lockBusy);
+}
+
+void HeldTexts::Retry(bool lockBusy)
+{
+    const int doublings = std::min(retries_++, 16);
+    const auto grown = [doublings](std::chrono::milliseconds first, std::chrono::milliseconds most) {
+        return std::min(first * (1 << doublings), most);
+    };
+    // The lock is tried without a wait, often, so that the window is not held up while another copy
+    // keeps it.
+    if (lockBusy)
+        timedLockWait_ = std::chrono::milliseconds(0);
+    WriteWithin(lockBusy ? grown(kLockRetry, kLockRetryMax)
+                         : grown(std::max(delay_, kLockRetry), std::max(delay_, kRetryMax)));
+}
+
+void HeldTexts::FlushAtEnd()
+{
+    if (held_.empty())
+        return;
+    // What one end step could not write stays held; the next has what is left of the bound.
+    if (!endBy_)
+        endBy_ = QDeadlineTimer(kLastLockWait);
+    Flush(std::chrono::duration_cast<std::chrono::milliseconds>(endBy_->remainingTimeAsDuration()));
 }
 
 void HeldTexts::AgentGone(const WriteAgent *agent)
@@ -199,12 +273,18 @@ void HeldTexts::AgentGone(const WriteAgent *agent)
     if (agent_ != agent)
         return;
     agent_ = nullptr;
-    Flush(kLastLockWait);
+    FlushAtEnd();
 }
 
-// The text a store's file holds under a name, as GetSetting gives it.
+// The text a store's file holds under a name, as GetSetting gives it: the file's as it lies on the disk
+// now; for a name it does not hold, or a file that cannot be read, Qt's (the files Qt falls back on).
 std::optional<QString> FileText(const QSettings &store, const QString &name)
 {
+    if (const IniText::Reading *reading = HeldTexts::Instance().FileReading(store.fileName())) {
+        const auto found = reading->find(IniText::NormalizedName(name));
+        if (found != reading->end() && found->second.isValid())
+            return found->second.toString();
+    }
     const QVariant v = store.value(name);
     return v.isValid() ? std::optional(v.toString()) : std::nullopt;
 }

@@ -10,7 +10,9 @@
 // found nothing waiting (later changes do not put that off, so a crash loses at most that second),
 // and at once by Settings::Flush, which the program calls where it hands its state over: the main
 // window's close, a page change, the close of a modal window. Whatever still waits is written when
-// the application ends (its aboutToQuit, its destruction) and, last, when the store itself goes.
+// the application ends (its aboutToQuit, its destruction) and, last, when the store itself goes;
+// while another copy holds the settings folder's lock, those writes wait for it five seconds in all.
+// A read sees the file as it lies on the disk, whatever the file system keeps of its times.
 // A process without an application object has no event loop to wait on: there each save is
 // written at once. The store is used from the user-interface thread only.
 
@@ -21,8 +23,9 @@
 
 QString GetSetting(const QString &appName, const QString &section, const QString &key,
                    const QString &defaultValue = {});
-// A failing write is not reported: the text stays held, reads go on seeing it, and the next save or
-// flush tries again.
+// A failing write is not reported: the text stays held, reads go on seeing it, and it is tried again
+// by itself (within a second of another copy's lock freeing; after a longer wait each time for a full
+// disk), and at the next save or flush.
 void SaveSetting(const QString &appName, const QString &section, const QString &key, const QString &value);
 
 namespace Settings {

@@ -2,35 +2,41 @@
 // name typed into the Print dialog, Enter. With the disk full the print left an empty print.pdf and
 // said nothing, and over an earlier file of that name it had emptied that file: the PDF engine writes
 // the file in place and checks none of its writes. Once the print was put in place as a new file, a
-// print into /dev/null or a pipe made it a regular file, and the pipe's reader got nothing.
+// print into /dev/null or a pipe made it a regular file, and the pipe's reader got nothing. Written
+// into as it stood, a disk (a block device) lost its start, file system and all, and a pipe whose
+// reader did not read froze the window. A symbolic link that led to no file was replaced by the print.
 #include "../common/file_failures.h"
 #include "../common/message_box_answer.h"
 
 #include "browse/section_report.h"
+#include "platform/print_file.h"
 
+#include "print_targets.h"
 #include "report_pdf.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
-#include <csignal>
 #include <functional>
 #include <optional>
-#include <thread>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+using namespace PrintTargets;
 
 namespace {
 
@@ -38,6 +44,12 @@ enum class Failure { SizeLimit, FullDisk, FolderTakesNoFile };
 
 // Files that are not regular files.
 enum class Other { PipeRead, PipeUnread, PipeLeft, Null, Full };
+
+// How a print that waits for its pipe's reader ends.
+enum class WaitEnd { ReaderReads, Esc, StopClicked, WaitWindowClosed, PreviewClosed };
+
+// Names that no print goes into.
+enum class Refused { Disk, DiskThroughLink, LinkLoop, LinkIntoMissingFolder, LinkIntoClosedFolder };
 
 // Far less than the sheet's PDF.
 constexpr rlim_t kSizeLimit = 4096;
@@ -60,133 +72,6 @@ bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-// What stands at a path: the kind of file and, for a device, which one; nothing when no file is there.
-struct Node {
-    mode_t kind = 0;
-    dev_t device = 0;
-    bool operator==(const Node &) const = default;
-};
-
-Node NodeAt(const QString &path)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
-    return {st.st_mode & S_IFMT, S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? st.st_rdev : 0};
-}
-
-// Reads a pipe as `cat pipe > file` would, from its first writer to the end, in a thread of its own;
-// or, when it `leaves`, as `head -c 1` would: it reads the first byte and closes the pipe, which holds
-// far less than the sheet, so that the writer has more to write then. The pipe is opened before the
-// constructor returns, so that a writer finds its reader there.
-class PipeReader {
-public:
-    PipeReader(const QString &path, bool leaves)
-        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)),
-          stop_(::eventfd(0, EFD_CLOEXEC))
-    {
-        constexpr int kLeastRoom = 4096; // a page, the least a pipe holds
-        if (fd_ >= 0 && stop_ >= 0 && (!leaves || ::fcntl(fd_, F_SETPIPE_SZ, kLeastRoom) == kLeastRoom))
-            thread_ = std::thread([this, leaves] { Read(leaves); });
-        else if (fd_ >= 0)
-            ::close(fd_);
-    }
-    ~PipeReader()
-    {
-        Finish();
-        if (stop_ >= 0)
-            ::close(stop_);
-    }
-    PipeReader(const PipeReader &) = delete;
-    PipeReader &operator=(const PipeReader &) = delete;
-
-    bool Reading() const { return thread_.joinable(); }
-
-    // What was read, once the pipe has nothing more to give: a reader that no writer came to, or whose
-    // writer went on holding the pipe, stops there.
-    QByteArray Finish()
-    {
-        if (thread_.joinable()) {
-            const std::uint64_t stop = 1;
-            [[maybe_unused]] const ssize_t told = ::write(stop_, &stop, sizeof stop);
-            thread_.join();
-        }
-        return bytes_;
-    }
-
-private:
-    void Read(bool leaves)
-    {
-        char block[65536];
-        // Until a writer has come, a read meets the end at once: the pipe is read once poll says that
-        // it has bytes, or that its writer has come and gone.
-        pollfd wait[2] = {{fd_, POLLIN, 0}, {stop_, POLLIN, 0}};
-        for (;;) {
-            if (::poll(wait, 2, -1) < 0) {
-                if (errno == EINTR)
-                    continue;
-                break;
-            }
-            if (!wait[0].revents) {
-                if (wait[1].revents)
-                    break;
-                continue;
-            }
-            const ssize_t got = ::read(fd_, block, leaves ? 1 : sizeof block);
-            if (got > 0)
-                bytes_.append(block, got);
-            if (got == 0 || (got > 0 && leaves) || (got < 0 && errno != EAGAIN && errno != EINTR))
-                break;
-        }
-        ::close(fd_);
-    }
-
-    int fd_;
-    int stop_;
-    QByteArray bytes_;
-    std::thread thread_;
-};
-
-// The system's own action for SIGPIPE, ending the program, while it lives: the print support (CUPS)
-// ignores the signal for the whole program once it has started, and not every machine has it.
-class PipeSignalEnds {
-public:
-    PipeSignalEnds()
-    {
-        struct sigaction ends {};
-        ends.sa_handler = SIG_DFL;
-        sigaction(SIGPIPE, &ends, &before_);
-    }
-    ~PipeSignalEnds() { sigaction(SIGPIPE, &before_, nullptr); }
-    PipeSignalEnds(const PipeSignalEnds &) = delete;
-    PipeSignalEnds &operator=(const PipeSignalEnds &) = delete;
-
-private:
-    struct sigaction before_ {};
-};
-
-// A device to print into, /dev/`name`: for the superuser a copy of the test's own in `dir`, so that a
-// print that replaced the device would not replace the machine's, which another user may not replace.
-// Empty when the copy cannot be made or written into.
-QString DeviceToPrintInto(const QTemporaryDir &dir, const char *name)
-{
-    const QString machine = QStringLiteral("/dev/") + QLatin1String(name);
-    if (::geteuid() != 0)
-        return machine;
-    struct stat device {};
-    const QString copy = dir.filePath(QLatin1String(name));
-    const QByteArray path = QFile::encodeName(copy);
-    if (::stat(QFile::encodeName(machine).constData(), &device) != 0
-        || ::mknod(path.constData(), S_IFCHR | 0666, device.st_rdev) != 0)
-        return {};
-    // A folder mounted without devices opens none.
-    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    ::close(fd);
-    return copy;
 }
 
 // Runs `act` on the Print dialog once it is open, from the dialog's own event loop.
@@ -244,6 +129,8 @@ void VerifySheet(const QString &path)
 
 Q_DECLARE_METATYPE(Failure)
 Q_DECLARE_METATYPE(Other)
+Q_DECLARE_METATYPE(Refused)
+Q_DECLARE_METATYPE(WaitEnd)
 
 class PrintFileTest : public QObject {
     Q_OBJECT
@@ -255,6 +142,12 @@ private Q_SLOTS:
     void aPrintWithRoomIsTheSheet();
     void aFileOfAnotherKindIsPrintedIntoAndStays_data();
     void aFileOfAnotherKindIsPrintedIntoAndStays();
+    void aNameNoPrintGoesIntoIsRefused_data();
+    void aNameNoPrintGoesIntoIsRefused();
+    void aLinkThatLeadsNowhereStaysALink_data();
+    void aLinkThatLeadsNowhereStaysALink();
+    void aPrintThatWaitsForItsReaderLeavesTheWindowWorking_data();
+    void aPrintThatWaitsForItsReaderLeavesTheWindowWorking();
 };
 
 void PrintFileTest::aPrintThatCannotBeWrittenSaysWhy_data()
@@ -399,7 +292,7 @@ void PrintFileTest::aFileOfAnotherKindIsPrintedIntoAndStays()
     const QStringList entries = Entries(dir.path());
     std::optional<PipeReader> reader;
     if (other == Other::PipeRead || other == Other::PipeLeft) {
-        reader.emplace(path, other == Other::PipeLeft);
+        reader.emplace(path, other == Other::PipeLeft ? Reads::FirstByte : Reads::All);
         QVERIFY(reader->Reading());
     }
 
@@ -431,6 +324,328 @@ void PrintFileTest::aFileOfAnotherKindIsPrintedIntoAndStays()
         QVERIFY(WriteBytes(read, bytes));
         VerifySheet(read);
     }
+}
+
+namespace {
+
+// A name that no print goes into, as a test makes it, and the reason given for it.
+struct RefusedName {
+    QString path;
+    QString reason;
+    bool beforePainting = true; // refused before anything is painted
+    bool unprivileged = false;  // printed as a user that permissions stop
+    std::optional<DiskToPrintInto> disk;
+};
+
+// Makes the name of `refused` in `dir`; an empty path (and the disk's Why()) when it cannot be made here.
+void MakeRefused(Refused refused, const QTemporaryDir &dir, RefusedName &name)
+{
+    switch (refused) {
+    case Refused::Disk:
+    case Refused::DiskThroughLink:
+        name.disk.emplace(dir);
+        name.path = name.disk->Path();
+        name.reason = QStringLiteral("The file is a disk (block device), which a print never writes into");
+        if (refused == Refused::DiskThroughLink && !name.path.isEmpty()) {
+            name.path = dir.filePath(QStringLiteral("print.pdf"));
+            QVERIFY(QFile::link(name.disk->Path(), name.path));
+        }
+        break;
+    case Refused::LinkLoop:
+        // Replaced, the link would have become a regular file.
+        name.path = dir.filePath(QStringLiteral("print.pdf"));
+        QVERIFY(QFile::link(QStringLiteral("loop.pdf"), name.path));
+        QVERIFY(QFile::link(QStringLiteral("print.pdf"), dir.filePath(QStringLiteral("loop.pdf"))));
+        name.reason = QStringLiteral("Too many levels of symbolic links");
+        break;
+    case Refused::LinkIntoMissingFolder:
+    case Refused::LinkIntoClosedFolder: {
+        // The print makes no folder; the link leads nowhere that a file could be made.
+        const QString folder = dir.filePath(QStringLiteral("prints"));
+        name.path = dir.filePath(QStringLiteral("print.pdf"));
+        QVERIFY(QFile::link(QStringLiteral("prints/print.pdf"), name.path));
+        name.beforePainting = false;
+        if (refused == Refused::LinkIntoMissingFolder) {
+            name.reason = QStringLiteral("Cannot make a file in the folder ") + folder
+                          + QStringLiteral(" (No such file or directory)");
+            break;
+        }
+        QVERIFY(QDir().mkdir(folder));
+        for (const QString &p : {dir.path(), folder})
+            Unprivileged::GiveAway(p);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        name.unprivileged = true;
+        name.reason = QStringLiteral("Cannot make a file in the folder ") + folder
+                      + QStringLiteral(" (Permission denied)");
+        break;
+    }
+    }
+}
+
+// The Print command's Paint on its own: the message it gives, and whether it painted.
+std::optional<QString> PaintInto(const QString &path, bool &painted)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return PrintFile::Paint(
+        printer,
+        [&painted](QPrinter &target) {
+            painted = true;
+            QPainter painter(&target);
+            painter.drawText(QPointF(100, 100), QStringLiteral("a print"));
+            return painter.end();
+        },
+        nullptr);
+}
+
+} // namespace
+
+void PrintFileTest::aNameNoPrintGoesIntoIsRefused_data()
+{
+    QTest::addColumn<Refused>("refused");
+    QTest::newRow("a disk") << Refused::Disk;
+    QTest::newRow("a disk through a symbolic link") << Refused::DiskThroughLink;
+    QTest::newRow("a loop of symbolic links") << Refused::LinkLoop;
+    QTest::newRow("a link into a folder that does not exist") << Refused::LinkIntoMissingFolder;
+    QTest::newRow("a link into a folder that takes no new file") << Refused::LinkIntoClosedFolder;
+}
+
+// A print into a disk overwrote its start, file system and all, without a question. The Print dialog
+// warns, as it warns of a name it cannot write, and stays open for another name; the print's own
+// Paint, however the name came to the printer, refuses it with the message of a file that cannot be
+// written. A link that leads where no file can be made is refused with the reason the print would
+// have failed with. Nothing is written, and the folder and its links are as they were.
+void PrintFileTest::aNameNoPrintGoesIntoIsRefused()
+{
+    QFETCH(Refused, refused);
+    QTemporaryDir dir;
+    RefusedName name;
+    MakeRefused(refused, dir, name);
+    if (name.path.isEmpty())
+        QSKIP(name.disk->Why());
+    const QStringList entries = Entries(dir.path());
+    const Node node = NodeAt(name.path);
+
+    GuiTest::BoxAnswer answer;
+    // A box more than is due is answered, so that a wrong one fails the test rather than waits.
+    answer.Expect(QMessageBox::Ok, 2);
+    std::optional<Unprivileged> user;
+    if (name.unprivileged)
+        user.emplace();
+    QVERIFY(!PrintIntoFile(name.path));
+    QCOMPARE(answer.shown, 1);
+    QCOMPARE(answer.text,
+             name.path + QLatin1Char('\n') + name.reason + QStringLiteral(".\nPlease choose a different file name."));
+    QCOMPARE(answer.title, QStringLiteral("Print"));
+    QCOMPARE(answer.icon, QMessageBox::Warning);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    bool painted = false;
+    QCOMPARE(PaintInto(name.path, painted),
+             std::optional(QStringLiteral("Error No. 75:  ") + name.reason + QStringLiteral(": ") + name.path));
+    QCOMPARE(painted, !name.beforePainting);
+    user.reset();
+    QCOMPARE(Entries(dir.path()), entries);
+    QCOMPARE(NodeAt(name.path), node);
+    if (name.disk)
+        QVERIFY(name.disk->Unchanged());
+}
+
+void PrintFileTest::aLinkThatLeadsNowhereStaysALink_data()
+{
+    // Links as name and target, one after the other ("%1" the test's folder); where the print lands.
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("a link to a name beside it") << QStringList{"print.pdf", "sheet.pdf"} << "sheet.pdf";
+    QTest::newRow("a link to a full path") << QStringList{"print.pdf", "%1/prints/sheet.pdf"} << "prints/sheet.pdf";
+    QTest::newRow("a chain of links") << QStringList{"print.pdf", "next.pdf", "next.pdf", "prints/sheet.pdf"}
+                                      << "prints/sheet.pdf";
+}
+
+// The Print dialog's own check opened a link that leads nowhere for writing, which made an empty file
+// at its target, and then removed the name it had found no file at: the link, so that the print took
+// its place as a new file. The print now lands at the link's end, and every link stays as it was.
+void PrintFileTest::aLinkThatLeadsNowhereStaysALink()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, end);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("prints")));
+    QList<Node> nodes;
+    for (qsizetype i = 0; i + 1 < links.size(); i += 2) {
+        QVERIFY(QFile::link(links[i + 1].arg(dir.path()), dir.filePath(links[i])));
+        nodes << NodeAt(dir.filePath(links[i]));
+        QCOMPARE(nodes.last().target, QFile::encodeName(links[i + 1].arg(dir.path())));
+    }
+    const QString path = dir.filePath(links.first());
+    const QString landed = dir.filePath(end);
+    const QStringList entries = Entries(dir.path()) + QStringList{QFileInfo(landed).fileName()};
+
+    GuiTest::BoxAnswer answer;
+    answer.Expect(QMessageBox::Ok, 2);
+    QVERIFY(PrintIntoFile(path));
+    QCOMPARE(answer.shown, 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    for (qsizetype i = 0; i + 1 < links.size(); i += 2)
+        QCOMPARE(NodeAt(dir.filePath(links[i])), nodes[i / 2]);
+    QCOMPARE(NodeAt(landed).kind, S_IFREG);
+    VerifySheet(landed);
+    QStringList made = Entries(dir.path()) + Entries(dir.filePath(QStringLiteral("prints")));
+    made.sort();
+    QStringList expected = entries;
+    expected.sort();
+    QCOMPARE(made, expected);
+}
+
+namespace {
+
+// The window that shows while a print waits for its file to take it, as the user met it.
+struct WaitSeen {
+    bool shown = false;
+    QString title;
+    QStringList labels;
+    int bar = -1;
+    int barMaximum = -1;
+    bool stopHasFocus = false;
+    bool previewStayed = false; // the preview still showed once its close was asked
+};
+
+// Runs `act` on the print's wait window once it shows and is the active window, from the window's own
+// event loop.
+class WhenWaitWindow : public QObject {
+public:
+    explicit WhenWaitWindow(std::function<void(QDialog &, QPushButton &)> act)
+    {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [this, act] {
+            auto *wait = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QPushButton *stop = wait ? Stop(*wait) : nullptr;
+            if (stop && GuiTest::WaitUntilActive(wait)) {
+                timer_.stop();
+                act(*wait, *stop);
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    static QPushButton *Stop(QDialog &window)
+    {
+        for (QPushButton *button : window.findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("Stop") && button->isVisible())
+                return button;
+        return nullptr;
+    }
+
+    QTimer timer_;
+};
+
+} // namespace
+
+void PrintFileTest::aPrintThatWaitsForItsReaderLeavesTheWindowWorking_data()
+{
+    QTest::addColumn<WaitEnd>("end");
+    QTest::newRow("the reader reads") << WaitEnd::ReaderReads;
+    QTest::newRow("Esc") << WaitEnd::Esc;
+    QTest::newRow("Stop clicked") << WaitEnd::StopClicked;
+    QTest::newRow("the wait window closed") << WaitEnd::WaitWindowClosed;
+    QTest::newRow("the preview closed") << WaitEnd::PreviewClosed;
+}
+
+// A pipe whose reader had opened it and did not read froze the window until the reader read, and a
+// close asked meanwhile was lost. The print now waits in the window's own event loop, with a window
+// that says what for and how much is written: the test's timers run, and the reader, once it reads,
+// gets the whole sheet. Esc, Stop or a close of the wait window, or a close of the preview, stops the
+// print, which then says that it was not finished; the preview stays until the print has ended. The
+// pipe stays a pipe, and nothing is made beside it.
+void PrintFileTest::aPrintThatWaitsForItsReaderLeavesTheWindowWorking()
+{
+    QFETCH(WaitEnd, end);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("print.pdf"));
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    const Node before = NodeAt(path);
+    const QStringList entries = Entries(dir.path());
+    PipeReader reader(path, Reads::WhenLet);
+    QVERIFY(reader.Reading());
+
+    WaitSeen seen;
+    const WhenWaitWindow watch([&](QDialog &wait, QPushButton &stop) {
+        seen.shown = true;
+        seen.title = wait.windowTitle();
+        for (const QLabel *label : wait.findChildren<QLabel *>())
+            seen.labels << label->text();
+        if (const auto *bar = wait.findChild<QProgressBar *>()) {
+            seen.bar = bar->value();
+            seen.barMaximum = bar->maximum();
+        }
+        seen.stopHasFocus = QApplication::focusWidget() == &stop;
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(wait.parentWidget());
+        switch (end) {
+        case WaitEnd::ReaderReads:
+            reader.Let();
+            break;
+        case WaitEnd::Esc:
+            GuiTest::KeyToFocus(Qt::Key_Escape);
+            break;
+        case WaitEnd::StopClicked:
+            QTest::mouseClick(&stop, Qt::LeftButton);
+            break;
+        case WaitEnd::WaitWindowClosed:
+            // As the close button of its title bar closes it.
+            wait.windowHandle()->close();
+            break;
+        case WaitEnd::PreviewClosed:
+            if (preview) {
+                preview->close();
+                seen.previewStayed = preview->isVisible();
+            }
+            break;
+        }
+    });
+
+    GuiTest::BoxAnswer answer;
+    answer.Expect(QMessageBox::Ok, 2);
+    bool typed = false;
+    {
+        const PipeSignalEnds ends;
+        typed = PrintIntoFile(path);
+    }
+    QVERIFY(typed);
+    QVERIFY(seen.shown);
+    QVERIFY(!QApplication::activeModalWidget());
+    const QByteArray bytes = reader.Finish();
+
+    QCOMPARE(seen.title, QString::fromLatin1(BrowseSectionReport::kPreviewTitle));
+    QCOMPARE(seen.labels.size(), 2);
+    QCOMPARE(seen.labels[0], QStringLiteral("The print waits for ") + path + QStringLiteral(" to take it."));
+    const QRegularExpressionMatch written =
+        QRegularExpression(QStringLiteral("^(\\d+) of (\\d+) bytes written$")).match(seen.labels[1]);
+    QVERIFY2(written.hasMatch(), qPrintable(seen.labels[1]));
+    const qsizetype partly = written.captured(1).toLongLong();
+    const qsizetype whole = written.captured(2).toLongLong();
+    QVERIFY(partly > 0 && partly < whole);
+    QVERIFY(seen.bar >= 0 && seen.bar < seen.barMaximum);
+    QVERIFY(seen.stopHasFocus);
+    if (end == WaitEnd::PreviewClosed)
+        QVERIFY(seen.previewStayed);
+    QCOMPARE(NodeAt(path), before);
+    QCOMPARE(Entries(dir.path()), entries);
+
+    if (end == WaitEnd::ReaderReads) {
+        QCOMPARE(answer.shown, 0);
+        QCOMPARE(bytes.size(), whole);
+        const QString read = dir.filePath(QStringLiteral("read.pdf"));
+        QVERIFY(WriteBytes(read, bytes));
+        VerifySheet(read);
+        return;
+    }
+    QCOMPARE(answer.shown, 1);
+    QCOMPARE(answer.text, QStringLiteral("Error No. 75:  The print was stopped before it was finished: ") + path);
+    QCOMPARE(answer.icon, QMessageBox::Critical);
+    // The reader got what was written before the stop, and then the pipe's end.
+    QCOMPARE(bytes.size(), partly);
 }
 
 QTEST_MAIN(PrintFileTest)

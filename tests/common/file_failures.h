@@ -4,13 +4,19 @@
 //    for every user (the process's own file-size limit, its signal ignored).
 //  - FullDisk: a small memory file system, filled up, mounted where the test says; only the
 //    superuser can mount one, so a test skips without it.
+//  - WholeSecondDisk: a file system that keeps a file's times in whole seconds (ext2 with small
+//    inodes, as on older disks), in an image mounted where the test says; only the superuser can
+//    mount one, so a test skips without it.
 //  - Unprivileged: permissions do not stop the superuser, so a test run by the superuser acts as
 //    the user "nobody" while it lives; what it makes for that user is given to it by GiveAway.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <csignal>
@@ -115,6 +121,58 @@ public:
 
 private:
     QString at_;
+    bool mounted_ = false;
+    const char *why_ = "";
+};
+
+class WholeSecondDisk {
+public:
+    // Mounts a small ext2 file system with 128-byte inodes, which keep whole seconds, on the folder
+    // `at`; Mounted() says whether it worked, Why() why not.
+    explicit WholeSecondDisk(const QString &at) : at_(at)
+    {
+        if (geteuid() != 0) {
+            why_ = "a disk image can be mounted only by the superuser";
+            return;
+        }
+        const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.ext2"),
+                                                            {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        const QString image = image_.filePath(QStringLiteral("disk.img"));
+        QFile file(image);
+        if (mkfs.isEmpty() || !file.open(QIODevice::WriteOnly) || !file.resize(8 << 20)) {
+            why_ = "no ext2 image can be made here";
+            return;
+        }
+        file.close();
+        if (!Run(mkfs, {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), QStringLiteral("128"), image})
+            || !Run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, at})) {
+            why_ = "this machine mounts no disk image";
+            return;
+        }
+        mounted_ = true;
+    }
+    ~WholeSecondDisk()
+    {
+        if (mounted_)
+            umount2(QFile::encodeName(at_).constData(), MNT_DETACH); // the loop device goes with it
+    }
+    WholeSecondDisk(const WholeSecondDisk &) = delete;
+    WholeSecondDisk &operator=(const WholeSecondDisk &) = delete;
+
+    bool Mounted() const { return mounted_; }
+    const char *Why() const { return why_; }
+
+private:
+    static bool Run(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+               && process.exitCode() == 0;
+    }
+
+    QString at_;
+    QTemporaryDir image_;
     bool mounted_ = false;
     const char *why_ = "";
 };

@@ -4,6 +4,7 @@
 // user's own files of like names stay as they are.
 #include "../common/disk_calls.h"
 #include "../common/file_bytes.h"
+#include "../common/nfs_locks.h"
 #include "calculator/engine/calc_data_files.h"
 #include "connection/bolt_entries.h"
 #include "platform/record_file.h"
@@ -19,6 +20,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -150,45 +152,52 @@ struct Planted {
 // A kill during a save left its new file for good, and every crash added another. The next save of
 // that file removes every one of them, empty or full; the user's files whose names are alike (a
 // copy, a backup, a file of another program) keep their bytes, as do the new files of other files.
+// Under NFS a leftover opened for reading could not be locked (a flock there needs a descriptor open
+// for writing), so none was ever removed.
 TEST_F(SaveSteps, TheNextSaveRemovesWhatAKilledSaveLeft)
 {
-    for (const Kind &kind : Kinds()) {
-        SCOPED_TRACE(kind.name);
-        const QString path = kind.path(Folder());
-        const QString folder = QFileInfo(path).absolutePath();
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const QString name = QFileInfo(path).fileName();
-        const std::vector<Planted> leftovers = {
-            {'.' + name + QStringLiteral(".0.girderix-new"), {}},
-            {'.' + name + QStringLiteral(".3v0l9qk2x1a8.girderix-new"), QByteArray(1000, 'n')},
-        };
-        const std::vector<Planted> kept = {
-            {name + QStringLiteral(".bak"), "bak"},
-            {name + QStringLiteral(".orig"), "orig"},
-            {name + QStringLiteral(".1"), "one"},
-            {name + QStringLiteral(".3v0l9qk2x1a8"), "like an earlier save's"},
-            {'.' + name + QStringLiteral(".bak"), "hidden"},
-            {'.' + name + QStringLiteral("..girderix-new"), "no random part"},
-            {'.' + name + QStringLiteral(".ABC.girderix-new"), "capitals"},
-            {'.' + name + QStringLiteral(".a b.girderix-new"), "a blank"},
-            {'.' + name + QStringLiteral(".abc.girderix-new.keep"), "more after"},
-            {name + QStringLiteral(".abc.girderix-new"), "not hidden"},
-            {QStringLiteral(".x") + name + QStringLiteral(".abc.girderix-new"), "another file's"},
-            {QStringLiteral(".Other.dat.abc.girderix-new"), "another file's"},
-        };
-        for (const Planted &file : leftovers)
-            WriteBytes(QDir(folder).filePath(file.name), file.bytes);
-        for (const Planted &file : kept)
-            WriteBytes(QDir(folder).filePath(file.name), file.bytes);
+    for (const bool nfs : {false, true})
+        for (const Kind &kind : Kinds()) {
+            SCOPED_TRACE(kind.name);
+            SCOPED_TRACE(nfs ? "locks as NFS keeps them" : "local locks");
+            std::optional<NfsLocks> rule;
+            if (nfs)
+                rule.emplace();
+            const QString path = kind.path(Folder());
+            const QString folder = QFileInfo(path).absolutePath();
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString name = QFileInfo(path).fileName();
+            const std::vector<Planted> leftovers = {
+                {'.' + name + QStringLiteral(".0.girderix-new"), {}},
+                {'.' + name + QStringLiteral(".3v0l9qk2x1a8.girderix-new"), QByteArray(1000, 'n')},
+            };
+            const std::vector<Planted> kept = {
+                {name + QStringLiteral(".bak"), "bak"},
+                {name + QStringLiteral(".orig"), "orig"},
+                {name + QStringLiteral(".1"), "one"},
+                {name + QStringLiteral(".3v0l9qk2x1a8"), "like an earlier save's"},
+                {'.' + name + QStringLiteral(".bak"), "hidden"},
+                {'.' + name + QStringLiteral("..girderix-new"), "no random part"},
+                {'.' + name + QStringLiteral(".ABC.girderix-new"), "capitals"},
+                {'.' + name + QStringLiteral(".a b.girderix-new"), "a blank"},
+                {'.' + name + QStringLiteral(".abc.girderix-new.keep"), "more after"},
+                {name + QStringLiteral(".abc.girderix-new"), "not hidden"},
+                {QStringLiteral(".x") + name + QStringLiteral(".abc.girderix-new"), "another file's"},
+                {QStringLiteral(".Other.dat.abc.girderix-new"), "another file's"},
+            };
+            for (const Planted &file : leftovers)
+                WriteBytes(QDir(folder).filePath(file.name), file.bytes);
+            for (const Planted &file : kept)
+                WriteBytes(QDir(folder).filePath(file.name), file.bytes);
 
-        EXPECT_EQ(kind.save(path), QString());
-        for (const Planted &file : leftovers)
-            EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(file.name))) << file.name.toStdString();
-        for (const Planted &file : kept)
-            EXPECT_EQ(ReadBytes(QDir(folder).filePath(file.name)), file.bytes) << file.name.toStdString();
-        for (const Planted &file : kept)
-            QFile::remove(QDir(folder).filePath(file.name));
-    }
+            EXPECT_EQ(kind.save(path), QString());
+            for (const Planted &file : leftovers)
+                EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(file.name))) << file.name.toStdString();
+            for (const Planted &file : kept)
+                EXPECT_EQ(ReadBytes(QDir(folder).filePath(file.name)), file.bytes) << file.name.toStdString();
+            for (const Planted &file : kept)
+                QFile::remove(QDir(folder).filePath(file.name));
+        }
 }
 
 // A new file that a running copy still writes is its own: the lock it holds keeps it.

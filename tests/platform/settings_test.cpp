@@ -2,12 +2,15 @@
 #include "../common/disk_calls.h"
 #include "../common/file_bytes.h"
 #include "../common/file_failures.h"
+#include "../common/nfs_locks.h"
 #include "platform/ini_text.h"
+#include "platform/record_file.h"
 #include "platform/settings.h"
 #include "private_settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -26,6 +29,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -64,11 +68,32 @@ TEST_F(SettingsTest, KeyNeverWrittenReadsAsTheDefault)
 
 TEST_F(SettingsTest, SavedTextReadsBackExactly)
 {
-    const QString texts[] = {"17", "-1", "12.5", "x", "", "  two blanks  ", "a=b;c", "@Variant(0)", "line\nfeed",
-                             "a, b", "\"quoted\"", "back\\slash", "tab\there", QString("\x01") + "1f", "@", "@@",
-                             " leading", "trailing ", "Grüße € 😀", QString("nul") + QChar(0) + "12", "[section]",
-                             "; not a comment", "\\x41", QString(QChar(0xFEFF)) + "after a byte order mark",
-                             "a" + QString(QChar(0xFEFF)) + "b", QString(QChar(0xD800)) + "lone surrogate",
+    const QString texts[] = {"17",
+                             "-1",
+                             "12.5",
+                             "x",
+                             "",
+                             "  two blanks  ",
+                             "a=b;c",
+                             "@Variant(0)",
+                             "line\nfeed",
+                             "a, b",
+                             "\"quoted\"",
+                             "back\\slash",
+                             "tab\there",
+                             QString("\x01") + "1f",
+                             "@",
+                             "@@",
+                             " leading",
+                             "trailing ",
+                             "Grüße € 😀",
+                             QString("nul") + QChar(0) + "12",
+                             "[section]",
+                             "; not a comment",
+                             "\\x41",
+                             QString(QChar(0xFEFF)) + "after a byte order mark",
+                             "a" + QString(QChar(0xFEFF)) + "b",
+                             QString(QChar(0xD800)) + "lone surrogate",
                              "lone at the end" + QString(QChar(0xDC00))};
     for (const QString &text : texts) {
         SaveSetting("Girderix", "GirderixSetting", "Key", text);
@@ -258,6 +283,9 @@ QStringList FolderEntries()
     return QFileInfo(Settings::FileFor("Girderix")).dir().entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// What the folder holds after a write: the lock file every copy takes and the settings file.
+QStringList WrittenFolder() { return {RecordFile::kLockFileName, QFileInfo(Settings::FileFor("Girderix")).fileName()}; }
+
 // A write that failed at the disk emptied the settings file, every setting lost without a word:
 // the last bytes failed when they left the buffer, and that was reported as success. Whether the
 // first bytes of the new file fail or its last, the file keeps its bytes, the texts stay held and
@@ -282,7 +310,7 @@ TEST_F(SettingsTest, AWriteThatFailsAtTheDiskKeepsTheOldFile)
             Settings::Flush();
         }
         EXPECT_EQ(OnDisk("Girderix"), before);
-        EXPECT_EQ(FolderEntries(), QStringList{QFileInfo(Settings::FileFor("Girderix")).fileName()});
+        EXPECT_EQ(FolderEntries(), WrittenFolder());
         EXPECT_TRUE(Settings::WritePending());
         EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), "a text longer than the one before");
         Settings::Flush();
@@ -310,7 +338,7 @@ TEST_F(SettingsTest, AFullDiskKeepsTheOldFile)
     EXPECT_EQ(OnDisk("Girderix"), before);
     EXPECT_TRUE(Settings::WritePending());
     EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), QString(6000, u's'));
-    EXPECT_EQ(FolderEntries(), QStringList{QFileInfo(Settings::FileFor("Girderix")).fileName()});
+    EXPECT_EQ(FolderEntries(), WrittenFolder());
 }
 
 // A text written back to back with another of the same length is read as written: the reader does
@@ -325,6 +353,66 @@ TEST_F(SettingsTest, TextsOfTheSameLengthWrittenInARowReadBack)
         ASSERT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), text);
     }
 }
+
+namespace {
+
+// Two writes of one size within one second, on a file system that keeps whole seconds: the second
+// read back, and later writes made. Qt keeps what it read of a file by its size and time, and the new
+// file's time (the old one's and a millisecond) lost its millisecond there: the program read the
+// first write's values while the file held the second's, the check before each later write compared
+// against them, and every later write of the session was refused, its texts lost at the quit. With
+// `setBack`, the file system is played by setting each new file's time back to the first's whole
+// second.
+void WritesWithinASecondReadBack(bool setBack)
+{
+    const QString file = Settings::FileFor("Girderix");
+    const QByteArray path = QFile::encodeName(file);
+    bool withinASecond = false;
+    // Two writes straddle a second's turn at times: then again.
+    for (int attempt = 0; attempt < 10 && !withinASecond; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const QString key = QStringLiteral("Span%1").arg(attempt);
+        SaveSetting("Girderix", "GirderixSetting", key, "1");
+        struct stat first {};
+        ASSERT_EQ(::stat(path.constData(), &first), 0);
+        const timespec whole[2] = {{first.st_mtim.tv_sec, 0}, {first.st_mtim.tv_sec, 0}};
+        if (setBack) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), whole, 0), 0);
+        }
+        EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", key), "1");
+        SaveSetting("Girderix", "GirderixSetting", key, "0");
+        ASSERT_FALSE(Settings::WritePending());
+        if (setBack) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), whole, 0), 0);
+        }
+        struct stat second {};
+        ASSERT_EQ(::stat(path.constData(), &second), 0);
+        withinASecond = second.st_mtim.tv_sec == first.st_mtim.tv_sec && second.st_mtim.tv_nsec == 0;
+        EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", key), "0");
+    }
+    EXPECT_TRUE(withinASecond);
+    for (int later = 0; later < 5; ++later) {
+        SaveSetting("Girderix", "GirderixSetting", "ShapeType", QString::number(later));
+        EXPECT_FALSE(Settings::WritePending()) << later;
+        EXPECT_EQ(GetSetting("Girderix", "GirderixSetting", "ShapeType"), QString::number(later));
+    }
+    const std::optional<IniText::Reading> onDisk = IniText::Read(file);
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->at("GirderixSetting/ShapeType"), "4");
+    EXPECT_EQ(onDisk->at("GirderixSetting/Span0"), "0");
+}
+
+} // namespace
+
+TEST_F(SettingsTest, WritesWithinASecondReadBackWhereTimesAreWholeSeconds)
+{
+    const WholeSecondDisk disk(store_.Path());
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Why();
+    WritesWithinASecondReadBack(false);
+}
+
+TEST_F(SettingsTest, WritesWithinASecondReadBackWhereTimesAreSetBack) { WritesWithinASecondReadBack(true); }
 
 // Each write flushed the disk three times: Qt's lock file, its temporary copy and the new file. Only
 // the new file that takes the old one's place is flushed, and then its folder.
@@ -421,14 +509,19 @@ TEST_F(SettingsTest, AWriteIntoAHandEditedFileChangesTheProgramsTextOnly)
         QByteArray before;
         QByteArray after;
     } cases[] = {
-        {"a zero-width no-break space in a value", "[User]\nzw=a\xEF\xBB\xBF" "b\n", {}},
+        {"a zero-width no-break space in a value",
+         "[User]\nzw=a\xEF\xBB\xBF"
+         "b\n",
+         {}},
         {"a lone surrogate", "[User]\ns=\\xd800\n", {}},
         {"a list with a null character in an item", "[User]\nl=a, b\\0c\n", {}},
         {"a NaN", "[User]\nn=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n", {}},
         {"a list of no item", "[User]\nv=@Variant(\\0\\0\\0\\t\\0\\0\\0\\0)\n", {}},
         {"a list of one item", "[User]\nv=@Variant(\\0\\0\\0\\t\\0\\0\\0\\x1\\0\\0\\0\\n\\0\\0\\0\\x2\\0x)\n", {}},
         {"keys Qt lists but cannot look up", "[User]\n=value\n\\a=2\nb\\\\c=3\n", {}},
-        {"a file Qt cannot parse", QByteArray("\x01\x02 \xff\xfe") + QByteArray(1, '\0') + "garbage\n[unclosed\nno equals sign\n", {}},
+        {"a file Qt cannot parse",
+         QByteArray("\x01\x02 \xff\xfe") + QByteArray(1, '\0') + "garbage\n[unclosed\nno equals sign\n",
+         {}},
         {"a section named general in other capitals", "[GENERAL]\ng=1\n[%general]\nq=1\n", {}},
         {"a quote left open at the end", "[User]\nq=\"open", "[User]\nq=\"open\"\n" + added},
         {"an empty file", "", "[GirderixSetting]\nShapeType=2\n"},
@@ -438,10 +531,13 @@ TEST_F(SettingsTest, AWriteIntoAHandEditedFileChangesTheProgramsTextOnly)
          "; written by hand\n\n[GirderixSetting]\n; the shape\nShapeType = 2 ; was 1\n\n; more\n[Later]\nNewer=x\n"},
         {"a byte order mark and CRLF", "\xEF\xBB\xBF[GirderixSetting]\r\nShapeType=1\r\nOther=3\r\n",
          "\xEF\xBB\xBF[GirderixSetting]\r\nShapeType=2\r\nOther=3\r\n"},
-        {"duplicate keys", "[GirderixSetting]\nShapeType=1\nShapeType=5\n", "[GirderixSetting]\nShapeType=2\nShapeType=2\n"},
-        {"the section without the key, a comment before the next", "top=1\n[GirderixSetting]\nOther=1\n\n; next\n[X]\ny=1\n",
+        {"duplicate keys", "[GirderixSetting]\nShapeType=1\nShapeType=5\n",
+         "[GirderixSetting]\nShapeType=2\nShapeType=2\n"},
+        {"the section without the key, a comment before the next",
+         "top=1\n[GirderixSetting]\nOther=1\n\n; next\n[X]\ny=1\n",
          "top=1\n[GirderixSetting]\nOther=1\nShapeType=2\n\n; next\n[X]\ny=1\n"},
-        {"no break at the end", "[GirderixSetting]\nOther=@Rect(1 2 3 4)", "[GirderixSetting]\nOther=@Rect(1 2 3 4)\nShapeType=2\n"},
+        {"no break at the end", "[GirderixSetting]\nOther=@Rect(1 2 3 4)",
+         "[GirderixSetting]\nOther=@Rect(1 2 3 4)\nShapeType=2\n"},
         {"the section twice", "[GirderixSetting]\nA=1\n[X]\nx=1\n[GirderixSetting]\nB=1\n",
          "[GirderixSetting]\nA=1\n[X]\nx=1\n[GirderixSetting]\nB=1\nShapeType=2\n"},
     };
@@ -471,17 +567,11 @@ namespace {
 // Holds the settings folder's lock as another copy's write does.
 class AnotherCopysWrite {
 public:
-    explicit AnotherCopysWrite(const QString &folder)
-        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-    }
-    ~AnotherCopysWrite() { ::close(fd_); }
-    AnotherCopysWrite(const AnotherCopysWrite &) = delete;
-    AnotherCopysWrite &operator=(const AnotherCopysWrite &) = delete;
-    bool Holds() const { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+    explicit AnotherCopysWrite(const QString &folder) : lock_(folder, std::chrono::milliseconds(0)) {}
+    bool Holds() const { return lock_.Held(); }
 
 private:
-    int fd_;
+    RecordFile::FolderLock lock_;
 };
 
 } // namespace
@@ -507,15 +597,70 @@ TEST_F(SettingsTest, AWriteThatMeetsAnotherCopysWriteTriesAgain)
     EXPECT_TRUE(OnDisk("Girderix").contains("ShapeType=4"));
 }
 
+// A write that found another copy writing is tried again by itself once the lock is free, without
+// waiting for another change or the quit: a crash meanwhile lost it, and the other copy's close wrote
+// its whole state over it. Until then it is tried often, each time without holding the window up.
+TEST_F(SettingsTest, ATextTheLockHeldBackIsWrittenOnceTheLockIsFree)
+{
+    Application app;
+    SaveSetting("Girderix", "GirderixSetting", "ShapeType", "3");
+    Settings::Flush();
+    const QByteArray before = OnDisk("Girderix");
+    const QDeadlineTimer hang(60000); // a bound against a hang only
+    {
+        const AnotherCopysWrite other(QFileInfo(Settings::FileFor("Girderix")).absolutePath());
+        ASSERT_TRUE(other.Holds());
+        SaveSetting("Girderix", "GirderixSetting", "ShapeType", "4");
+        Settings::Flush();
+        ASSERT_TRUE(Settings::WritePending());
+        EXPECT_LE(Settings::NextWrite().remainingTime(), 1000);
+        // Tried twice more on its own while the lock stays held, and held still.
+        const int tried = Settings::FileWrites();
+        while (Settings::FileWrites() < tried + 2 && !hang.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        EXPECT_GE(Settings::FileWrites(), tried + 2);
+        EXPECT_TRUE(Settings::WritePending());
+        EXPECT_EQ(OnDisk("Girderix"), before);
+    }
+    while (Settings::WritePending() && !hang.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_FALSE(Settings::WritePending());
+    EXPECT_TRUE(OnDisk("Girderix").contains("ShapeType=4"));
+}
+
 namespace {
 
 constexpr int kCopyKeys = 300;
 
-// The environment of a copy started by the test below.
+// The environment of a copy started by the tests below.
 constexpr char kCopyFolder[] = "GIRDERIX_TEST_COPY_FOLDER";
 constexpr char kCopyName[] = "GIRDERIX_TEST_COPY_NAME";
 
 QString CopyKey(const QString &copy, int i) { return copy + QString::number(i); }
+
+// A copy of the program, this test program running the disabled test `test` with the settings in
+// `folder`; under the NFS rule for locks when `nfs`.
+std::unique_ptr<QProcess> StartCopy(const char *test, const QString &folder, const QString &name, bool nfs)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kCopyFolder, folder);
+    env.insert(kCopyName, name);
+    if (nfs)
+        env.insert(kNfsLocksEnvironment, "1");
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(QFileInfo("/proc/self/exe").canonicalFilePath(),
+                   {"--gtest_also_run_disabled_tests", QStringLiteral("--gtest_filter=SettingsCopy.") + test});
+    return process;
+}
+
+void ExpectEndedWell(QProcess &process)
+{
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+}
 
 } // namespace
 
@@ -537,38 +682,66 @@ TEST(SettingsCopy, DISABLED_WritesKeysOfItsOwn)
 
 // Two copies of the program on one home (two machines sharing it) write the settings file at the same
 // moments. A write read the file, laid it out and put it in place with no lock, and lost every text
-// the other copy wrote meanwhile.
+// the other copy wrote meanwhile. Under NFS, where homes are shared, the lock on the settings folder
+// was refused (a flock there needs a descriptor open for writing) and every write went unlocked:
+// 100 to 150 of the 300 keys of each copy were lost.
 TEST_F(SettingsTest, TwoCopiesWritingAtOnceKeepEachOthersTexts)
 {
+    for (const bool nfs : {false, true}) {
+        SCOPED_TRACE(nfs ? "locks as NFS keeps them" : "local locks");
+        const QTemporaryDir home;
+        const QStringList names{"A", "B"};
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (const QString &name : names) {
+            copies.push_back(StartCopy("DISABLED_WritesKeysOfItsOwn", home.path(), name, nfs));
+            ASSERT_TRUE(copies.back()->waitForStarted());
+        }
+        QFile go(QDir(home.path()).filePath("go"));
+        ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+        for (const auto &process : copies)
+            ExpectEndedWell(*process);
+        const std::optional<IniText::Reading> file = IniText::Read(QDir(home.path()).filePath("Girderix/Girderix.ini"));
+        ASSERT_TRUE(file);
+        int missing = 0;
+        for (const QString &name : names)
+            for (int i = 0; i < kCopyKeys; ++i) {
+                const auto key = file->find("GirderixSetting/" + CopyKey(name, i));
+                missing += key == file->end() || key->second != QString::number(i);
+            }
+        EXPECT_EQ(missing, 0);
+    }
+}
+
+// A copy that saves a text and ends while another copy holds the settings folder's lock. Run by the
+// test below only.
+TEST(SettingsCopy, DISABLED_EndsWhileTheLockIsHeld)
+{
+    const QString folder = qEnvironmentVariable(kCopyFolder);
+    ASSERT_FALSE(folder.isEmpty());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    Application app;
+    SaveSetting("Girderix", "GirderixSetting", "ShapeType", "4");
+    QTimer::singleShot(0, &*app, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    app.End();
+}
+
+// With another copy holding the lock, the program ended 20 s after its window closed, not the 5 s
+// meant: the quit, the application's end, the write agent's end and the store's own end each waited
+// the whole bound again. Together they wait it once.
+TEST_F(SettingsTest, TheEndWaitsForTheLockOnceInAll)
+{
     SaveSetting("Girderix", "GirderixSetting", "ShapeType", "3");
-    const QStringList names{"A", "B"};
-    std::vector<std::unique_ptr<QProcess>> copies;
-    for (const QString &name : names) {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kCopyFolder, store_.Path());
-        env.insert(kCopyName, name);
-        process->setProcessEnvironment(env);
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->start(QFileInfo("/proc/self/exe").canonicalFilePath(),
-                       {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsCopy.DISABLED_WritesKeysOfItsOwn"});
-        ASSERT_TRUE(process->waitForStarted());
-        copies.push_back(std::move(process));
-    }
-    QFile go(QDir(store_.Path()).filePath("go"));
-    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
-    for (const auto &process : copies) {
-        ASSERT_TRUE(process->waitForFinished(120000));
-        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process->exitCode(), 0);
-    }
-    const QSettings file(Settings::FileFor("Girderix"), QSettings::IniFormat);
-    int missing = 0;
-    for (const QString &name : names)
-        for (int i = 0; i < kCopyKeys; ++i)
-            missing += file.value("GirderixSetting/" + CopyKey(name, i)) != QString::number(i);
-    EXPECT_EQ(missing, 0);
-    EXPECT_EQ(file.value("GirderixSetting/ShapeType"), "3");
+    const QByteArray before = OnDisk("Girderix");
+    const AnotherCopysWrite other(QFileInfo(Settings::FileFor("Girderix")).absolutePath());
+    ASSERT_TRUE(other.Holds());
+    QElapsedTimer ended;
+    ended.start();
+    const std::unique_ptr<QProcess> copy = StartCopy("DISABLED_EndsWhileTheLockIsHeld", store_.Path(), "A", false);
+    ExpectEndedWell(*copy);
+    // The bound of 5 s, and room for a slow start; far from the four bounds of before.
+    EXPECT_LT(ended.elapsed(), 12000);
+    EXPECT_EQ(OnDisk("Girderix"), before);
 }
 
 // Texts written at once into a file whose last line the reader has not ended: a value at the end of
@@ -587,7 +760,9 @@ TEST(IniTextEdit, AFileThatEndsInsideALine)
         {"a user's value in open quotes", "[S]\nq=\"open", {{"S/k", "v"}}, "[S]\nk=v\nq=\"open"},
         {"a lone backslash", "[S]\nq=x\\", {{"T/x", "1"}}, "[S]\nq=x\\\n\n\n[T]\nx=1\n"},
         {"an escaped carriage return", "[S]\nq=x\\\r", {{"S/k", "v"}}, "[S]\nq=x\\\r\rk=v\n"},
-        {"a last line without a break, and a new section", "[S]\nk=1", {{"S/x", "2"}, {"T/y", "3"}},
+        {"a last line without a break, and a new section",
+         "[S]\nk=1",
+         {{"S/x", "2"}, {"T/y", "3"}},
          "[S]\nk=1\nx=2\n\n[T]\ny=3\n"},
         {"an escaped line feed in a CRLF file", "[S]\r\nq=x\\\n", {{"S/k", "v"}}, "[S]\r\nq=x\\\n\nk=v\r\n"},
     };
