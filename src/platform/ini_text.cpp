@@ -71,27 +71,13 @@ void AppendText(const QString &text, QByteArray &out)
             out += "\\0";
             escapeHexDigit = true;
             break;
-        case '\a':
-            out += "\\a";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\v':
-            out += "\\v";
-            break;
+        case '\a': out += "\\a"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\v': out += "\\v"; break;
         case '"':
         case '\\':
             out += '\\';
@@ -135,18 +121,14 @@ unsigned Traits(char c)
 {
     switch (c) {
     case '\t':
-    case ' ':
-        return kBlank;
+    case ' ': return kBlank;
     case '\n':
-    case '\r':
-        return kBlank | kSpecial;
+    case '\r': return kBlank | kSpecial;
     case '"':
     case ';':
     case '=':
-    case '\\':
-        return kSpecial;
-    default:
-        return 0;
+    case '\\': return kSpecial;
+    default: return 0;
     }
 }
 
@@ -472,8 +454,8 @@ std::optional<Reading> QtReadingOf(int fd, const QString &path)
     const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     const QString name = QStringLiteral("/proc/self/fd/") + QString::number(copy);
-    struct stat file {
-    }, named{};
+    struct stat file {};
+    struct stat named {};
     std::optional<Reading> reading;
     if (copy >= 0 && empty >= 0 && ::fstat(fd, &file) == 0 && ::stat(QFile::encodeName(name).constData(), &named) == 0
         && named.st_dev == file.st_dev && named.st_ino == file.st_ino) {

@@ -141,11 +141,7 @@ std::optional<QString> DanglingLinkEnd(const QString &name)
     if (::lstat(encoded.constData(), &st) != 0 || !S_ISLNK(st.st_mode) || ::stat(encoded.constData(), &st) == 0
         || errno != ENOENT)
         return std::nullopt;
-    constexpr int kMaxLinks = 40; // as the system follows them
-    QFileInfo end(name);
-    for (int link = 0; link < kMaxLinks && end.isSymLink(); ++link)
-        end.setFile(end.symLinkTarget());
-    return end.absoluteFilePath();
+    return RecordFile::LinkTarget(name);
 }
 
 // Why the print cannot be made as a new file at `path`: the folder is missing (the print makes no

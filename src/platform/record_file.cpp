@@ -188,10 +188,6 @@ int WriteAll(int fd, const QByteArray &bytes)
     return 0;
 }
 
-namespace {
-
-// A symbolic link is followed to the file it names, so that the save replaces that file and the link
-// stays.
 QString LinkTarget(const QString &path)
 {
     constexpr int kMaxLinks = 40; // as the system follows them
@@ -200,6 +196,8 @@ QString LinkTarget(const QString &path)
         info.setFile(info.symLinkTarget());
     return info.isSymLink() ? path : info.absoluteFilePath();
 }
+
+namespace {
 
 std::int64_t Milliseconds(const timespec &t) { return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000; }
 
@@ -256,8 +254,7 @@ void RemoveLeftovers(const QByteArray &folder, const QByteArray &fileName)
             fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | kFlags);
         if (fd < 0)
             continue;
-        struct stat held {
-        }, named{};
+        struct stat held {}, named {};
         // Still the file that was locked: not one made under that name since.
         if (Unclaimed(fd) && ::fstat(fd, &held) == 0
             && ::fstatat(::dirfd(dir), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && held.st_dev == named.st_dev

@@ -57,6 +57,10 @@ int WriteAll(int fd, const QByteArray &bytes);
 // keeps the old file.
 using ScratchCheck = std::function<bool(const QString &newFile)>;
 
+// The file a symbolic link at `path` names at the end of its chain of links, whether it exists or not,
+// so that a save replaces that file and the link stays; `path` itself when it is no link, or a loop.
+QString LinkTarget(const QString &path);
+
 // Puts `bytes` in place of the file at `path` (of the file a symbolic link there names): all of them,
 // or the old file keeps its bytes, whatever fails before the new file takes its name. The new bytes go
 // to a new file beside the old one, every write and the flush to the disk are checked, and only then
@@ -66,7 +70,8 @@ using ScratchCheck = std::function<bool(const QString &newFile)>;
 // file back. A replaced file keeps its permissions; a file the user made read-only is refused. The new
 // files that earlier saves of the file left behind (a kill, a power cut), and that no running copy
 // still writes, are removed. The folder must exist.
-std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray &bytes, const ScratchCheck &check = {});
+std::optional<ReplaceFailure> ReplaceFile(const QString &path, const QByteArray &bytes,
+                                          const ScratchCheck &check = {});
 
 // The reason AccessError takes: "No space left on device", or "Cannot make a file in the folder
 // /home/u/.local/share/Girderix (Permission denied)".
